@@ -1,0 +1,99 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Vec2.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+
+namespace engine {
+
+class Engine;
+class Scene;
+
+// A node of the scene: name, active flag, ordered children, a position relative to its
+// parent, a physics layer and components. A parent owns its children; a scene owns its roots.
+class GameObject : public Object {
+ public:
+  GameObject(Engine& engine, std::string name);
+  ~GameObject() override;
+
+  std::string name;
+  Vec2 localPosition;
+  Vec2 localScale{1, 1};
+  float rotation = 0;  // degrees, counter-clockwise
+  int layer = 0;       // physics layer 0..31
+
+  Engine& engine() const { return *engine_; }
+  Scene* scene() const;
+
+  // World position: the sum of the parents' positions (scale and rotation do not nest).
+  Vec2 Position() const;
+  void SetPosition(Vec2 world);
+
+  bool activeSelf() const { return activeSelf_; }
+  bool ActiveInHierarchy() const;
+  void SetActive(bool active);
+  bool IsDestroyed() const { return destroyed_; }
+
+  GameObject* parent() const { return parent_; }
+  const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
+  GameObject* Child(size_t index) const;
+  GameObject* FindChild(std::string_view childName) const;
+  GameObject& CreateChild(std::string childName);
+  // Moves this object under another parent (null: becomes a root of the same scene).
+  void SetParent(GameObject* newParent, bool keepWorldPosition = true);
+  size_t SiblingIndex() const;
+  void SetSiblingIndex(size_t index);
+
+  template <typename T, typename... Args>
+  T& AddComponent(Args&&... args) {
+    auto c = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *c;
+    Attach(std::move(c));
+    return ref;
+  }
+  template <typename T>
+  T* GetComponent() const {
+    for (auto& c : components_) {
+      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    }
+    return nullptr;
+  }
+  template <typename T>
+  T* GetComponentInChildren() const {
+    if (auto* t = GetComponent<T>()) return t;
+    for (auto& ch : children_) {
+      if (auto* t = ch->GetComponentInChildren<T>()) return t;
+    }
+    return nullptr;
+  }
+  template <typename T>
+  void GetComponentsInChildren(std::vector<T*>& out) const {
+    for (auto& c : components_) {
+      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    }
+    for (auto& ch : children_) ch->GetComponentsInChildren(out);
+  }
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+ private:
+  friend class Engine;
+  friend class Scene;
+  void Attach(std::unique_ptr<Component> c);
+  void PropagateActive(bool nowActive);
+  std::unique_ptr<GameObject> DetachFromOwner();
+
+  Engine* engine_;
+  Scene* scene_ = nullptr;  // set on roots; children ask their root
+  GameObject* parent_ = nullptr;
+  std::vector<std::unique_ptr<GameObject>> children_;
+  std::vector<std::unique_ptr<Component>> components_;
+  bool activeSelf_ = true;
+  bool destroyed_ = false;
+};
+
+}  // namespace engine
