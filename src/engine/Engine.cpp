@@ -49,6 +49,7 @@ void Engine::Step(float realDelta) {
   time_.BeginFrame(realDelta);
   input_->BeginFrame();
   if (platform_) platform_->PollEvents(*this);
+  ui_->ProcessInput();  // pointers and navigation reach widgets before Update
   physics_->DispatchTriggers();
   RunUpdates(false);
   scheduler_->Step();

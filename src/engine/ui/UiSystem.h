@@ -9,7 +9,7 @@ class Component;
 class UiSystem {
  public:
   explicit UiSystem(Engine& engine) : engine_(engine) {}
-  
+  void ProcessInput() {}
 
  private:
   [[maybe_unused]] Engine& engine_;
