@@ -1,0 +1,63 @@
+#include "platform/headless/InputScript.h"
+
+#include <gtest/gtest.h>
+
+using platform::ParseInputScript;
+using Kind = platform::ScriptCommand::Kind;
+
+namespace {
+bool IsKey(std::string_view k) { return k == "W" || k == "Right" || k == "Space"; }
+}  // namespace
+
+TEST(InputScript, ParsesEveryCommand) {
+  auto s = ParseInputScript(
+      "# walk right\n"
+      "wait 3\n"
+      "press W   # comment after a command\n"
+      "\n"
+      "release W\ntap Space\nhold Right 60\naction Interact\naction Move 0.5 -1\n"
+      "pointer 12 40.5 down\npointer 12 40.5 up\ndump mid.json\n",
+      "walk.txt", IsKey);
+  ASSERT_TRUE(s.ok()) << s.error;
+  ASSERT_EQ(s.commands.size(), 10u);
+  EXPECT_EQ(s.commands[0].kind, Kind::Wait);
+  EXPECT_EQ(s.commands[0].frames, 3);
+  EXPECT_EQ(s.commands[1].line, 3);
+  EXPECT_EQ(s.commands[4].kind, Kind::Hold);
+  EXPECT_EQ(s.commands[4].frames, 60);
+  EXPECT_FALSE(s.commands[5].hasPosition);
+  EXPECT_TRUE(s.commands[6].hasPosition);
+  EXPECT_FLOAT_EQ(s.commands[6].y, -1.f);
+  EXPECT_TRUE(s.commands[7].down);
+  EXPECT_FALSE(s.commands[8].down);
+  EXPECT_EQ(s.commands[9].name, "mid.json");
+}
+
+TEST(InputScript, RefusesBadLinesNamingTheLine) {
+  struct Case {
+    const char* text;
+    const char* error;
+  } cases[] = {
+      {"wait 2\njump\n", "s.txt:2: unknown command \"jump\""},
+      {"press Q\n", "s.txt:1: unknown key \"Q\""},
+      {"wait -1\n", "s.txt:1: \"-1\" is not a frame count"},
+      {"wait\n", "s.txt:1: expected \"wait N\""},
+      {"hold W\n", "s.txt:1: expected \"hold KEY N\""},
+      {"action Move 1\n", "s.txt:1: expected \"action NAME [x y]\""},
+      {"\n\npointer 1 2 sideways\n", "s.txt:3: expected \"down\" or \"up\", not \"sideways\""},
+      {"pointer a 2 up\n", "s.txt:1: \"a\" is not a number"},
+  };
+  for (auto& c : cases) {
+    auto s = ParseInputScript(c.text, "s.txt", IsKey);
+    EXPECT_FALSE(s.ok()) << c.text;
+    EXPECT_EQ(s.error, c.error);
+    EXPECT_TRUE(s.commands.empty());
+  }
+}
+
+TEST(InputScript, WindowsLineEndingsAndEmptyScript) {
+  auto s = ParseInputScript("wait 1\r\ntap W\r\n", "s", IsKey);
+  ASSERT_TRUE(s.ok()) << s.error;
+  EXPECT_EQ(s.commands.size(), 2u);
+  EXPECT_TRUE(ParseInputScript("", "s", IsKey).ok());
+}
