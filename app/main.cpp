@@ -1,24 +1,20 @@
 #include <cstdio>
-#include <cstring>
-#include <fstream>
 #include <string>
+#include <vector>
 
-#include "engine/Engine.h"
-#include "platform/headless/HeadlessPlatform.h"
+#include "app/HeadlessRunner.h"
+#include "app/Options.h"
 
 int main(int argc, char** argv) {
-  int frames = 60;
-  std::string dump;
-  for (int i = 1; i < argc; ++i) {
-    if (!std::strcmp(argv[i], "--frames") && i + 1 < argc) frames = std::atoi(argv[++i]);
-    if (!std::strcmp(argv[i], "--dump-state") && i + 1 < argc) dump = argv[++i];
+  std::vector<std::string> args(argv + 1, argv + argc);
+  auto parsed = app::ParseOptions(args);
+  if (!parsed.error.empty()) {
+    std::fprintf(stderr, "zephlets: %s\n%s", parsed.error.c_str(), app::UsageText());
+    return 2;
   }
-  engine::Engine eng;
-  platform::HeadlessPlatform plat;
-  eng.SetPlatform(&plat);
-  for (int i = 0; i < frames; ++i) eng.Step(1.f / 60.f);
-  if (!dump.empty()) {
-    std::ofstream(dump) << "{\"frame\": " << eng.time().frameCount << "}\n";
+  if (parsed.options.help) {
+    std::fputs(app::UsageText(), stdout);
+    return 0;
   }
-  return 0;
+  return app::RunHeadless(parsed.options);
 }

@@ -1,0 +1,61 @@
+#include "app/HeadlessRunner.h"
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "app/GameSetup.h"
+#include "app/ScriptPlayer.h"
+#include "app/StateDump.h"
+#include "engine/Engine.h"
+#include "platform/headless/HeadlessPlatform.h"
+
+namespace app {
+
+namespace {
+
+constexpr float kFrameTime = 1.f / 60.f;
+
+bool ReadScript(const std::string& path, platform::InputScript& out) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    out.error = path + ": cannot read the input script";
+    return false;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  out = platform::ParseInputScript(text.str(), path, ScriptPlayer::IsKeyName);
+  return out.ok();
+}
+
+int Refuse(const std::string& message) {
+  std::fprintf(stderr, "zephlets: %s\n", message.c_str());
+  return 2;
+}
+
+}  // namespace
+
+int RunHeadless(const Options& options) {
+  platform::InputScript script;
+  if (!options.inputFile.empty() && !ReadScript(options.inputFile, script)) {
+    return Refuse(script.error);
+  }
+  engine::Engine engine(std::make_unique<engine::SeededRandom>(options.seed));
+  platform::HeadlessPlatform headless;
+  engine.SetPlatform(&headless);
+  StateDump dump(engine);
+  GameSetup game(engine, options);
+  std::string error;
+  if (!game.Start(dump, error)) return Refuse(error);
+
+  ScriptPlayer player(engine, [&] { engine.Step(kFrameTime); });
+  if (!player.Play(script, [&](const std::string& file) { return dump.WriteFile(file, error); })) {
+    return Refuse(error);
+  }
+  int frames = options.frames >= 0 ? options.frames : (options.inputFile.empty() ? 60 : 0);
+  while (engine.time().frameCount < frames) engine.Step(kFrameTime);
+  if (!options.dumpFile.empty() && !dump.WriteFile(options.dumpFile, error)) return Refuse(error);
+  return 0;
+}
+
+}  // namespace app

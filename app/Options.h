@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/app/PlatformType.h"
+#include "engine/core/Vec2.h"
+
+namespace app {
+
+// The command line of the zephlets executable. Tester options are listed in the README.
+struct Options {
+  bool headless = false;
+  unsigned long long seed = 1;
+  bool seedGiven = false;
+  int frames = -1;  // -1: play until quit (windowed) or 60 frames (headless)
+  std::string inputFile;
+  std::string dumpFile;
+  std::string storeFile;
+  engine::PlatformType platform = engine::PlatformType::PC;
+  std::string screenshotFile;
+  std::optional<int> map;
+  std::optional<engine::Vec2> pos;
+  std::string party;  // SPECIES:LEVEL[,SPECIES:LEVEL...]
+  bool help = false;
+};
+
+struct OptionsResult {
+  Options options;
+  std::string error;  // set when the command line was refused
+};
+
+OptionsResult ParseOptions(const std::vector<std::string>& args);
+const char* UsageText();
+
+}  // namespace app

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/data/DataNode.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct RunResult {
+  int exitCode = -1;
+  std::string output;
+};
+
+class Runner : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("zeph_runner_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+
+  void WriteFile(const std::string& name, const std::string& text) const {
+    std::ofstream(Path(name), std::ios::binary) << text;
+  }
+
+  RunResult Exec(const std::string& args) const {
+    RunResult r;
+    std::string cmd = std::string(ZEPHLETS_EXE) + " " + args + " 2>&1";
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return r;
+    char buf[512];
+    while (size_t n = fread(buf, 1, sizeof buf, p)) r.output.append(buf, n);
+    int status = pclose(p);
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+  }
+
+  engine::DataNode Dump(const std::string& name) const {
+    return engine::DataNode::LoadFile(Path(name));
+  }
+
+  fs::path dir_;
+};
+
+}  // namespace
+
+TEST_F(Runner, HeadlessRunWritesTheDump) {
+  auto r = Exec("--headless --frames 60 --dump-state " + Path("out.json"));
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  auto d = Dump("out.json");
+  EXPECT_EQ(d["frame"].AsInt(), 60);
+  EXPECT_NEAR(d["time"].AsFloat(), 1.f, 1e-3f);
+  EXPECT_TRUE(d["log"].IsArray());
+  EXPECT_EQ(d["log"].Size(), 0u);
+}
+
+TEST_F(Runner, BadOptionsExitWithTwo) {
+  for (const char* args : {"--headless --frames x", "--headless --bogus", "--headless --frames",
+                           "--headless --platform toaster", "--headless --pos 1x2"}) {
+    auto r = Exec(args);
+    EXPECT_EQ(r.exitCode, 2) << args << "\n" << r.output;
+    EXPECT_FALSE(r.output.empty()) << args;
+  }
+}
+
+TEST_F(Runner, MalformedScriptLineIsRefusedWithItsNumber) {
+  WriteFile("bad.txt", "wait 2\n# fine\npress W\nfly away\n");
+  auto r = Exec("--headless --input " + Path("bad.txt") + " --dump-state " + Path("d.json"));
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_NE(r.output.find("bad.txt:4: unknown command \"fly\""), std::string::npos) << r.output;
+  EXPECT_FALSE(fs::exists(Path("d.json")));
+}
+
+TEST_F(Runner, MissingScriptFileIsRefused) {
+  auto r = Exec("--headless --input " + Path("none.txt"));
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_NE(r.output.find("none.txt"), std::string::npos) << r.output;
+}
+
+TEST_F(Runner, ScriptDumpsMidwayAndRunsAtLeastTheFrames) {
+  WriteFile("s.txt", "wait 10\ndump " + Path("mid.json") + "\ntap Space\nwait 5\n");
+  auto r = Exec("--headless --input " + Path("s.txt") + " --frames 100 --dump-state " +
+                Path("end.json"));
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_EQ(Dump("mid.json")["frame"].AsInt(), 10);
+  EXPECT_EQ(Dump("end.json")["frame"].AsInt(), 100);
+}
