@@ -1,0 +1,224 @@
+#include "engine/tiles/Tilemap.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+
+namespace {
+
+const TileData kEmptyData{"", Color::White(), TileColliderType::None};
+
+BoundsInt Union(BoundsInt a, BoundsInt b) {
+  if (a.Empty()) return b;
+  if (b.Empty()) return a;
+  int x0 = std::min(a.xMin(), b.xMin()), y0 = std::min(a.yMin(), b.yMin());
+  int x1 = std::max(a.xMax(), b.xMax()), y1 = std::max(a.yMax(), b.yMax());
+  return {{x0, y0}, {x1 - x0, y1 - y0}};
+}
+
+Color Multiply(Color a, Color b) {
+  return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
+}  // namespace
+
+const Tilemap::Cell* Tilemap::Find(Vec2i cell) const {
+  if (!storage_.Contains(cell)) return nullptr;
+  size_t index = static_cast<size_t>(cell.y - storage_.yMin()) * storage_.size.x +
+                 static_cast<size_t>(cell.x - storage_.xMin());
+  return &cells_[index];
+}
+
+Tilemap::Cell* Tilemap::Find(Vec2i cell) {
+  return const_cast<Cell*>(static_cast<const Tilemap*>(this)->Find(cell));
+}
+
+void Tilemap::Grow(BoundsInt wanted) {
+  BoundsInt next = Union(storage_, wanted);
+  if (next == storage_) return;
+  // Grow by at least half again on each side that grows, so painting outward stays cheap.
+  int growX = std::max(4, storage_.size.x / 2), growY = std::max(4, storage_.size.y / 2);
+  if (!storage_.Empty()) {
+    int x0 = next.xMin() < storage_.xMin() ? next.xMin() - growX : next.xMin();
+    int y0 = next.yMin() < storage_.yMin() ? next.yMin() - growY : next.yMin();
+    int x1 = next.xMax() > storage_.xMax() ? next.xMax() + growX : next.xMax();
+    int y1 = next.yMax() > storage_.yMax() ? next.yMax() + growY : next.yMax();
+    next = {{x0, y0}, {x1 - x0, y1 - y0}};
+  }
+  std::vector<Cell> cells(static_cast<size_t>(next.Area()));
+  for (int y = storage_.yMin(); y < storage_.yMax(); ++y) {
+    for (int x = storage_.xMin(); x < storage_.xMax(); ++x) {
+      size_t to = static_cast<size_t>(y - next.yMin()) * next.size.x + (x - next.xMin());
+      cells[to] = std::move(*Find({x, y}));
+    }
+  }
+  cells_ = std::move(cells);
+  storage_ = next;
+}
+
+Tilemap::Cell& Tilemap::Ensure(Vec2i cell) {
+  if (!storage_.Contains(cell)) Grow({cell, {1, 1}});
+  return *Find(cell);
+}
+
+Tile* Tilemap::GetTile(Vec2i cell) const {
+  const Cell* c = Find(cell);
+  return c ? c->tile.get() : nullptr;
+}
+
+Tilemap::TilePtr Tilemap::GetTileAsset(Vec2i cell) const {
+  const Cell* c = Find(cell);
+  return c ? c->tile : nullptr;
+}
+
+void Tilemap::Put(Vec2i cell, TilePtr tile) {
+  Cell* c = tile ? &Ensure(cell) : Find(cell);
+  if (!c) return;
+  bool had = c->tile != nullptr, has = tile != nullptr;
+  tileCount_ += static_cast<int>(has) - static_cast<int>(had);
+  if (had != has) usedDirty_ = true;
+  c->tile = std::move(tile);
+  // A new tile starts unflipped and untinted.
+  c->flip = TileFlip::None;
+  c->tint = Color::White();
+  Resolve(cell, *c);
+}
+
+void Tilemap::SetTile(Vec2i cell, TilePtr tile) {
+  Put(cell, std::move(tile));
+  RefreshNeighbours(cell);
+  Touch();
+}
+
+void Tilemap::SetTile(Vec2i cell, TilePtr tile, TileFlip flip) {
+  bool has = tile != nullptr;
+  SetTile(cell, std::move(tile));
+  if (has) Find(cell)->flip = flip;
+}
+
+void Tilemap::SetTilesBlock(BoundsInt block, std::span<const TilePtr> tiles) {
+  if (block.Empty()) return;
+  if (tiles.size() != static_cast<size_t>(block.Area()))
+    throw std::invalid_argument("SetTilesBlock: tile count does not match the block");
+  Grow(block);
+  size_t i = 0;
+  for (int y = block.yMin(); y < block.yMax(); ++y)
+    for (int x = block.xMin(); x < block.xMax(); ++x) Put({x, y}, tiles[i++]);
+  // Neighbour rules see the whole block only once every cell is in.
+  for (int y = block.yMin() - 1; y <= block.yMax(); ++y)
+    for (int x = block.xMin() - 1; x <= block.xMax(); ++x) {
+      Cell* c = Find({x, y});
+      if (c && c->tile && c->tile->UsesNeighbours()) Resolve({x, y}, *c);
+    }
+  Touch();
+}
+
+void Tilemap::GetTilesBlock(BoundsInt block, std::vector<TilePtr>& out) const {
+  out.clear();
+  if (block.Empty()) return;
+  out.reserve(static_cast<size_t>(block.Area()));
+  for (int y = block.yMin(); y < block.yMax(); ++y)
+    for (int x = block.xMin(); x < block.xMax(); ++x) out.push_back(GetTileAsset({x, y}));
+}
+
+void Tilemap::ClearAllTiles() {
+  cells_.clear();
+  storage_ = {};
+  tileCount_ = 0;
+  used_ = {};
+  usedDirty_ = false;
+  Touch();
+}
+
+void Tilemap::Resolve(Vec2i cell, Cell& c) {
+  if (!c.tile) {
+    c.data = kEmptyData;
+    return;
+  }
+  c.tile->GetTileData(cell, *this, c.data);
+}
+
+void Tilemap::RefreshNeighbours(Vec2i cell) {
+  for (int dy = -1; dy <= 1; ++dy)
+    for (int dx = -1; dx <= 1; ++dx) {
+      if (dx == 0 && dy == 0) continue;
+      Vec2i n{cell.x + dx, cell.y + dy};
+      Cell* c = Find(n);
+      if (c && c->tile && c->tile->UsesNeighbours()) Resolve(n, *c);
+    }
+}
+
+void Tilemap::RefreshTile(Vec2i cell) {
+  if (Cell* c = Find(cell)) Resolve(cell, *c);
+  RefreshNeighbours(cell);
+  Touch();
+}
+
+void Tilemap::RefreshAllTiles() {
+  for (int y = storage_.yMin(); y < storage_.yMax(); ++y)
+    for (int x = storage_.xMin(); x < storage_.xMax(); ++x) {
+      Cell* c = Find({x, y});
+      if (c->tile) Resolve({x, y}, *c);
+    }
+  Touch();
+}
+
+const TileData& Tilemap::GetTileData(Vec2i cell) const {
+  const Cell* c = Find(cell);
+  return c ? c->data : kEmptyData;
+}
+
+TileFlip Tilemap::GetFlip(Vec2i cell) const {
+  const Cell* c = Find(cell);
+  return c ? c->flip : TileFlip::None;
+}
+
+void Tilemap::SetFlip(Vec2i cell, TileFlip flip) {
+  Cell* c = Find(cell);
+  if (!c || !c->tile) return;
+  c->flip = flip;
+  Touch();
+}
+
+Color Tilemap::GetColor(Vec2i cell) const {
+  const Cell* c = Find(cell);
+  if (!c || !c->tile) return Color::White();
+  return Multiply(Multiply(c->data.color, c->tint), color);
+}
+
+void Tilemap::SetColor(Vec2i cell, Color tint) {
+  Cell* c = Find(cell);
+  if (!c || !c->tile) return;
+  c->tint = tint;
+  Touch();
+}
+
+BoundsInt Tilemap::cellBounds() const {
+  if (!usedDirty_) return used_;
+  BoundsInt used{};
+  for (int y = storage_.yMin(); y < storage_.yMax(); ++y)
+    for (int x = storage_.xMin(); x < storage_.xMax(); ++x)
+      if (Find({x, y})->tile) used = Union(used, {{x, y}, {1, 1}});
+  used_ = used;
+  usedDirty_ = false;
+  return used_;
+}
+
+Vec2i Tilemap::WorldToCell(Vec2 world) const {
+  Vec2 local = world - gameObject().Position();
+  return {static_cast<int>(std::floor(local.x)), static_cast<int>(std::floor(local.y))};
+}
+
+Vec2 Tilemap::CellToWorld(Vec2i cell) const {
+  return gameObject().Position() + Vec2{static_cast<float>(cell.x), static_cast<float>(cell.y)};
+}
+
+Vec2 Tilemap::GetCellCenterWorld(Vec2i cell) const {
+  return CellToWorld(cell) + Vec2{0.5f, 0.5f};
+}
+
+}  // namespace engine
