@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/core/Vec2.h"
+
+namespace engine {
+
+// A mouse (id -1) or a touch finger (id >= 0). Positions are the ui's reference pixels,
+// y down from the top-left corner.
+struct Pointer {
+  static constexpr int kMouseId = -1;
+  int id = kMouseId;
+  Vec2 position;
+  bool down = false;
+  bool pressedThisFrame = false;
+  bool releasedThisFrame = false;
+};
+
+}  // namespace engine
