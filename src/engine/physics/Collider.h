@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "engine/core/Vec2.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Shape.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+class PhysicsWorld;
+
+// A physics shape on its object's layer (gameObject().layer). Solid or trigger. Queries see
+// it while it is enabled and its object is shown and not destroyed.
+class Collider : public Component {
+ public:
+  ~Collider() override;
+
+  bool isTrigger = false;
+  Vec2 offset;  // from the object's position, turned and scaled with the object
+  // Raise trigger enter/exit for this collider even without a VelocityBody on its object.
+  bool reportsTriggers = false;
+  // The layers this collider reports trigger contacts with, when it reports.
+  LayerMask triggerMask = LayerMask::Everything();
+
+  int layer() const;
+
+  // For queries: whether the collider takes part now; also gives its object's world position.
+  bool Visible(Vec2& objectPosition) const;
+  // Tests against a world-space shape, given the object's world position from Visible.
+  virtual bool Overlaps(const Shape& s, Vec2 objectPosition) const = 0;
+  // The first contact of a shape swept along unit dir; cell is set for tile hits.
+  virtual bool Cast(const Shape& s, Vec2 dir, float maxDistance, Vec2 objectPosition,
+                    CastContact& out, Vec2i& cell, bool skipStartOverlaps) const = 0;
+  // The collider's own shape in world space; false when it has none (tile colliders).
+  virtual bool WorldShape(Vec2 objectPosition, Shape& out) const = 0;
+
+  void Awake() override;
+  void OnDestroy() override;
+
+  // Registration order: the order results come in.
+  uint64_t order() const { return order_; }
+
+ protected:
+  // The offset after the object's own rotation and scale.
+  Vec2 WorldOffset() const;
+
+ private:
+  friend class PhysicsWorld;
+  PhysicsWorld* world_ = nullptr;
+  uint64_t order_ = 0;
+  size_t slot_ = 0;
+  uint64_t reportStamp_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/core/Vec2.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+class PhysicsWorld;
+
+// Free movement: each frame the physics step moves the object by velocity * scaled frame
+// time, one axis at a time, stopping short of solid colliders in collisionMask. The object's
+// first solid box or circle collider is its body shape; without one it moves freely.
+// Colliders on its object report trigger contacts.
+class VelocityBody final : public Component {
+ public:
+  ~VelocityBody() override;
+
+  Vec2 velocity;
+  LayerMask collisionMask = LayerMask::Everything();
+
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  friend class PhysicsWorld;
+  PhysicsWorld* world_ = nullptr;
+};
+
+}  // namespace engine
