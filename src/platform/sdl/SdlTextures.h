@@ -39,6 +39,9 @@ class SdlTextures {
   // atlas failed to load (reported to the log); the others and the placeholder still work.
   bool LoadAll(SDL_Renderer* renderer, const std::string& artDir, engine::Log& log);
 
+  // Frees the textures (before their renderer goes).
+  void Unload() { Clear(); }
+
   // nullptr when no atlas has the frame.
   const SdlSprite* Find(std::string_view name) const;
   const SdlSprite& Placeholder() const { return placeholder_; }
@@ -46,6 +49,8 @@ class SdlTextures {
   // Find, or the placeholder.
   const SdlSprite& FindOrPlaceholder(std::string_view name) const;
   int AtlasCount() const { return static_cast<int>(textures_.size()); }
+  // Draws tint atlas textures; this sets every one back to untinted and opaque.
+  void ResetModulation() const;
 
  private:
   struct TextureDeleter {

@@ -10,9 +10,9 @@ namespace platform {
 struct SdlView {
   int windowWidth = 0;
   int windowHeight = 0;
-  int worldWidth = 0;   // native pixels of the world target
+  int worldWidth = 0;  // native pixels of the world target
   int worldHeight = 0;
-  int scale = 1;        // integer factor from world pixels to window pixels
+  int scale = 1;         // integer factor from world pixels to window pixels
   SDL_Rect worldRect{};  // the scaled world inside the window (letterbox)
   float uiScale = 1;     // canvas scale: window pixels per reference pixel
 };

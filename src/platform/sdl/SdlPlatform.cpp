@@ -1,0 +1,308 @@
+#include "platform/sdl/SdlPlatform.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+
+#include "engine/render/PixelPerfectCamera.h"
+#include "engine/render/RenderWorld.h"
+#include "platform/sdl/SdlWorldRenderer.h"
+
+// The devices are written beside this file; until one exists the frame runs without it.
+#if __has_include("platform/sdl/SdlInput.h")
+#include "platform/sdl/SdlInput.h"
+#define ZEPH_SDL_INPUT 1
+#endif
+#if __has_include("platform/sdl/SdlAppEvents.h")
+#include "platform/sdl/SdlAppEvents.h"
+#define ZEPH_SDL_APP_EVENTS 1
+#endif
+#if __has_include("platform/sdl/SdlAudio.h")
+#include "platform/sdl/SdlAudio.h"
+#define ZEPH_SDL_AUDIO 1
+#endif
+#if __has_include("platform/sdl/SdlUiRenderer.h")
+#include "platform/sdl/SdlUiRenderer.h"
+#define ZEPH_SDL_UI 1
+#endif
+
+namespace platform {
+
+namespace {
+constexpr double kTargetFrameTime = 1.0 / 60;
+constexpr double kLongestStep = 0.1;  // a hitch longer than this is not caught up
+}  // namespace
+
+struct SdlPlatform::Devices {
+#ifdef ZEPH_SDL_INPUT
+  SdlInput input;
+#endif
+#ifdef ZEPH_SDL_APP_EVENTS
+  SdlAppEvents appEvents;
+#endif
+#ifdef ZEPH_SDL_AUDIO
+  SdlAudio audio;
+  bool audioOpen = false;
+#endif
+#ifdef ZEPH_SDL_UI
+  std::unique_ptr<SdlUiRenderer> ui;
+#endif
+};
+
+SdlPlatform::SdlPlatform() = default;
+
+SdlPlatform::~SdlPlatform() {
+  Shutdown();
+}
+
+bool SdlPlatform::Init(const SdlOptions& options, engine::Engine& engine) {
+  Shutdown();
+  options_ = options;
+  engine_ = &engine;
+  // Measured defaults that cost 2x to 17x: see the architecture notes.
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+  if (!options.videoDriver.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, options.videoDriver.c_str());
+  if (!options.renderDriver.empty()) {
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, options.renderDriver.c_str());
+  }
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+    engine.log().Error(std::string("SDL could not start: ") + SDL_GetError());
+    return false;
+  }
+  sdlStarted_ = true;
+  // Controllers are optional: a machine without them still plays with keys.
+  SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+  IMG_Init(IMG_INIT_PNG);
+  if (!OpenWindow(options, engine)) {
+    Shutdown();
+    return false;
+  }
+  engine::RenderWorld& world = engine.render();
+  int reference = engine::PixelPerfectCamera::ReferenceFor(options.platform);
+  world.defaultReferenceX = world.defaultReferenceY = reference;
+  world_ = std::make_unique<SdlWorldRenderer>(renderer_, textures_);
+  ReloadTextures(engine);
+  OpenDevices(engine);
+  engine.SetPlatform(this);
+  return true;
+}
+
+bool SdlPlatform::OpenWindow(const SdlOptions& options, engine::Engine& engine) {
+  int w = options.width, h = options.height;
+  bool full = options.fullscreen;
+  const char* layout = engine::PlatformTypeName(options.platform);
+  if (!options.offscreen) sizeFile_ = SdlWindowSize::DefaultPath(layout);
+  if (w <= 0 || h <= 0) {
+    if (auto saved = SdlWindowSize::Load(sizeFile_)) {
+      w = saved->width;
+      h = saved->height;
+      full = full || saved->fullscreen;
+    } else {
+      DefaultWindowSize(options.platform, w, h);
+    }
+  }
+  if (options.platform == engine::PlatformType::Watch) w = h = std::min(w, h);
+  windowed_ = {w, h, false};
+  Uint32 flags = SDL_WINDOW_RESIZABLE | (options.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             w, h, flags);
+  if (!window_) {
+    engine.log().Error(std::string("no window: ") + SDL_GetError());
+    return false;
+  }
+  bool wantVsync = options.vsync && !options.offscreen;
+  Uint32 rflags = SDL_RENDERER_TARGETTEXTURE | (wantVsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+  rflags |= options.renderDriver == "software" ? SDL_RENDERER_SOFTWARE : 0;
+  renderer_ = SDL_CreateRenderer(window_, -1, rflags);
+  if (!renderer_) {
+    engine.log().Info(std::string("no accelerated renderer, drawing in software: ") +
+                      SDL_GetError());
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+  }
+  if (!renderer_) {
+    engine.log().Error(std::string("no renderer: ") + SDL_GetError());
+    return false;
+  }
+  // The software renderer turns vsync on by itself; timing runs must not wait for it.
+  SDL_RenderSetVSync(renderer_, wantVsync ? 1 : 0);
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer_, &info);
+  vsync_ = wantVsync && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  if (full) SetFullscreen(true);
+  return true;
+}
+
+void SdlPlatform::ReloadTextures(engine::Engine& engine) {
+  std::string art = options_.contentDir.empty() ? std::string() : options_.contentDir + "/art";
+  engine.render().LoadSprites(art);
+  textures_.LoadAll(renderer_, art, engine.log());
+  if (world_) world_->Invalidate();
+}
+
+void SdlPlatform::OpenDevices(engine::Engine& engine) {
+  devices_ = std::make_unique<Devices>();
+  (void)engine;
+#ifdef ZEPH_SDL_AUDIO
+  if (options_.audio) {
+    std::string audio =
+        options_.contentDir.empty() ? std::string() : options_.contentDir + "/audio";
+    devices_->audioOpen = devices_->audio.Open(audio, engine);
+  }
+#endif
+#ifdef ZEPH_SDL_UI
+  if (options_.ui)
+    devices_->ui = std::make_unique<SdlUiRenderer>(renderer_, textures_, ZEPH_FONT_FILE);
+#endif
+}
+
+void SdlPlatform::Shutdown() {
+  if (engine_) engine_->SetPlatform(nullptr);
+  RememberWindow();
+#ifdef ZEPH_SDL_AUDIO
+  if (devices_ && devices_->audioOpen) devices_->audio.Close();
+#endif
+  devices_.reset();  // the interface's textures go before the renderer
+  world_.reset();
+  textures_.Unload();
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  renderer_ = nullptr;
+  window_ = nullptr;
+  if (sdlStarted_) {
+    IMG_Quit();
+    SDL_Quit();
+    sdlStarted_ = false;
+  }
+  engine_ = nullptr;
+  quit_ = false;
+}
+
+void SdlPlatform::RememberWindow() {
+  if (!window_ || sizeFile_.empty()) return;
+  SdlWindowSize s = windowed_;
+  s.fullscreen = fullscreen_;
+  s.Save(sizeFile_);
+}
+
+void SdlPlatform::SetFullscreen(bool fullscreen) {
+  if (!window_) return;
+  if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) {
+    fullscreen_ = fullscreen;
+  }
+}
+
+void SdlPlatform::HandleWindowEvent(const SDL_Event& e, engine::Engine& engine) {
+  switch (e.type) {
+    case SDL_QUIT:
+      quit_ = true;
+      break;
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_CLOSE) quit_ = true;
+      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && !fullscreen_) {
+        windowed_.width = std::max(e.window.data1, SdlWindowSize::kMin);
+        windowed_.height = std::max(e.window.data2, SdlWindowSize::kMin);
+      }
+      break;
+    case SDL_KEYDOWN: {
+      const SDL_Keysym& k = e.key.keysym;
+      bool altEnter = (k.sym == SDLK_RETURN || k.sym == SDLK_KP_ENTER) && (k.mod & KMOD_ALT);
+      if (!e.key.repeat && (k.sym == SDLK_F11 || altEnter)) SetFullscreen(!fullscreen_);
+      break;
+    }
+    case SDL_RENDER_TARGETS_RESET:
+      if (world_) world_->Invalidate();
+      break;
+    case SDL_RENDER_DEVICE_RESET:
+      ReloadTextures(engine);
+      break;
+    default:
+      break;
+  }
+}
+
+void SdlPlatform::PollEvents(engine::Engine& engine) {
+  if (!window_) return;
+#ifdef ZEPH_SDL_INPUT
+  devices_->input.SetView(view_);
+  devices_->input.BeginFrame(engine);
+#endif
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    HandleWindowEvent(e, engine);
+#ifdef ZEPH_SDL_INPUT
+    devices_->input.HandleEvent(e, engine);
+#endif
+#ifdef ZEPH_SDL_APP_EVENTS
+    devices_->appEvents.HandleEvent(e, engine);
+#endif
+  }
+}
+
+void SdlPlatform::DrawFrame(engine::Engine& engine) {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  renderView_ = engine.render().ComputeView(w, h);
+  view_.windowWidth = w;
+  view_.windowHeight = h;
+  view_.worldWidth = renderView_.targetWidth;
+  view_.worldHeight = renderView_.targetHeight;
+  view_.scale = renderView_.scale;
+  view_.worldRect = {renderView_.offsetX, renderView_.offsetY,
+                     renderView_.targetWidth * renderView_.scale,
+                     renderView_.targetHeight * renderView_.scale};
+  view_.uiScale = static_cast<float>(renderView_.scale);
+  world_->Draw(engine, renderView_);
+#ifdef ZEPH_SDL_UI
+  if (devices_->ui) devices_->ui->Draw(engine, view_);
+#endif
+}
+
+void SdlPlatform::Render(engine::Engine& engine) {
+  if (!renderer_) return;
+  DrawFrame(engine);
+  SDL_RenderPresent(renderer_);
+}
+
+int SdlPlatform::Run(engine::Engine& engine, int maxFrames) {
+  if (!renderer_) return 1;
+  const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+  Uint64 last = SDL_GetPerformanceCounter();
+  for (int frame = 0; !quit_ && (maxFrames < 0 || frame < maxFrames); ++frame) {
+    Uint64 start = SDL_GetPerformanceCounter();
+    double delta = frame == 0 ? kTargetFrameTime : (start - last) / freq;
+    last = start;
+    if (options_.offscreen) delta = kTargetFrameTime;  // the same frames on every run
+    engine.Step(static_cast<float>(std::min(delta, kLongestStep)));
+    if (vsync_ || options_.offscreen) continue;
+    // No vsync: sleep off the rest of the frame (whole milliseconds, never spinning).
+    double left = kTargetFrameTime - (SDL_GetPerformanceCounter() - start) / freq;
+    if (left >= 0.001) SDL_Delay(static_cast<Uint32>(left * 1000));
+  }
+  return 0;
+}
+
+bool SdlPlatform::ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) {
+  if (!renderer_ || !engine_) return false;
+  DrawFrame(*engine_);
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  rgba.resize(static_cast<size_t>(width) * height * 4);
+  return SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), width * 4) ==
+         0;
+}
+
+bool SdlPlatform::SaveScreenshot(const std::string& path) {
+  std::vector<uint8_t> rgba;
+  int w = 0, h = 0;
+  if (!ReadPixels(rgba, w, h)) return false;
+  SDL_Surface* s =
+      SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!s) return false;
+  bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+  if (!ok && engine_) engine_->log().Error("screenshot " + path + ": " + IMG_GetError());
+  SDL_FreeSurface(s);
+  return ok;
+}
+
+}  // namespace platform

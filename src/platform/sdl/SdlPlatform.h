@@ -1,0 +1,88 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/render/RenderView.h"
+#include "platform/sdl/SdlOptions.h"
+#include "platform/sdl/SdlTextures.h"
+#include "platform/sdl/SdlView.h"
+#include "platform/sdl/SdlWindowSize.h"
+
+namespace platform {
+
+class SdlWorldRenderer;
+
+// The SDL2 front end: one window, its renderer, the atlas textures, and the devices (input,
+// app events, audio, the interface drawing) plugged into the engine's frame. Shut it down
+// (or destroy it) before the engine it was opened with.
+class SdlPlatform : public engine::Platform {
+ public:
+  SdlPlatform();
+  ~SdlPlatform() override;
+  SdlPlatform(const SdlPlatform&) = delete;
+  SdlPlatform& operator=(const SdlPlatform&) = delete;
+
+  // Opens the window and renderer, loads the art and plugs itself into the engine. On
+  // failure the reason is logged and nothing is left open.
+  bool Init(const SdlOptions& options, engine::Engine& engine);
+  void Shutdown();
+
+  void PollEvents(engine::Engine& engine) override;
+  void Render(engine::Engine& engine) override;
+
+  // The real-time loop: steps the engine until the window closes, quit is asked for, or
+  // maxFrames frames ran. Paced by vsync when there is one, else by sleeping to 60 fps.
+  int Run(engine::Engine& engine, int maxFrames = -1);
+  void RequestQuit() { quit_ = true; }
+  bool quitRequested() const { return quit_; }
+
+  // The current frame, drawn again without presenting, as a PNG.
+  bool SaveScreenshot(const std::string& path);
+  // The same frame as RGBA bytes (r first), row by row from the top.
+  bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height);
+
+  void SetFullscreen(bool fullscreen);
+  bool fullscreen() const { return fullscreen_; }
+
+  SDL_Window* window() const { return window_; }
+  SDL_Renderer* renderer() const { return renderer_; }
+  const SdlTextures& textures() const { return textures_; }
+  const SdlView& view() const { return view_; }
+  const engine::RenderView& renderView() const { return renderView_; }
+  bool vsyncActive() const { return vsync_; }
+  const SdlWorldRenderer* worldRenderer() const { return world_.get(); }
+
+ private:
+  struct Devices;
+
+  bool OpenWindow(const SdlOptions& options, engine::Engine& engine);
+  void OpenDevices(engine::Engine& engine);
+  void HandleWindowEvent(const SDL_Event& e, engine::Engine& engine);
+  void DrawFrame(engine::Engine& engine);
+  void ReloadTextures(engine::Engine& engine);
+  void RememberWindow();
+
+  SdlOptions options_;
+  engine::Engine* engine_ = nullptr;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  bool sdlStarted_ = false;
+  SdlTextures textures_;
+  std::unique_ptr<SdlWorldRenderer> world_;
+  std::unique_ptr<Devices> devices_;
+  SdlView view_;
+  engine::RenderView renderView_;
+  SdlWindowSize windowed_;  // the last size outside fullscreen
+  std::string sizeFile_;
+  bool fullscreen_ = false;
+  bool vsync_ = false;
+  bool quit_ = false;
+};
+
+}  // namespace platform

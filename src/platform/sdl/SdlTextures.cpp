@@ -1,0 +1,130 @@
+#include "platform/sdl/SdlTextures.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/core/Log.h"
+#include "engine/data/DataNode.h"
+#include "engine/render/SpriteAtlas.h"
+
+namespace platform {
+
+namespace {
+
+SdlSprite ToSprite(SDL_Texture* texture, const engine::SpriteFrame& f) {
+  SdlSprite s;
+  s.texture = texture;
+  s.rect = {f.x, f.y, f.w, f.h};
+  s.pivotX = f.pivotX;
+  s.pivotY = f.pivotY;
+  std::copy(std::begin(f.border), std::end(f.border), s.border);
+  return s;
+}
+
+}  // namespace
+
+SdlTextures::SdlTextures() = default;
+SdlTextures::~SdlTextures() = default;
+
+void SdlTextures::Clear() {
+  frames_.clear();
+  textures_.clear();
+  placeholder_ = {};
+}
+
+bool SdlTextures::LoadAll(SDL_Renderer* renderer, const std::string& artDir, engine::Log& log) {
+  namespace fs = std::filesystem;
+  Clear();
+  MakeBuiltIn(renderer);
+  std::error_code ec;
+  if (!fs::is_directory(artDir, ec)) return true;
+  std::vector<fs::path> indexes;
+  for (const auto& entry : fs::directory_iterator(artDir, ec)) {
+    if (entry.path().extension() == ".json") indexes.push_back(entry.path());
+  }
+  std::sort(indexes.begin(), indexes.end());  // the same order as the sprite catalog
+  bool ok = true;
+  for (const fs::path& p : indexes) ok = LoadAtlas(renderer, p.string(), log) && ok;
+  return ok;
+}
+
+bool SdlTextures::LoadAtlas(SDL_Renderer* renderer, const std::string& indexPath,
+                            engine::Log& log) {
+  engine::SpriteAtlas atlas;
+  try {
+    atlas = engine::SpriteAtlas::Load(indexPath);
+  } catch (const engine::ContentError& e) {
+    log.Error(e.what());
+    return false;
+  }
+  for (const engine::SpriteFrame& f : atlas.frames) {
+    if (frames_.contains(f.name)) {
+      log.Error(indexPath + ": frames." + f.name + ": already in another atlas");
+      return false;
+    }
+  }
+  std::string imagePath = (std::filesystem::path(indexPath).parent_path() / atlas.image).string();
+  SDL_Surface* surface = IMG_Load(imagePath.c_str());
+  if (!surface) {
+    log.Error(indexPath + ": image \"" + atlas.image + "\": " + IMG_GetError());
+    return false;
+  }
+  int w = surface->w, h = surface->h;
+  TexturePtr texture(SDL_CreateTextureFromSurface(renderer, surface));
+  SDL_FreeSurface(surface);
+  if (!texture) {
+    log.Error(indexPath + ": image \"" + atlas.image + "\": " + SDL_GetError());
+    return false;
+  }
+  SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+  bool ok = true;
+  for (const engine::SpriteFrame& f : atlas.frames) {
+    if (f.x + f.w > w || f.y + f.h > h) {
+      log.Error(indexPath + ": frames." + f.name + ": outside the " + std::to_string(w) + "x" +
+                std::to_string(h) + " image");
+      ok = false;
+      continue;
+    }
+    frames_[f.name] = ToSprite(texture.get(), f);
+  }
+  textures_.push_back(std::move(texture));
+  return ok;
+}
+
+void SdlTextures::MakeBuiltIn(SDL_Renderer* renderer) {
+  std::vector<uint32_t> pixels;
+  engine::SpriteAtlas::BuiltInPixels(pixels);
+  constexpr int w = engine::SpriteAtlas::kBuiltInWidth, h = engine::SpriteAtlas::kBuiltInHeight;
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
+  TexturePtr texture(surface ? SDL_CreateTextureFromSurface(renderer, surface) : nullptr);
+  if (surface) SDL_FreeSurface(surface);
+  if (!texture) return;  // no renderer: Find still answers, drawing does nothing
+  SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+  for (const engine::SpriteFrame& f : engine::SpriteAtlas::BuiltIn().frames) {
+    frames_[f.name] = ToSprite(texture.get(), f);
+  }
+  placeholder_ = frames_[std::string(engine::kPlaceholderFrame)];
+  textures_.push_back(std::move(texture));
+}
+
+void SdlTextures::ResetModulation() const {
+  for (const TexturePtr& t : textures_) {
+    SDL_SetTextureColorMod(t.get(), 255, 255, 255);
+    SDL_SetTextureAlphaMod(t.get(), 255);
+  }
+}
+
+const SdlSprite* SdlTextures::Find(std::string_view name) const {
+  auto it = frames_.find(name);
+  return it == frames_.end() ? nullptr : &it->second;
+}
+
+const SdlSprite& SdlTextures::FindOrPlaceholder(std::string_view name) const {
+  const SdlSprite* s = Find(name);
+  return s ? *s : placeholder_;
+}
+
+}  // namespace platform
