@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+class Log;
+}
+
+namespace game {
+
+// The shared save-string parsing helpers. Every record reader uses these so that a bad
+// number never stops a load: integer parts read as 0.
+class Helpers {
+ public:
+  // "3,x,,7" -> 3, 0, 0, 7; "" -> one 0.
+  static std::vector<int> TryParseSplit(std::string_view text);
+  // The same with "." as the separator.
+  static std::vector<int> TryParseSplitPeriod(std::string_view text);
+  // Split at ","; any part that is not a float makes the whole parse fail.
+  static std::optional<std::vector<float>> TryParseSplitFloat(std::string_view text);
+  // The integer, or 0 with the log line "issue loading mon".
+  static int TryParseInt(std::string_view text, engine::Log& log);
+
+ private:
+  static std::vector<int> ParseInts(std::string_view text, char separator);
+};
+
+}  // namespace game

@@ -1,0 +1,55 @@
+#include "game/zephlets/PartySpec.h"
+
+#include "engine/core/NumberText.h"
+#include "game/zephlets/ZephletDatabase.h"
+
+namespace game {
+
+std::string PartySpec::ParseEntry(std::string_view item, const ZephletDatabase& db, Entry& out) {
+  size_t colon = item.rfind(':');
+  if (colon == std::string_view::npos) return "'" + std::string(item) + "' is not SPECIES:LEVEL";
+  std::string_view name = item.substr(0, colon);
+  std::string_view levelText = item.substr(colon + 1);
+  out.species = db.FindSpecies(name);
+  if (!out.species)
+    return "'" + std::string(item) + "': no species named '" + std::string(name) + "'";
+  if (!engine::TryParseInt(levelText, out.level) || out.level < 1 || out.level > MaxLevel) {
+    return "'" + std::string(item) + "': the level must be a whole number from 1 to " +
+           std::to_string(MaxLevel);
+  }
+  return "";
+}
+
+PartySpec PartySpec::Parse(std::string_view text, const ZephletDatabase& db) {
+  PartySpec spec;
+  if (text.empty()) {
+    spec.error = "empty party";
+    return spec;
+  }
+  for (std::string_view item : engine::SplitView(text, ',')) {
+    Entry e;
+    std::string err = ParseEntry(item, db, e);
+    if (!err.empty()) {
+      spec.error = err;
+      spec.entries.clear();
+      return spec;
+    }
+    spec.entries.push_back(e);
+  }
+  if (static_cast<int>(spec.entries.size()) > MaxPartySize) {
+    spec.error = "a party holds at most " + std::to_string(MaxPartySize) + " monsters, not " +
+                 std::to_string(spec.entries.size());
+    spec.entries.clear();
+  }
+  return spec;
+}
+
+std::vector<Zephlet> PartySpec::CreateMonsters(engine::Random& random,
+                                               const std::string& catchDate) const {
+  std::vector<Zephlet> mons;
+  for (const Entry& e : entries)
+    mons.push_back(Zephlet::CreateNew(*e.species, e.level, random, catchDate));
+  return mons;
+}
+
+}  // namespace game
