@@ -169,7 +169,7 @@ void Tilemap::RefreshAllTiles() {
 
 const TileData& Tilemap::GetTileData(Vec2i cell) const {
   const Cell* c = Find(cell);
-  return c ? c->data : kEmptyData;
+  return c && c->tile ? c->data : kEmptyData;
 }
 
 TileFlip Tilemap::GetFlip(Vec2i cell) const {
