@@ -11,12 +11,17 @@ namespace engine {
 
 namespace {
 
+// One block write, so storage is sized once and rule tiles see the whole layer.
 void FillTilemap(const TiledMap& map, const TiledLayer& layer, Tilemap& tilemap) {
+  std::vector<std::shared_ptr<Tile>> tiles;
+  tiles.reserve(layer.cells.size());
+  for (const TiledCell& cell : layer.cells) tiles.push_back(map.TileForGid(cell.gid));
+  tilemap.SetTilesBlock(layer.bounds, tiles);
   const BoundsInt& b = layer.bounds;
   for (int y = b.yMin(); y < b.yMax(); ++y)
     for (int x = b.xMin(); x < b.xMax(); ++x) {
       const TiledCell& cell = layer.CellAt({x, y});
-      if (cell.gid) tilemap.SetTile({x, y}, map.TileForGid(cell.gid), cell.flip);
+      if (cell.flip != TileFlip::None) tilemap.SetFlip({x, y}, cell.flip);
     }
 }
 

@@ -1,0 +1,161 @@
+// Physics queries on a busy map: a 200 x 200 tile layer with a collider plus 5,000 box and
+// circle colliders on several layers. Reports the time per query and the allocations per
+// query (counted through operator new), which must be 0.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CircleCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/TilemapCollider.h"
+#include "engine/tiles/Tilemap.h"
+
+namespace {
+std::atomic<long> allocations{0};
+}
+
+// Out of line, so the optimiser does not pair malloc with a delete it can see inlined.
+[[gnu::noinline]] void* operator new(std::size_t size) {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+[[gnu::noinline]] void operator delete(void* p) noexcept {
+  std::free(p);
+}
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
+  std::free(p);
+}
+
+namespace {
+
+constexpr int kMapSize = 200;
+constexpr int kColliders = 5000;
+constexpr int kProbes = 1024;
+
+// A fixed pseudo-random sequence, so every run measures the same scene.
+struct Lcg {
+  uint32_t state = 12345;
+  uint32_t Next() { return state = state * 1664525u + 1013904223u; }
+  int Below(int n) { return static_cast<int>((Next() >> 8) % static_cast<uint32_t>(n)); }
+  float Unit() { return static_cast<float>(Next() >> 8) / static_cast<float>(1u << 24); }
+};
+
+struct BusyMap {
+  engine::Engine engine;
+  engine::LayerMask solid, interactable, all;
+  std::vector<engine::Vec2> probes;
+
+  BusyMap() {
+    auto& physics = engine.physics();
+    physics.layers().SetName(8, "Solid");
+    physics.layers().SetName(9, "Interactable");
+    physics.layers().SetName(10, "Grass");
+    solid = physics.GetMask({"Solid"});
+    interactable = physics.GetMask({"Interactable"});
+    all = engine::LayerMask::Everything();
+    Lcg rng;
+    BuildTiles(rng);
+    BuildColliders(rng);
+    for (int i = 0; i < kProbes; ++i)
+      probes.push_back({rng.Below(kMapSize) + 0.5f, rng.Below(kMapSize) + 0.5f});
+  }
+
+  void BuildTiles(Lcg& rng) {
+    auto& o = engine.CreateObject("walls");
+    o.layer = 8;
+    auto& map = o.AddComponent<engine::Tilemap>();
+    auto wall = std::make_shared<engine::Tile>();
+    for (int y = 0; y < kMapSize; ++y)
+      for (int x = 0; x < kMapSize; ++x)
+        if (rng.Below(100) < 20) map.SetTile({x, y}, wall);
+    o.AddComponent<engine::TilemapCollider>();
+  }
+
+  void BuildColliders(Lcg& rng) {
+    // Grouped under a few parents, as map objects are.
+    std::vector<engine::GameObject*> parents;
+    for (int p = 0; p < 10; ++p) parents.push_back(&engine.CreateObject("group"));
+    for (int i = 0; i < kColliders; ++i) {
+      auto& o = parents[static_cast<size_t>(i % 10)]->CreateChild("thing");
+      o.SetPosition({rng.Below(kMapSize) + 0.5f, rng.Below(kMapSize) + 0.5f});
+      o.layer = 8 + rng.Below(3);
+      if (i % 2) {
+        o.AddComponent<engine::BoxCollider>().size = {0.8f + rng.Unit() * 0.4f, 0.8f};
+      } else {
+        auto& c = o.AddComponent<engine::CircleCollider>();
+        c.radius = 0.3f + rng.Unit() * 0.2f;
+        c.isTrigger = o.layer == 10;
+      }
+    }
+  }
+};
+
+BusyMap& Map() {
+  static BusyMap map;  // built once: the scene is only read by the queries
+  return map;
+}
+
+template <typename Query>
+void RunQueries(benchmark::State& state, Query&& query) {
+  BusyMap& map = Map();
+  size_t i = 0, hits = 0;
+  query(map, map.probes[0]);  // warm the buffers that reuse their capacity
+  long before = allocations.load();
+  for (auto _ : state) {
+    hits += query(map, map.probes[i++ % map.probes.size()]) ? 1 : 0;
+  }
+  long after = allocations.load();
+  benchmark::DoNotOptimize(hits);
+  state.counters["allocs_per_query"] =
+      static_cast<double>(after - before) / static_cast<double>(state.iterations());
+  state.counters["hit_ratio"] = static_cast<double>(hits) / static_cast<double>(state.iterations());
+}
+
+void BM_OverlapCircle(benchmark::State& state) {
+  RunQueries(state, [](BusyMap& m, engine::Vec2 p) {
+    return m.engine.physics().OverlapCircle(p, 0.3f, m.solid | m.interactable) != nullptr;
+  });
+}
+
+void BM_OverlapCircleAll(benchmark::State& state) {
+  RunQueries(state, [](BusyMap& m, engine::Vec2 p) {
+    return !m.engine.physics().OverlapCircleAll(p, 0.5f, m.all).empty();
+  });
+}
+
+// The grid step check: a 0.2 box at the target tile, distance 0.
+void BM_BoxCastStep(benchmark::State& state) {
+  RunQueries(state, [](BusyMap& m, engine::Vec2 p) {
+    return static_cast<bool>(
+        m.engine.physics().BoxCast(p, {0.2f, 0.2f}, {1, 0}, 0, m.solid | m.interactable));
+  });
+}
+
+void BM_BoxCastFourTiles(benchmark::State& state) {
+  RunQueries(state, [](BusyMap& m, engine::Vec2 p) {
+    return static_cast<bool>(m.engine.physics().BoxCast(p, {0.2f, 0.2f}, {0, 1}, 4, m.solid));
+  });
+}
+
+void BM_RaycastAcrossMap(benchmark::State& state) {
+  RunQueries(state, [](BusyMap& m, engine::Vec2 p) {
+    return static_cast<bool>(m.engine.physics().Raycast(p, {1, 0.3f}, 300, m.interactable));
+  });
+}
+
+}  // namespace
+
+BENCHMARK(BM_OverlapCircle);
+BENCHMARK(BM_OverlapCircleAll);
+BENCHMARK(BM_BoxCastStep);
+BENCHMARK(BM_BoxCastFourTiles);
+BENCHMARK(BM_RaycastAcrossMap);
+BENCHMARK_MAIN();
