@@ -17,6 +17,14 @@ std::optional<ActionType> ActionTypeFromName(std::string_view name) {
 constexpr std::string_view kKeyboard = "Keyboard/";
 constexpr std::string_view kGamepad = "Gamepad/";
 constexpr std::string_view kOnScreen = "<OnScreen>/";
+constexpr std::string_view kMouse = "Mouse/";
+
+std::optional<MouseButton> MouseButtonFromName(std::string_view name) {
+  if (name == "LeftButton") return MouseButton::Left;
+  if (name == "RightButton") return MouseButton::Right;
+  if (name == "MiddleButton") return MouseButton::Middle;
+  return std::nullopt;
+}
 
 ButtonRef PadButton(GamepadButton b) {
   return {ButtonRef::Kind::Gamepad, static_cast<int>(b)};
@@ -25,19 +33,21 @@ ButtonRef PadButton(GamepadButton b) {
 }  // namespace
 
 void BindingsLoader::Load(const DataNode& root) {
-  DataNode maps = root["maps"];
-  if (!maps.IsArray()) maps.Fail("expected an array of action maps");
   std::vector<MapDef> defs;
-  for (size_t i = 0; i < maps.Size(); ++i) {
-    MapDef def = ReadMap(maps[i]);
-    for (const auto& other : defs) {
-      if (other.name == def.name) maps[i]["name"].Fail("map " + def.name + " appears twice");
+  if (root.Has("sets")) {
+    DataNode sets = root["sets"];
+    if (!sets.IsArray()) sets.Fail("expected an array of action sets");
+    for (size_t i = 0; i < sets.Size(); ++i) {
+      std::string set = sets[i]["name"].AsString();
+      if (set.empty() || set.find_first_of("./") != std::string::npos)
+        sets[i]["name"].Fail("a set needs a name without '.' or '/'");
+      ReadMaps(sets[i]["maps"], set, defs);
     }
-    CheckFree(def, maps[i]);
-    defs.push_back(std::move(def));
+  } else {
+    ReadMaps(root["maps"], "", defs);
   }
   for (auto& def : defs) {
-    InputActionMap& map = input_.AddMap(def.name);
+    InputActionMap& map = input_.AddMap(def.name, def.set);
     map.SetEnabled(def.enabled);
     for (auto& a : def.actions) {
       InputAction& action = map.AddAction(a.name, a.type);
@@ -46,8 +56,23 @@ void BindingsLoader::Load(const DataNode& root) {
   }
 }
 
+void BindingsLoader::ReadMaps(const DataNode& maps, const std::string& set,
+                              std::vector<MapDef>& defs) {
+  if (!maps.IsArray()) maps.Fail("expected an array of action maps");
+  for (size_t i = 0; i < maps.Size(); ++i) {
+    MapDef def = ReadMap(maps[i]);
+    def.set = set;
+    for (const auto& other : defs) {
+      if (other.set == set && other.name == def.name)
+        maps[i]["name"].Fail("map " + def.name + " appears twice");
+    }
+    CheckFree(def, maps[i]);
+    defs.push_back(std::move(def));
+  }
+}
+
 void BindingsLoader::CheckFree(const MapDef& map, const DataNode& node) {
-  const InputActionMap* existing = input_.FindMap(map.name);
+  const InputActionMap* existing = input_.FindMap(map.set, map.name);
   if (!existing) return;
   for (size_t i = 0; i < map.actions.size(); ++i) {
     if (existing->FindAction(map.actions[i].name))
@@ -58,7 +83,8 @@ void BindingsLoader::CheckFree(const MapDef& map, const DataNode& node) {
 BindingsLoader::MapDef BindingsLoader::ReadMap(const DataNode& node) {
   MapDef def;
   def.name = node["name"].AsString();
-  if (def.name.empty()) node["name"].Fail("a map needs a name");
+  if (def.name.empty() || def.name.find_first_of("./") != std::string::npos)
+    node["name"].Fail("a map needs a name without '.' or '/'");
   def.enabled = node.GetBool("enabled", true);
   DataNode actions = node["actions"];
   if (!actions.IsArray()) actions.Fail("expected an array of actions");
@@ -124,6 +150,15 @@ InputBinding BindingsLoader::ReadPath(const DataNode& node, ActionType type) {
     auto key = KeyFromName(path.substr(kKeyboard.size()));
     if (!key) node.Fail("unknown key in " + b.path);
     b.button = {ButtonRef::Kind::Key, static_cast<int>(*key)};
+  } else if (path == "Mouse/Scroll" || path == "Pointer/Position") {
+    if (!vector) node.Fail(b.path + " needs a Vector2 action");
+    b.source = path == "Mouse/Scroll" ? InputBinding::Source::Scroll
+                                      : InputBinding::Source::PointerPosition;
+    return b;
+  } else if (path.starts_with(kMouse)) {
+    auto button = MouseButtonFromName(path.substr(kMouse.size()));
+    if (!button) node.Fail("unknown mouse control in " + b.path);
+    b.button = {ButtonRef::Kind::Mouse, static_cast<int>(*button)};
   } else if (path.starts_with(kOnScreen)) {
     int slot = input_.VirtualControlIndex(path);
     if (vector) {
@@ -157,7 +192,8 @@ InputBinding BindingsLoader::ReadPath(const DataNode& node, ActionType type) {
     if (!button) node.Fail("unknown gamepad control in " + b.path);
     b.button = PadButton(*button);
   } else {
-    node.Fail("unknown binding path " + b.path + " (Keyboard/..., Gamepad/..., <OnScreen>/...)");
+    node.Fail("unknown binding path " + b.path +
+              " (Keyboard/..., Gamepad/..., Mouse/..., Pointer/Position, <OnScreen>/...)");
   }
   if (vector) node.Fail(b.path + " is a button: a Vector2 action needs a stick or four keys");
   return b;

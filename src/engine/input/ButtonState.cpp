@@ -5,20 +5,23 @@ namespace engine {
 void ButtonState::Set(bool down, bool toNext) {
   if (down == held) return;
   held = down;
-  bool& edge = toNext ? (down ? nextPressed_ : nextReleased_) : (down ? pressed : released);
-  edge = true;
+  if (toNext) {
+    (down ? nextPressed_ : nextReleased_) = true;
+  } else {
+    (down ? pressed : released) = true;
+    (down ? pressedFresh_ : releasedFresh_) = true;
+  }
 }
 
 void ButtonState::NewFrame(bool keep) {
-  if (keep && !kept_ && (pressed || released)) {
-    // Nobody read the last frame: its edges are shown once more instead of being lost.
-    kept_ = true;
-    pressed = pressed || nextPressed_;
-    released = released || nextReleased_;
+  if (keep) {
+    // Nobody read the last frame: its new edges are shown once more instead of being lost.
+    pressed = pressedFresh_ || nextPressed_;
+    released = releasedFresh_ || nextReleased_;
+    pressedFresh_ = releasedFresh_ = false;
   } else {
-    kept_ = false;
-    pressed = nextPressed_;
-    released = nextReleased_;
+    pressed = pressedFresh_ = nextPressed_;
+    released = releasedFresh_ = nextReleased_;
   }
   nextPressed_ = false;
   nextReleased_ = false;

@@ -19,7 +19,9 @@ struct ButtonState {
  private:
   bool nextPressed_ = false;
   bool nextReleased_ = false;
-  bool kept_ = false;
+  // Edges not yet carried over an unread frame: each may be carried once.
+  bool pressedFresh_ = false;
+  bool releasedFresh_ = false;
 };
 
 }  // namespace engine

@@ -20,6 +20,11 @@ void Input::BeginFrame() {
   for (auto& k : keys_) k.NewFrame(keep);
   for (auto& b : pads_) b.NewFrame(keep);
   for (auto& v : virtuals_) v.button.NewFrame(keep);
+  for (auto& m : mouse_) m.NewFrame(keep);
+  if (!keep || nextScroll_.SqrLength() > 0) {
+    scroll_ = nextScroll_;
+    nextScroll_ = {};
+  }
   NewPointerFrame(keep);
   if (!keep || !nextText_.empty()) {
     text_.swap(nextText_);
@@ -74,6 +79,7 @@ void Input::ReleaseAll() {
   bool next = WritesToNext();
   for (auto& k : keys_) k.Set(false, next);
   for (auto& b : pads_) b.Set(false, next);
+  for (auto& m : mouse_) m.Set(false, next);
   axes_.fill(0);
 }
 
@@ -126,12 +132,50 @@ const ButtonState& Input::Button(ButtonRef ref) const {
       return keys_[static_cast<size_t>(ref.index)];
     case ButtonRef::Kind::Gamepad:
       return pads_[static_cast<size_t>(ref.index)];
+    case ButtonRef::Kind::Mouse:
+      return mouse_[static_cast<size_t>(ref.index)];
     case ButtonRef::Kind::Virtual:
       if (ref.index >= 0 && static_cast<size_t>(ref.index) < virtuals_.size())
         return virtuals_[static_cast<size_t>(ref.index)].button;
       break;
   }
   return none_;
+}
+
+// ---- mouse ----
+
+void Input::SetMouseButton(MouseButton button, bool down) {
+  if (button >= MouseButton::Count) return;
+  mouse_[static_cast<size_t>(button)].Set(down, WritesToNext());
+}
+
+bool Input::GetMouseButton(MouseButton button) const {
+  MarkRead();
+  return button < MouseButton::Count && mouse_[static_cast<size_t>(button)].held;
+}
+
+bool Input::GetMouseButtonDown(MouseButton button) const {
+  MarkRead();
+  return button < MouseButton::Count && mouse_[static_cast<size_t>(button)].pressed;
+}
+
+bool Input::GetMouseButtonUp(MouseButton button) const {
+  MarkRead();
+  return button < MouseButton::Count && mouse_[static_cast<size_t>(button)].released;
+}
+
+void Input::AddScroll(Vec2 delta) {
+  (WritesToNext() ? nextScroll_ : scroll_) += delta;
+}
+
+Vec2 Input::Scroll() const {
+  MarkRead();
+  return scroll_;
+}
+
+Vec2 Input::PrimaryPointerPosition() const {
+  if (const Pointer* mouse = FindPointer(Pointer::kMouseId)) return mouse->position;
+  return pointers_.empty() ? Vec2{} : pointers_.front().position;
 }
 
 // ---- pointers ----
@@ -282,13 +326,22 @@ void Input::LoadBindingsFile(const std::string& path) {
   LoadBindings(DataNode::LoadFile(path));
 }
 
-InputActionMap& Input::AddMap(std::string name) {
-  if (auto* m = FindMap(name)) return *m;
-  maps_.push_back(std::make_unique<InputActionMap>(*this, std::move(name)));
+InputActionMap& Input::AddMap(std::string name, std::string set) {
+  if (auto* m = FindMap(set, name)) return *m;
+  maps_.push_back(std::make_unique<InputActionMap>(*this, std::move(set), std::move(name)));
   return *maps_.back();
 }
 
+InputActionMap* Input::FindMap(std::string_view set, std::string_view name) const {
+  for (const auto& m : maps_) {
+    if (m->set() == set && m->name() == name) return m.get();
+  }
+  return nullptr;
+}
+
 InputActionMap* Input::FindMap(std::string_view name) const {
+  auto dot = name.find('.');
+  if (dot != std::string_view::npos) return FindMap(name.substr(0, dot), name.substr(dot + 1));
   for (const auto& m : maps_) {
     if (m->name() == name) return m.get();
   }

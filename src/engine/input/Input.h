@@ -68,6 +68,16 @@ class Input {
   const std::vector<Pointer>& Pointers() const;
   const Pointer* FindPointer(int id) const;
 
+  // Mouse buttons (the mouse's pointer says where) and the wheel turned this frame.
+  void SetMouseButton(MouseButton button, bool down);
+  bool GetMouseButton(MouseButton button) const;
+  bool GetMouseButtonDown(MouseButton button) const;
+  bool GetMouseButtonUp(MouseButton button) const;
+  void AddScroll(Vec2 delta);
+  Vec2 Scroll() const;
+  // Where the mouse is, else the first finger; (0, 0) when there is no pointer.
+  Vec2 PrimaryPointerPosition() const;
+
   // On-screen controls, named as bindings name them ("<OnScreen>/Stick").
   void SetVirtualVector(std::string_view control, Vec2 value);
   void SetVirtualButton(std::string_view control, bool down);
@@ -84,9 +94,12 @@ class Input {
   // the file and the entry, and leave the maps loaded so far unchanged.
   void LoadBindings(const DataNode& root);
   void LoadBindingsFile(const std::string& path);
-  InputActionMap& AddMap(std::string name);
+  // Finds or makes the map of that set and name.
+  InputActionMap& AddMap(std::string name, std::string set = "");
+  InputActionMap* FindMap(std::string_view set, std::string_view name) const;
+  // "Set.Map", or "Map": the first map of that name in load order.
   InputActionMap* FindMap(std::string_view name) const;
-  // "Map/Action", or an action name searched through all maps in load order.
+  // "Set.Map/Action", "Map/Action", or an action name searched through all maps in load order.
   InputAction* FindAction(std::string_view name) const;
   const std::vector<std::unique_ptr<InputActionMap>>& maps() const { return maps_; }
 
@@ -117,6 +130,9 @@ class Input {
   std::array<ButtonState, kKeyCount> keys_{};
   std::array<ButtonState, kGamepadButtonCount> pads_{};
   std::array<float, kGamepadAxisCount> axes_{};
+  std::array<ButtonState, kMouseButtonCount> mouse_{};
+  Vec2 scroll_;
+  Vec2 nextScroll_;
   std::vector<VirtualControl> virtuals_;
   std::vector<PointerSlot> pointerSlots_;
   std::vector<Pointer> pointers_;

@@ -70,6 +70,12 @@ InputAction::Sample InputAction::SampleBinding(const InputBinding& b) const {
       s.scalar = s.value.Length();
       s.analogHeld = s.scalar >= kPressPoint;
       break;
+    case InputBinding::Source::Scroll:
+    case InputBinding::Source::PointerPosition:
+      s.value = b.source == InputBinding::Source::Scroll ? input_.Scroll()
+                                                         : input_.PrimaryPointerPosition();
+      s.scalar = s.value.Length();
+      break;
     case InputBinding::Source::Composite: {
       float part[4];
       for (int i = 0; i < 4; ++i) {

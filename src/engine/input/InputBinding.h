@@ -10,7 +10,7 @@ namespace engine {
 
 // A digital control a binding can read: a key, a gamepad button or an on-screen button.
 struct ButtonRef {
-  enum class Kind { Key, Gamepad, Virtual };
+  enum class Kind { Key, Gamepad, Virtual, Mouse };
   Kind kind = Kind::Key;
   int index = 0;  // Key, GamepadButton or virtual control slot
 };
@@ -18,11 +18,13 @@ struct ButtonRef {
 // Where an action reads its value from.
 struct InputBinding {
   enum class Source {
-    Button,         // one digital control (key, gamepad button, on-screen button)
-    Axis,           // a gamepad axis or trigger
-    Stick,          // a gamepad stick, dead zone applied
-    Composite,      // four digital controls: up, down, left, right (WASD, d-pad)
-    VirtualVector,  // an on-screen stick
+    Button,           // one digital control (key, gamepad button, on-screen button)
+    Axis,             // a gamepad axis or trigger
+    Stick,            // a gamepad stick, dead zone applied
+    Composite,        // four digital controls: up, down, left, right (WASD, d-pad)
+    VirtualVector,    // an on-screen stick
+    Scroll,           // the mouse wheel this frame
+    PointerPosition,  // the mouse, else the first finger, in reference pixels
   };
   Source source = Source::Button;
   ButtonRef button;
