@@ -1,6 +1,7 @@
 #include "game/zephlets/Zephlet.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 #include "engine/core/Log.h"
@@ -26,10 +27,13 @@ int AptitudeIndex(Stat stat) {
   return i >= 0 && i <= static_cast<int>(Stat::Speed) ? i + 1 : -1;
 }
 
-int FloorDiv(int a, int b) {
-  int q = a / b;
-  return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
+// Statistics in 64 bits, clamped back: a record may carry any level.
+int StatValue(int64_t base, int64_t level, int64_t extra) {
+  int64_t scaled = base * level;
+  int64_t floored = scaled / 100 - ((scaled % 100 != 0 && scaled < 0) ? 1 : 0);
+  return static_cast<int>(std::clamp<int64_t>(floored + extra, INT32_MIN, INT32_MAX));
 }
+
 }  // namespace
 
 Zephlet::Zephlet(const ZephletBase& base, int level) : level(level), base_(&base) {}
@@ -80,13 +84,20 @@ void Zephlet::RecalculateStats() {
   const int bases[5] = {b.attack, b.defense, b.spAttack, b.spDefense, b.speed};
   for (int i = 0; i < 5; ++i) {
     int bonus = GetAptitudeByLevel(GetAptitude(static_cast<Stat>(i)));
-    stats_[i] = FloorDiv(bases[i] * level, 100) + bonus + (i == 0 ? 10 : 5);
+    stats_[i] = StatValue(bases[i], level, int64_t{bonus} + (i == 0 ? 10 : 5));
   }
   int oldMaxHp = maxHp_;
-  maxHp_ = FloorDiv(b.maxHP * level, 100) + level + GetAptitudeByLevel(GetAptitude(Stat::HP)) + 10;
+  maxHp_ =
+      StatValue(b.maxHP, level, int64_t{level} + GetAptitudeByLevel(GetAptitude(Stat::HP)) + 10);
   // A fresh or freshly loaded monster (old max 0) keeps its HP. Otherwise HP follows the
   // change of the maximum, kept inside 0..MaxHP so a lower-HP evolution cannot go negative.
-  if (oldMaxHp != 0) HP = std::clamp(HP + maxHp_ - oldMaxHp, 0, std::max(0, maxHp_));
+  if (oldMaxHp != 0) {
+    HP = ClampHp(int64_t{HP} + maxHp_ - oldMaxHp);
+  }
+}
+
+int Zephlet::ClampHp(int64_t hp) const {
+  return static_cast<int>(std::clamp<int64_t>(hp, 0, std::max(0, maxHp_)));
 }
 
 int Zephlet::GetAptitudeByLevel(int apt) const {
@@ -111,6 +122,7 @@ int Zephlet::GetAptitude(Stat stat) const {
 }
 
 bool Zephlet::CheckForLevelUp() {
+  if (level == INT32_MAX) return false;
   if (exp <= base_->GetExpForLevel(level + 1)) return false;
   ++level;
   RecalculateStats();
@@ -145,9 +157,9 @@ void Zephlet::ApplyBoosts(const std::vector<StatBoost>& statBoosts) {
   for (const StatBoost& sb : statBoosts) {
     if (sb.stat == Stat::HP) {
       HpChanged = true;
-      int amount = std::abs(HP * (sb.boost / 100));
+      int64_t amount = std::abs(int64_t{HP} * (sb.boost / 100));
       bool gain = sb.boost >= 1;
-      HP = std::clamp(gain ? HP + amount : HP - amount, 0, std::max(0, maxHp_));
+      HP = ClampHp(gain ? HP + amount : HP - amount);
       StatusChanges.push_back(name + (gain ? " gained " : " took ") + engine::FormatInt(amount) +
                               (gain ? " hp" : " damage"));
       continue;
@@ -162,12 +174,12 @@ void Zephlet::ApplyBoosts(const std::vector<StatBoost>& statBoosts) {
 
 void Zephlet::DecreaseHP(int damage) {
   HpChanged = true;
-  HP = std::clamp(HP - damage, 0, std::max(0, maxHp_));
+  HP = ClampHp(int64_t{HP} - damage);
 }
 
 void Zephlet::IncreaseHP(int amount) {
   HpChanged = true;
-  HP = std::clamp(HP + amount, 0, std::max(0, maxHp_));
+  HP = ClampHp(int64_t{HP} + amount);
 }
 
 void Zephlet::Heal() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <deque>
 #include <optional>
 #include <string>
@@ -125,6 +126,7 @@ class Zephlet {
 
  private:
   void LearnStartingMoves();
+  int ClampHp(int64_t hp) const;  // 0..MaxHP
 
   const ZephletBase* base_;
   std::optional<Aptitudes> aptitude_;

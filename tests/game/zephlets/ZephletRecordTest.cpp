@@ -138,6 +138,24 @@ INSTANTIATE_TEST_SUITE_P(
         BadRecord{"4,Pip,,5,10,0,n,-1,n0.x,0.0.0.0.0.0,0.0.0,0,n,0", true, 1,
                   "issue loading mon"}));
 
+// Any number a record holds must be safe to compute with (the sanitizers catch overflow).
+TEST_F(Records, ExtremeNumbersDoNotOverflow) {
+  auto mon =
+      Read("1,,,2147483647,2147483647,2147483647,n,-1,n0.2147483647,21.21.21.21.21.21,0.0.0,0,n,0");
+  ASSERT_TRUE(mon);
+  EXPECT_EQ(mon->MaxHP(), INT32_MAX);
+  EXPECT_FALSE(mon->CheckForLevelUp());
+  mon->ApplyBoosts({{game::Stat::HP, 300}});
+  mon->DecreaseHP(-5);
+  EXPECT_EQ(mon->HP, INT32_MAX);
+  mon->IncreaseHP(INT32_MIN);
+  EXPECT_EQ(mon->HP, 0);
+  auto low = Read("1,,,-2147483648,5,0,n,-1,,0.0.0.0.0.0,0.0.0,0,n,0");
+  ASSERT_TRUE(low);
+  EXPECT_TRUE(low->CheckForLevelUp());  // 0 experience is more than any negative total
+  EXPECT_EQ(low->level, INT32_MIN + 1);
+}
+
 TEST_F(Records, EmptyMoveEntriesReadAsNoMove) {
   auto mon = Read("4,Pip,,5,10,0,n,-1,!n0.35!,0.0.0.0.0.0,0.0.0,0,n,0");
   ASSERT_TRUE(mon);
