@@ -53,8 +53,10 @@ class GameClock {
   float GlobalLightIntensity() const;
 
   std::string GetTimeString() const;
-  // "CurrTime": hour "." minute; a missing or unreadable record gives 6:00.
-  static GameTime ParseTimeString(std::optional<std::string_view> text);
+  // "CurrTime": hour "." minute. Nothing for text that is not a time on the five-minute grid.
+  static std::optional<GameTime> ParseTimeString(std::string_view text);
+  // A missing record gives 6:00; an unreadable one too, with the reason in error.
+  static GameTime ReadTimeRecord(std::optional<std::string_view> text, std::string* error);
   // "HH:MM" with the minute a multiple of 5; the error text when not.
   static std::optional<GameTime> ParseClockText(std::string_view text, std::string& error);
   static std::string GetTimeFormattedString(int minutes);

@@ -106,13 +106,23 @@ class GameController : public engine::Component {
   Seasons GetCurrSeason() const { return clock.GetCurrSeason(); }
   TimeOfDay GetTimeOfDay() const { return clock.GetTimeOfDay(); }
 
+  static constexpr const char* kDeathPackTemplate = "DeathPack";
+  static constexpr int kRoosterSound = 0;
+  static constexpr int kLampsOnSound = 7;
+
  private:
   void HandleFrame();
-  bool MenuKeyClosesBag();
+  int WildLevel(int level) const;
+  void ClearTrainer();
+  void ReturnToWorld();
   engine::Co DeathSequenceCo();
+  engine::GameObject& MakeDeathPackObject();
   engine::Co WaitToAutoTileFarmBuildables();
+  engine::Co NextDayScreenCo();
   bool OnPc() const;
   bool OnWatch() const;
+
+  bool subscribed_ = false;
 
   engine::SeqHandle deathCo_;
   engine::SeqHandle clockCo_;

@@ -131,6 +131,12 @@ struct GameHooks {
     Hook<engine::Co()> nextDayFader;
   } sleep;
 
+  // Widgets showing the clock and date labels.
+  struct Ui {
+    Hook<void(std::string)> setTimeText;
+    Hook<void(std::string)> setDateText;
+  } ui;
+
   // Called when the controller is first enabled: later parts subscribe its handlers to
   // their events here (battle over, dialogue shown/closed, evolution, shop).
   Hook<void(GameController&)> subscribeEvents;

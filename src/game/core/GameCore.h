@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "game/core/GameClock.h"
+
+namespace engine {
+class Engine;
+class JsonWriter;
+}  // namespace engine
+
+namespace game {
+
+class GameController;
+
+// Set-up of the game core in a scene and the runner's view of it.
+
+// The controller's object with its fader (hidden, clear) in the engine's active scene.
+GameController& CreateGameCore(engine::Engine& engine);
+
+// A new game's clock: day 1 (or `day`), 6:00 (or `time`), year 0; the game counts as
+// started and the clock runs.
+void SetUpNewGameCore(GameController& controller, std::optional<GameTime> time = std::nullopt,
+                      std::optional<int> day = std::nullopt);
+
+// Moves the clock and shows the result at once (light, lamps, labels) without a tick.
+void SetClockTime(GameController& controller, GameTime time);
+void SetClockDay(GameController& controller, int day);
+
+// "N" with 1 <= N <= 140; the error text when not.
+std::optional<int> ParseDayText(std::string_view text, std::string& error);
+
+// gameState, clock {day, year, hour, minute, season, weekday, timeOfDay} and light, as keys
+// of the object being written.
+void WriteCoreDump(const GameController& controller, engine::JsonWriter& out);
+
+}  // namespace game
