@@ -1,0 +1,152 @@
+// Render cost of one full frame with SDL, offscreen: two tile layers covering the view and
+// 300 sprites, with the software renderer and with OpenGL. Reported per frame and as a share
+// of the 16.7 ms budget; a steady frame must not allocate.
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/render/PixelPerfectCamera.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/tiles/Tilemap.h"
+#include "platform/sdl/SdlPlatform.h"
+
+namespace {
+std::atomic<long> allocations{0};
+}
+
+// Every plain form is counted; all of them share malloc/free so the pairs always match.
+namespace {
+void* CountedAlloc(std::size_t size) {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  return std::malloc(size ? size : 1);
+}
+}  // namespace
+
+void* operator new(std::size_t size) {
+  if (void* p = CountedAlloc(size)) return p;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) {
+  if (void* p = CountedAlloc(size)) return p;
+  throw std::bad_alloc();
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  return CountedAlloc(size);
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+  return CountedAlloc(size);
+}
+void operator delete(void* p) noexcept {
+  std::free(p);
+}
+void operator delete[](void* p) noexcept {
+  std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+  std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+  std::free(p);
+}
+void operator delete(void* p, const std::nothrow_t&) noexcept {
+  std::free(p);
+}
+void operator delete[](void* p, const std::nothrow_t&) noexcept {
+  std::free(p);
+}
+
+namespace {
+
+constexpr double kBudgetMs = 1000.0 / 60;
+
+std::shared_ptr<engine::Tile> MakeTile(std::string_view sprite) {
+  auto t = std::make_shared<engine::Tile>();
+  t->sprite = std::string(sprite);
+  return t;
+}
+
+void BuildScene(engine::Engine& e) {
+  auto& cam = e.CreateObject("camera");
+  cam.AddComponent<engine::Camera>();
+  cam.AddComponent<engine::PixelPerfectCamera>().SetReference(160);
+  // 1280 x 720 at 4x shows 20 x 11.25 units: both layers cover it with a margin.
+  const char* layers[] = {"Ground", "Above"};
+  std::string_view sprites[] = {"builtin_green", "builtin_checker"};
+  for (int l = 0; l < 2; ++l) {
+    auto& map = e.CreateObject(layers[l]).AddComponent<engine::Tilemap>();
+    map.sortingLayerName = layers[l];
+    auto tile = MakeTile(sprites[l]);
+    auto other = MakeTile("builtin_grey");
+    for (int y = -8; y < 8; ++y) {
+      for (int x = -12; x < 12; ++x) map.SetTile({x, y}, (x + y) % 5 ? tile : other);
+    }
+  }
+  const std::string_view figures[] = {"builtin_red", "builtin_blue", "builtin_yellow",
+                                      engine::kWhiteFrame};
+  for (int i = 0; i < 300; ++i) {
+    auto& o = e.CreateObject("figure");
+    // A fixed scatter over the view, whole pixels apart.
+    o.SetPosition({((i * 37) % 300) / 16.f - 9.f, ((i * 53) % 170) / 16.f - 5.f});
+    auto& r = o.AddComponent<engine::SpriteRenderer>(std::string(figures[i % 4]));
+    r.SetSortingLayer("Player");
+    r.sortByY = true;
+    r.flipX = i % 3 == 0;
+  }
+}
+
+void BM_Frame(benchmark::State& state, const char* driver) {
+  engine::Engine e;
+  platform::SdlPlatform sdl;
+  platform::SdlOptions o;
+  o.width = 1280;
+  o.height = 720;
+  o.offscreen = true;
+  o.videoDriver = "offscreen";
+  o.renderDriver = driver;
+  o.contentDir = ZEPH_CONTENT_DIR;
+  o.audio = false;
+  if (!sdl.Init(o, e)) {
+    state.SkipWithError("renderer not available");
+    return;
+  }
+  BuildScene(e);
+  for (int i = 0; i < 5; ++i) e.Step(1.f / 60);  // chunks built, lists grown
+  const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+  double seconds = 0;
+  long allocs = 0;
+  for (auto _ : state) {
+    long before = allocations.load(std::memory_order_relaxed);
+    Uint64 t0 = SDL_GetPerformanceCounter();
+    e.Step(1.f / 60);
+    // Wait for the GPU too, so OpenGL is not timed by how fast it queues work.
+    uint8_t pixel[4];
+    SDL_Rect one{0, 0, 1, 1};
+    SDL_RenderReadPixels(sdl.renderer(), &one, SDL_PIXELFORMAT_RGBA32, pixel, 4);
+    seconds += (SDL_GetPerformanceCounter() - t0) / freq;
+    allocs += allocations.load(std::memory_order_relaxed) - before;
+  }
+  double ms = seconds * 1000;
+  state.counters["frame_ms"] = benchmark::Counter(ms, benchmark::Counter::kAvgIterations);
+  state.counters["budget_pct"] =
+      benchmark::Counter(ms / kBudgetMs * 100, benchmark::Counter::kAvgIterations);
+  state.counters["allocs_per_frame"] =
+      benchmark::Counter(static_cast<double>(allocs), benchmark::Counter::kAvgIterations);
+  state.counters["draw_items"] = static_cast<double>(e.render().drawList().size());
+  sdl.Shutdown();
+}
+
+BENCHMARK_CAPTURE(BM_Frame, software, "software")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Frame, opengl, "opengl")->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
