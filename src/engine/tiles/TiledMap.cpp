@@ -50,7 +50,7 @@ std::shared_ptr<Tile> TiledMap::TileForGid(uint32_t gid) const {
   for (auto it = tileSets.rbegin(); it != tileSets.rend(); ++it) {
     if (gid < static_cast<uint32_t>(it->firstGid)) continue;
     uint32_t local = gid - static_cast<uint32_t>(it->firstGid);
-    if (local < it->tiles.size()) return it->tiles[local];
+    if (local < it->tiles.size()) return it->tiles.Get(static_cast<int>(local));
     break;
   }
   throw ContentError(source + ": gid " + std::to_string(gid) + " has no tile set");

@@ -10,6 +10,7 @@
 #include "engine/tiles/BoundsInt.h"
 #include "engine/tiles/Tile.h"
 #include "engine/tiles/TileData.h"
+#include "engine/tiles/TileSet.h"
 
 namespace engine {
 
@@ -39,8 +40,8 @@ struct TiledTileSet {
   std::string source;  // the .tsj path when external, else empty
   int tileWidth = 16, tileHeight = 16;
   int columns = 0;
-  std::string image;                         // atlas image, as written (relative)
-  std::vector<std::shared_ptr<Tile>> tiles;  // by local id
+  std::string image;  // atlas image, as written (relative)
+  TileSet tiles;      // by local id, named like the tile set
   TiledProperties properties;
 };
 

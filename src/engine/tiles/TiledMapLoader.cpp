@@ -17,6 +17,7 @@ using nlohmann::json;
 
 constexpr uint32_t kFlipH = 0x80000000u, kFlipV = 0x40000000u, kFlipD = 0x20000000u,
                    kRotateHex = 0x10000000u;
+constexpr int kMaxTilesPerSet = 1 << 16;
 
 [[noreturn]] void Fail(const std::string& where, const std::string& what) {
   throw ContentError(where + ": " + what);
@@ -87,19 +88,22 @@ void ReadTiles(const json& ts, TiledTileSet& set, const std::string& where) {
   if (auto it = ts.find("tiles"); it != ts.end()) {
     for (const json& t : *it) count = std::max(count, t.at("id").get<int>() + 1);
   }
-  set.tiles.resize(static_cast<size_t>(count));
+  // A corrupt count would otherwise make millions of tiles.
+  if (count > kMaxTilesPerSet)
+    Fail(where,
+         "tile count " + std::to_string(count) + " is over " + std::to_string(kMaxTilesPerSet));
+  set.tiles.name = set.name;
   for (int i = 0; i < count; ++i) {
     auto tile = std::make_shared<Tile>();
-    tile->id = i;
     tile->sprite = set.name + "_" + std::to_string(i);
-    set.tiles[static_cast<size_t>(i)] = std::move(tile);
+    set.tiles.Add(std::move(tile));
   }
   auto it = ts.find("tiles");
   if (it == ts.end()) return;
   for (const json& t : *it) {
     int id = t.at("id").get<int>();
     if (id < 0) Fail(where, "tile id " + std::to_string(id) + " is negative");
-    Tile& tile = *set.tiles[static_cast<size_t>(id)];
+    Tile& tile = *set.tiles.Get(id);
     std::string tileWhere = where + ": tile " + std::to_string(id);
     for (auto& p : ReadProperties(t, tileWhere).items) tile.properties[p.name] = p.value;
     if (std::string type = TypeOrClass(t); !type.empty()) tile.properties.try_emplace("type", type);

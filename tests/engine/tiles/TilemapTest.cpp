@@ -1,3 +1,4 @@
+#include "engine/tiles/TileSet.h"
 #include "engine/tiles/Tilemap.h"
 
 #include <gtest/gtest.h>
@@ -134,4 +135,19 @@ TEST_F(TilemapFixture, BlocksRoundTripBottomRowFirst) {
   map.GetTilesBlock({{0, 0}, {0, 5}}, out);
   EXPECT_TRUE(out.empty());
   EXPECT_THROW(map.SetTilesBlock({{0, 0}, {2, 2}}, block), std::invalid_argument);
+}
+
+TEST(TileSet, IdsFollowInsertionOrder) {
+  TileSet set;
+  auto a = set.Add(MakeTile("a"));
+  auto b = set.Add(MakeTile("b"));
+  EXPECT_EQ(a->id, 0);
+  EXPECT_EQ(b->id, 1);
+  EXPECT_EQ(set.Get(1), b);
+  EXPECT_EQ(set.Get(2), nullptr);
+  EXPECT_EQ(set.Get(-1), nullptr);
+  EXPECT_EQ(set.FindBySprite("a"), a);
+  EXPECT_EQ(set.FindBySprite("c"), nullptr);
+  EXPECT_EQ(set.Add(nullptr), nullptr);
+  EXPECT_EQ(set.size(), 2u);
 }
