@@ -21,6 +21,9 @@ void Input::BeginFrame() {
   for (auto& b : pads_) b.NewFrame(keep);
   for (auto& v : virtuals_) v.button.NewFrame(keep);
   for (auto& m : mouse_) m.NewFrame(keep);
+  for (auto& map : maps_) {
+    for (auto& a : map->actions()) a->injected_.NewFrame(keep);
+  }
   if (!keep || nextScroll_.SqrLength() > 0) {
     scroll_ = nextScroll_;
     nextScroll_ = {};

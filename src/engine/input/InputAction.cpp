@@ -95,9 +95,19 @@ InputAction::Sample InputAction::SampleBinding(const InputBinding& b) const {
   return s;
 }
 
+void InputAction::Inject(bool down, Vec2 value) {
+  injected_.Set(down, input_.WritesToNext());
+  if (down) injectedValue_ = type_ == ActionType::Button ? Vec2{1, 0} : value;
+}
+
 InputAction::Sample InputAction::SampleNow() const {
   Sample best;
-  bool held = false, startHeld = false, edge = false, analog = false;
+  bool held = injected_.held, startHeld = injected_.StartHeld(), edge = injected_.pressed;
+  bool analog = false;
+  if (injected_.held) {
+    best.value = injectedValue_;
+    best.scalar = type_ == ActionType::Value ? injectedValue_.x : injectedValue_.Length();
+  }
   for (const auto& b : bindings_) {
     Sample s = SampleBinding(b);
     held = held || s.held;

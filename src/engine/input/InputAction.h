@@ -5,6 +5,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Vec2.h"
+#include "engine/input/ButtonState.h"
 #include "engine/input/InputBinding.h"
 
 namespace engine {
@@ -26,6 +27,10 @@ class InputAction {
   InputActionMap& map() const { return map_; }
   const std::vector<InputBinding>& bindings() const { return bindings_; }
   void AddBinding(InputBinding binding) { bindings_.push_back(std::move(binding)); }
+
+  // Drives the action as a control would, for scripts and tests: down with a value
+  // (buttons read 1), then up. Edges follow the same frame rules as keys.
+  void Inject(bool down, Vec2 value = {1, 0});
 
   bool IsPressed() const;
   bool WasPressedThisFrame() const;
@@ -73,6 +78,8 @@ class InputAction {
   bool pressed_ = false;
   bool released_ = false;
   bool performed_ = false;
+  ButtonState injected_;
+  Vec2 injectedValue_;
 };
 
 }  // namespace engine

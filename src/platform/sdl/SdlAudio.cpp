@@ -27,7 +27,7 @@ bool SdlAudio::OpenDevice() {
     subsystemStarted_ = false;
   }
   // No sound card (servers, CI): the dummy driver keeps the game and its timing working.
-  SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+  SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   subsystemStarted_ = true;
   return Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;

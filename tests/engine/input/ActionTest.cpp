@@ -183,3 +183,21 @@ TEST_F(Actions, HandlersReadTheSameFramesState) {
   interact->IsPressed();
   ExpectVec(seen, 0, 1);
 }
+
+TEST_F(Actions, InjectedActionsActLikeTheirControls) {
+  int performed = 0;
+  interact->OnPerformed.Subscribe([&](const InputAction&) { ++performed; });
+  interact->Inject(true);
+  h.Step();
+  EXPECT_TRUE(interact->WasPressedThisFrame());
+  interact->Inject(false);
+  h.Step();
+  EXPECT_TRUE(interact->WasReleasedThisFrame());
+  EXPECT_EQ(performed, 1);
+  move->Inject(true, {0.5f, -0.5f});
+  h.Step();
+  ExpectVec(move->ReadVector2(), 0.5f, -0.5f);
+  move->Inject(false);
+  h.Step();
+  ExpectVec(move->ReadVector2(), 0, 0);
+}

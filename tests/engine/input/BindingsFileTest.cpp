@@ -82,12 +82,11 @@ TEST(BindingsFile, GameBindingsLoadWithTheActionsTheGameReads) {
   testkit::Harness h;
   auto& in = h.engine().input();
   in.LoadBindingsFile(std::string(ZEPH_CONTENT_DIR) + "/input/bindings.json");
-  for (const char* name :
-       {"PlayerInputActions.Player/Move", "PlayerInputActions.Player/Look",
-        "PlayerInputActions.Player/Interact", "PlayerInputActions.Player/Run",
-        "PlayerInputActions.UI/Navigate", "PlayerInputActions.UI/Submit",
-        "PlayerInputActions.UI/Cancel", "PlayerInputActions.UI/Point", "PlayerInputActions.UI/Click",
-        "Joystick.Player/JoystickMove"})
+  for (const char* name : {"PlayerInputActions.Player/Move", "PlayerInputActions.Player/Look",
+                           "PlayerInputActions.Player/Interact", "PlayerInputActions.Player/Run",
+                           "PlayerInputActions.UI/Navigate", "PlayerInputActions.UI/Submit",
+                           "PlayerInputActions.UI/Cancel", "PlayerInputActions.UI/Point",
+                           "PlayerInputActions.UI/Click", "Joystick.Player/JoystickMove"})
     EXPECT_NE(in.FindAction(name), nullptr) << name;
   // The arrows move as WASD does, and the on-screen stick drives the stick set.
   in.SetKey(Key::Left, true);
