@@ -18,14 +18,9 @@ int Collider::layer() const {
 }
 
 bool Collider::Visible(Vec2& objectPosition) const {
-  if (!enabled()) return false;
-  const GameObject* o = &gameObject();
-  if (o->IsDestroyed()) return false;
+  if (!live_) return false;
   Vec2 pos;
-  for (; o; o = o->parent()) {
-    if (!o->activeSelf()) return false;
-    pos += o->localPosition;
-  }
+  for (const GameObject* o = &gameObject(); o; o = o->parent()) pos += o->localPosition;
   objectPosition = pos;
   return true;
 }

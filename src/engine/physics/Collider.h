@@ -38,6 +38,8 @@ class Collider : public Component {
   virtual bool WorldShape(Vec2 objectPosition, Shape& out) const = 0;
 
   void Awake() override;
+  void OnEnable() override { live_ = true; }
+  void OnDisable() override { live_ = false; }
   void OnDestroy() override;
 
   // Registration order: the order results come in.
@@ -53,6 +55,7 @@ class Collider : public Component {
   uint64_t order_ = 0;
   size_t slot_ = 0;
   uint64_t reportStamp_ = 0;
+  bool live_ = false;  // enabled, shown and not destroyed, as the lifecycle calls tell
 };
 
 }  // namespace engine

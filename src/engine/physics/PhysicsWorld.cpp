@@ -62,7 +62,7 @@ void PhysicsWorld::Unregister(Collider& c) {
   std::erase_if(contacts_, [](const Contact& k) { return k.first == 0; });
   for (auto& ref : others) {
     Collider* other = ref.Get();
-    if (other && other->IsActiveAndEnabled()) Notify(*other, c, false);
+    if (other && other->live_) Notify(*other, c, false);
   }
 }
 
@@ -234,7 +234,7 @@ void PhysicsWorld::MoveBodies() {
   size_t count = bodies_.size();
   for (size_t i = 0; i < count; ++i) {
     VelocityBody* b = bodies_[i];
-    if (b && b->IsActiveAndEnabled() && b->velocity.SqrLength() > 0) MoveBody(*b, dt);
+    if (b && b->live() && b->velocity.SqrLength() > 0) MoveBody(*b, dt);
   }
 }
 
@@ -274,7 +274,7 @@ void PhysicsWorld::MoveBody(VelocityBody& body, float dt) {
 void PhysicsWorld::CollectReporters() {
   ++frameStamp_;
   for (VelocityBody* b : bodies_) {
-    if (!b || !b->IsActiveAndEnabled()) continue;
+    if (!b || !b->live()) continue;
     for (auto& comp : b->gameObject().components())
       if (auto* c = dynamic_cast<Collider*>(comp.get())) c->reportStamp_ = frameStamp_;
   }
@@ -339,10 +339,10 @@ void PhysicsWorld::RaiseEvents() {
     Collider* a = ra.Get();
     Collider* b = rb.Get();
     if (!a || !b) continue;  // gone colliders already ended their contacts
-    if (a->IsActiveAndEnabled()) Notify(*a, *b, enter);
+    if (a->live_) Notify(*a, *b, enter);
     a = ra.Get();
     b = rb.Get();
-    if (a && b && b->IsActiveAndEnabled()) Notify(*b, *a, enter);
+    if (a && b && b->live_) Notify(*b, *a, enter);
   }
 }
 

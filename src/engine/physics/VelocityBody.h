@@ -20,11 +20,15 @@ class VelocityBody final : public Component {
   LayerMask collisionMask = LayerMask::Everything();
 
   void Awake() override;
+  void OnEnable() override { live_ = true; }
+  void OnDisable() override { live_ = false; }
   void OnDestroy() override;
+  bool live() const { return live_; }
 
  private:
   friend class PhysicsWorld;
   PhysicsWorld* world_ = nullptr;
+  bool live_ = false;
 };
 
 }  // namespace engine

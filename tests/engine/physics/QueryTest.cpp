@@ -68,12 +68,14 @@ TEST_F(Query, HiddenDisabledAndDestroyedAreInvisible) {
   auto& hidden = Box("hidden", {0, 0});
   auto& disabled = Box("disabled", {0, 0});
   auto& destroyed = Box("destroyed", {0, 0});
+  auto& removed = Box("removed", {0, 0});
   auto& visible = Box("visible", {0, 0});
   auto& holder = h.engine().CreateObject("holder");
   hidden.gameObject().SetParent(&holder);
   holder.SetActive(false);
   disabled.SetEnabled(false);
   h.engine().Destroy(destroyed.gameObject());  // still in the scene until the frame ends
+  h.engine().Destroy(removed);                 // only the component
   EXPECT_EQ(physics().OverlapCircleAll({0, 0}, 0.1f, kAll), (std::vector<Collider*>{&visible}));
   holder.SetActive(true);
   disabled.SetEnabled(true);
