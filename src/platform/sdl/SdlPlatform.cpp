@@ -8,19 +8,12 @@
 #include "engine/render/RenderWorld.h"
 #include "platform/sdl/SdlWorldRenderer.h"
 
-// The devices are written beside this file; until one exists the frame runs without it.
-#if __has_include("platform/sdl/SdlInput.h")
-#include "platform/sdl/SdlInput.h"
-#define ZEPH_SDL_INPUT 1
-#endif
-#if __has_include("platform/sdl/SdlAppEvents.h")
+#include "engine/app/AppServices.h"
 #include "platform/sdl/SdlAppEvents.h"
-#define ZEPH_SDL_APP_EVENTS 1
-#endif
-#if __has_include("platform/sdl/SdlAudio.h")
 #include "platform/sdl/SdlAudio.h"
-#define ZEPH_SDL_AUDIO 1
-#endif
+#include "platform/sdl/SdlInput.h"
+
+// The interface drawing is written beside this file; until it exists the world draws alone.
 #if __has_include("platform/sdl/SdlUiRenderer.h")
 #include "platform/sdl/SdlUiRenderer.h"
 #define ZEPH_SDL_UI 1
@@ -29,21 +22,15 @@
 namespace platform {
 
 namespace {
-constexpr double kTargetFrameTime = 1.0 / 60;
+constexpr double kDefaultFrameTime = 1.0 / 60;
 constexpr double kLongestStep = 0.1;  // a hitch longer than this is not caught up
 }  // namespace
 
 struct SdlPlatform::Devices {
-#ifdef ZEPH_SDL_INPUT
   SdlInput input;
-#endif
-#ifdef ZEPH_SDL_APP_EVENTS
   SdlAppEvents appEvents;
-#endif
-#ifdef ZEPH_SDL_AUDIO
   SdlAudio audio;
   bool audioOpen = false;
-#endif
 #ifdef ZEPH_SDL_UI
   std::unique_ptr<SdlUiRenderer> ui;
 #endif
@@ -82,6 +69,7 @@ bool SdlPlatform::Init(const SdlOptions& options, engine::Engine& engine) {
   engine::RenderWorld& world = engine.render();
   int reference = engine::PixelPerfectCamera::ReferenceFor(options.platform);
   world.defaultReferenceX = world.defaultReferenceY = reference;
+  engine.app().SetPlatformType(options.platform);
   world_ = std::make_unique<SdlWorldRenderer>(renderer_, textures_);
   ReloadTextures(engine);
   OpenDevices(engine);
@@ -143,14 +131,11 @@ void SdlPlatform::ReloadTextures(engine::Engine& engine) {
 
 void SdlPlatform::OpenDevices(engine::Engine& engine) {
   devices_ = std::make_unique<Devices>();
-  (void)engine;
-#ifdef ZEPH_SDL_AUDIO
   if (options_.audio) {
     std::string audio =
         options_.contentDir.empty() ? std::string() : options_.contentDir + "/audio";
     devices_->audioOpen = devices_->audio.Open(audio, engine);
   }
-#endif
 #ifdef ZEPH_SDL_UI
   if (options_.ui)
     devices_->ui = std::make_unique<SdlUiRenderer>(renderer_, textures_, ZEPH_FONT_FILE);
@@ -160,9 +145,7 @@ void SdlPlatform::OpenDevices(engine::Engine& engine) {
 void SdlPlatform::Shutdown() {
   if (engine_) engine_->SetPlatform(nullptr);
   RememberWindow();
-#ifdef ZEPH_SDL_AUDIO
   if (devices_ && devices_->audioOpen) devices_->audio.Close();
-#endif
   devices_.reset();  // the interface's textures go before the renderer
   world_.reset();
   textures_.Unload();
@@ -224,19 +207,13 @@ void SdlPlatform::HandleWindowEvent(const SDL_Event& e, engine::Engine& engine) 
 
 void SdlPlatform::PollEvents(engine::Engine& engine) {
   if (!window_) return;
-#ifdef ZEPH_SDL_INPUT
   devices_->input.SetView(view_);
   devices_->input.BeginFrame(engine);
-#endif
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     HandleWindowEvent(e, engine);
-#ifdef ZEPH_SDL_INPUT
     devices_->input.HandleEvent(e, engine);
-#endif
-#ifdef ZEPH_SDL_APP_EVENTS
     devices_->appEvents.HandleEvent(e, engine);
-#endif
   }
 }
 
@@ -265,19 +242,25 @@ void SdlPlatform::Render(engine::Engine& engine) {
   SDL_RenderPresent(renderer_);
 }
 
+bool SdlPlatform::ShouldStop(engine::Engine& engine) const {
+  return quit_ || engine.app().QuitRequested();
+}
+
 int SdlPlatform::Run(engine::Engine& engine, int maxFrames) {
   if (!renderer_) return 1;
   const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
   Uint64 last = SDL_GetPerformanceCounter();
-  for (int frame = 0; !quit_ && (maxFrames < 0 || frame < maxFrames); ++frame) {
+  for (int frame = 0; !ShouldStop(engine) && (maxFrames < 0 || frame < maxFrames); ++frame) {
+    int fps = engine.app().targetFrameRate;
+    double frameTime = fps > 0 ? 1.0 / fps : kDefaultFrameTime;
     Uint64 start = SDL_GetPerformanceCounter();
-    double delta = frame == 0 ? kTargetFrameTime : (start - last) / freq;
+    double delta = frame == 0 ? frameTime : (start - last) / freq;
     last = start;
-    if (options_.offscreen) delta = kTargetFrameTime;  // the same frames on every run
+    if (options_.offscreen) delta = kDefaultFrameTime;  // the same frames on every run
     engine.Step(static_cast<float>(std::min(delta, kLongestStep)));
     if (vsync_ || options_.offscreen) continue;
     // No vsync: sleep off the rest of the frame (whole milliseconds, never spinning).
-    double left = kTargetFrameTime - (SDL_GetPerformanceCounter() - start) / freq;
+    double left = frameTime - (SDL_GetPerformanceCounter() - start) / freq;
     if (left >= 0.001) SDL_Delay(static_cast<Uint32>(left * 1000));
   }
   return 0;

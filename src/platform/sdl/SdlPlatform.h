@@ -36,8 +36,9 @@ class SdlPlatform : public engine::Platform {
   void PollEvents(engine::Engine& engine) override;
   void Render(engine::Engine& engine) override;
 
-  // The real-time loop: steps the engine until the window closes, quit is asked for, or
-  // maxFrames frames ran. Paced by vsync when there is one, else by sleeping to 60 fps.
+  // The real-time loop: steps the engine until the window closes, the app asks to quit, or
+  // maxFrames frames ran. Paced by vsync when there is one, else by sleeping to the app's
+  // frame-rate target (60 fps). Offscreen, every frame is a fixed 1/60 s and not paced.
   int Run(engine::Engine& engine, int maxFrames = -1);
   void RequestQuit() { quit_ = true; }
   bool quitRequested() const { return quit_; }
@@ -67,6 +68,7 @@ class SdlPlatform : public engine::Platform {
   void DrawFrame(engine::Engine& engine);
   void ReloadTextures(engine::Engine& engine);
   void RememberWindow();
+  bool ShouldStop(engine::Engine& engine) const;
 
   SdlOptions options_;
   engine::Engine* engine_ = nullptr;
