@@ -1,18 +1,104 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/Vec2.h"
+#include "engine/scene/Ref.h"
+#include "engine/ui/FixedTextMeasurer.h"
+#include "engine/ui/UiGeometry.h"
+#include "engine/ui/UiKeyNav.h"
+#include "engine/ui/UiRaycaster.h"
+
 namespace engine {
 
+class Canvas;
 class Engine;
-class Component;
+class TextMeasurer;
+class UiPointerRouter;
+class UiSelectable;
 
-// Placeholder until this service is built.
+// The interface service: canvases, layout, focus and navigation, pointer and touch routing.
+// ProcessInput runs each frame after the devices were polled and before Update: it lays out
+// every canvas, feeds the input's pointers to the widgets (each pointer id presses its own
+// widget), then moves focus, submits and cancels from keys and gamepad (or types into the
+// input field being edited). Back ends call Prepare before drawing.
+//
+// Pointer units: the input's pointer positions are window pixels divided by PointerScale(),
+// the scale of the lowest canvas in draw order (1 without canvases); each canvas converts
+// them to its own reference pixels.
 class UiSystem {
  public:
-  explicit UiSystem(Engine& engine) : engine_(engine) {}
-  void ProcessInput() {}
+  explicit UiSystem(Engine& engine);
+  ~UiSystem();
+  UiSystem(const UiSystem&) = delete;
+  UiSystem& operator=(const UiSystem&) = delete;
+
+  void ProcessInput();
+  // Sorts the canvases and lays them out for the current screen, refreshing widget tints.
+  void Prepare();
+
+  // Window pixels. Until a back end sets it, the screen is 320 x 180.
+  void SetScreenSize(int width, int height);
+  Vec2 screenSize() const { return screen_; }
+  float PointerScale() const;
+  Vec2 ToCanvas(Vec2 pointer, const Canvas& canvas) const;
+  // Active canvases, bottom first, as of the last Prepare.
+  const std::vector<Canvas*>& canvases() const { return drawOrder_; }
+
+  // The measurer texts are laid out with (a fixed advance until a back end sets its font's).
+  void SetTextMeasurer(const TextMeasurer* measurer) { measurer_ = measurer; }
+  const TextMeasurer& measurer() const { return measurer_ ? *measurer_ : fixed_; }
+
+  // Focus: one selectable at a time; null clears it. Hidden or destroyed selectables lose it.
+  void SetFocus(UiSelectable* selectable);
+  UiSelectable* Focused() const;
+  // Moves focus from the focused selectable (or lets it use the key); false if nothing moved.
+  bool Navigate(NavDirection direction);
+  void Submit();
+  void Cancel();
+  Event<> OnCancel;
+  // The input field being edited eats keys; a back end starts its text entry meanwhile.
+  bool IsEditingText() const;
+
+  // Pointers, as the input's pointer loop feeds them (tests may call them directly).
+  void PointerDown(int id, Vec2 position);
+  void PointerMove(int id, Vec2 position);
+  void PointerUp(int id, Vec2 position);
+  UiHit Raycast(Vec2 pointer) const;
+
+  // On-screen sticks, pads and buttons are drawn and hit only while shown (mobile, watch).
+  void SetOnScreenControlsShown(bool shown);
+  bool onScreenControlsShown() const { return onScreenShown_; }
+
+  UiKeyNav& keyNav() { return keyNav_; }
+  const std::vector<UiSelectable*>& selectables() const { return selectables_; }
+
+  // Called by the components themselves.
+  void Register(Canvas& canvas);
+  void Unregister(Canvas& canvas);
+  void Register(UiSelectable& selectable);
+  void Unregister(UiSelectable& selectable);
 
  private:
-  [[maybe_unused]] Engine& engine_;
+  void SortCanvases();
+  void RefreshTints();
+  void FeedPointers();
+  void FeedKeys();
+  bool FeedTextEntry();
+
+  Engine& engine_;
+  Vec2 screen_{320, 180};
+  FixedTextMeasurer fixed_;
+  const TextMeasurer* measurer_ = nullptr;
+  std::vector<Canvas*> canvases_;  // enable order
+  std::vector<Canvas*> drawOrder_;
+  std::vector<UiSelectable*> selectables_;
+  Ref<UiSelectable> focused_;
+  std::unique_ptr<UiPointerRouter> router_;
+  UiKeyNav keyNav_;
+  bool onScreenShown_ = false;
 };
 
 }  // namespace engine

@@ -1,0 +1,34 @@
+#include "engine/ui/UiNavigator.h"
+
+#include "engine/ui/UiRect.h"
+#include "engine/ui/UiSelectable.h"
+
+namespace engine {
+
+UiSelectable* UiNavigator::Find(const UiSelectable& from, NavDirection direction,
+                                const std::vector<UiSelectable*>& candidates) {
+  if (UiSelectable* link = from.Link(direction)) return link->CanFocus() ? link : nullptr;
+  if (from.navigation != NavMode::Automatic) return nullptr;
+  UiRect* own = from.Rect();
+  if (!own) return nullptr;
+  Vec2 start = own->worldRect().Center();
+  Vec2 dir = NavVector(direction);
+  UiSelectable* best = nullptr;
+  float bestScore = 0;
+  for (UiSelectable* c : candidates) {
+    if (c == &from || !c->CanFocus()) continue;
+    UiRect* r = c->Rect();
+    if (!r || r->canvas() != own->canvas()) continue;
+    Vec2 v = r->worldRect().Center() - start;
+    float dot = Vec2::Dot(v, dir);
+    if (dot <= 1e-3f) continue;
+    float score = dot / v.SqrLength();
+    if (score > bestScore) {
+      bestScore = score;
+      best = c;
+    }
+  }
+  return best;
+}
+
+}  // namespace engine
