@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/RenderWorld.h"
+#include "engine/scene/Describe.h"
 #include "engine/scene/Templates.h"
 #include "engine/seq/Scheduler.h"
 #include "engine/tween/TweenManager.h"
@@ -33,12 +34,21 @@ Engine::Engine(std::unique_ptr<Random> random)
 }
 
 Engine::~Engine() {
-  // Objects go first: their OnDestroy may still reach the services.
-  for (auto& s : scenes_) {
-    for (auto& r : s->roots_) Destroy(*r);
+  // Objects go first: their OnDestroy may still reach the services. OnDestroy may make new
+  // objects; a few rounds catch those.
+  for (int round = 0; round < 8; ++round) {
+    bool any = false;
+    for (auto& s : scenes_) {
+      any = any || !s->roots_.empty();
+      DestroyRoots(*s);
+    }
+    FlushDestroys();
+    if (!any) break;
   }
-  FlushDestroys();
+  scheduler_->StopAll();
+  tweens_->KillAll();
   scenes_.clear();
+  unloading_.clear();
 }
 
 void Engine::SetRandom(std::unique_ptr<Random> random) {
@@ -61,25 +71,44 @@ void Engine::Step(float realDelta) {
   CompactComponents();
 }
 
-void Engine::RegisterComponent(Component& c) { components_.push_back(&c); }
+void Engine::RegisterComponent(Component& c) {
+  c.registry_ = components_.size();
+  components_.push_back(&c);
+}
+
+template <typename Fn>
+void Engine::GuardComponent(const char* where, Component& c, Fn&& fn) {
+  try {
+    fn();
+  } catch (const std::exception& e) {
+    log_.Exception(e.what(), std::string(where) + " of " + Describe(c));
+  } catch (...) {
+    log_.Exception("unknown exception", std::string(where) + " of " + Describe(c));
+  }
+}
 
 void Engine::ActivateComponent(Component& c) {
+  if (c.destroyed_ || c.owner_->IsDestroyed()) return;
   if (!c.awoken_) {
     c.awoken_ = true;
-    Guard("Awake", [&] { c.Awake(); });
+    GuardComponent("Awake", c, [&] { c.Awake(); });
   }
   // Awake may have hidden the object or disabled the component.
-  if (c.enabled_ && !c.live_ && c.owner_->ActiveInHierarchy() && !c.owner_->IsDestroyed()) {
+  if (c.enabled_ && !c.live_ && !c.destroyed_ && c.owner_->ActiveInHierarchy() &&
+      !c.owner_->IsDestroyed()) {
     c.live_ = true;
-    Guard("OnEnable", [&] { c.OnEnable(); });
+    GuardComponent("OnEnable", c, [&] { c.OnEnable(); });
   }
 }
 
 void Engine::DeactivateComponent(Component& c) {
+  // Sequences stop with the object, not when only the component is disabled.
+  if (c.destroyed_ || c.owner_->IsDestroyed() || !c.owner_->ActiveInHierarchy()) {
+    scheduler_->StopOwnedBy(&c);
+  }
   if (!c.live_) return;
   c.live_ = false;
-  scheduler_->StopOwnedBy(&c);
-  Guard("OnDisable", [&] { c.OnDisable(); });
+  GuardComponent("OnDisable", c, [&] { c.OnDisable(); });
 }
 
 void Engine::RunUpdates(bool late) {
@@ -87,13 +116,14 @@ void Engine::RunUpdates(bool late) {
   for (size_t i = 0; i < count; ++i) {
     Component* c = components_[i];
     if (!c || !c->live_) continue;
+    if (late && !c->started_) continue;  // made after Update: starts next frame
     const char* where = late ? "LateUpdate" : "Update";
     if (!late && !c->started_) {
       c->started_ = true;
-      Guard("Start", [&] { c->Start(); });
+      GuardComponent("Start", *c, [&] { c->Start(); });
       if (!components_[i] || !c->live_) continue;
     }
-    Guard(where, [&] {
+    GuardComponent(where, *c, [&] {
       if (late) {
         c->LateUpdate();
       } else {
@@ -111,7 +141,11 @@ Scene* Engine::FindScene(std::string_view name) {
 }
 
 void Engine::DontDestroyOnLoad(GameObject& root) {
-  if (root.parent_ || !root.scene_ || root.scene_ == persistent_) return;
+  if (root.parent_) {
+    log_.Error("DontDestroyOnLoad: \"" + PathOf(root) + "\" is not a root object");
+    return;
+  }
+  if (root.destroyed_ || !root.scene_ || root.scene_ == persistent_) return;
   auto owned = root.scene_->Release(&root);
   if (owned) persistent_->Adopt(std::move(owned));
 }
@@ -126,16 +160,17 @@ bool Engine::LoadScene(const std::string& name, bool additive) {
     log_.Error("no scene named \"" + name + "\"");
     return false;
   }
-  if (!additive) {
-    std::vector<std::string> names;
-    for (auto& s : scenes_) {
-      if (s.get() != persistent_) names.push_back(s->name());
-    }
-    for (auto& n : names) UnloadScene(n);
-  }
   scenes_.push_back(std::make_unique<Scene>(*this, name));
   Scene* scene = scenes_.back().get();
-  if (!additive) active_ = scene;
+  if (!additive) {
+    // The new scene is active first, so objects made by OnDisable land there.
+    active_ = scene;
+    std::vector<Scene*> old;
+    for (auto& s : scenes_) {
+      if (s.get() != persistent_ && s.get() != scene) old.push_back(s.get());
+    }
+    for (Scene* s : old) BeginUnload(s);
+  }
   Guard("LoadScene", [&] { it->second(*this, *scene); });
   return true;
 }
@@ -143,23 +178,37 @@ bool Engine::LoadScene(const std::string& name, bool additive) {
 void Engine::UnloadScene(const std::string& name) {
   Scene* scene = FindScene(name);
   if (!scene || scene == persistent_) return;
-  for (auto& r : scene->roots_) Destroy(*r);
-  FlushDestroys();
-  std::erase_if(scenes_, [&](auto& s) { return s.get() == scene; });
   if (active_ == scene) {
-    active_ = scenes_.size() > 1 ? scenes_.back().get() : nullptr;
+    active_ = nullptr;
+    for (auto& s : scenes_) {
+      if (s.get() != persistent_ && s.get() != scene) active_ = s.get();  // the latest loaded
+    }
     if (!active_) {
       scenes_.push_back(std::make_unique<Scene>(*this, "Main"));
       active_ = scenes_.back().get();
     }
   }
+  BeginUnload(scene);
+}
+
+void Engine::BeginUnload(Scene* scene) {
+  auto it = std::find_if(scenes_.begin(), scenes_.end(), [&](auto& s) { return s.get() == scene; });
+  if (it == scenes_.end()) return;
+  unloading_.push_back(std::move(*it));
+  scenes_.erase(it);
+  DestroyRoots(*scene);
+}
+
+void Engine::DestroyRoots(Scene& scene) {
+  // By index: OnDisable may add roots while we go.
+  for (size_t i = 0; i < scene.roots_.size(); ++i) Destroy(*scene.roots_[i]);
 }
 
 void Engine::Destroy(GameObject& object) {
   if (object.destroyed_) return;
   bool wasActive = object.ActiveInHierarchy();
+  MarkDestroyed(object);  // first, so OnDisable sees it destroyed and its sequences stop
   if (wasActive) object.PropagateActive(false);
-  MarkDestroyed(object);
   pendingObjects_.emplace_back(&object);
 }
 
@@ -169,27 +218,37 @@ void Engine::MarkDestroyed(GameObject& object) {
 }
 
 void Engine::Destroy(Component& component) {
+  if (component.destroyed_) return;
+  component.destroyed_ = true;
   DeactivateComponent(component);
-  component.enabled_ = false;
   pendingComponents_.emplace_back(&component);
 }
 
 void Engine::DestroyComponentNow(Component& c) {
+  c.destroyed_ = true;
   DeactivateComponent(c);
   scheduler_->StopOwnedBy(&c);
-  Guard("OnDestroy", [&] { c.OnDestroy(); });
-  auto it = std::find(components_.begin(), components_.end(), &c);
-  if (it != components_.end()) *it = nullptr;
+  // A component that never woke has nothing to tear down.
+  if (c.awoken_) GuardComponent("OnDestroy", c, [&] { c.OnDestroy(); });
+  if (c.registry_ < components_.size() && components_[c.registry_] == &c) {
+    components_[c.registry_] = nullptr;
+    componentsDirty_ = true;
+  }
 }
 
 void Engine::DestroyNow(GameObject& object) {
-  for (auto& ch : object.children_) DestroyNow(*ch);
-  for (auto& c : object.components_) DestroyComponentNow(*c);
+  // By index: OnDestroy may add components or children, which go down with the object.
+  for (size_t i = 0; i < object.components_.size(); ++i) {
+    DestroyComponentNow(*object.components_[i]);
+  }
+  for (size_t i = 0; i < object.children_.size(); ++i) DestroyNow(*object.children_[i]);
 }
 
 void Engine::FlushDestroys() {
   // OnDestroy may destroy more; loop until nothing is pending.
-  while (!pendingObjects_.empty() || !pendingComponents_.empty()) {
+  for (;;) {
+    for (auto& s : unloading_) DestroyRoots(*s);  // objects made there since the unload
+    if (pendingObjects_.empty() && pendingComponents_.empty()) break;
     auto comps = std::move(pendingComponents_);
     pendingComponents_.clear();
     for (auto& ref : comps) {
@@ -208,10 +267,19 @@ void Engine::FlushDestroys() {
       auto owned = o->DetachFromOwner();  // freed here, with its children
     }
   }
+  std::erase_if(unloading_, [](auto& s) { return s->roots_.empty(); });
 }
 
 void Engine::CompactComponents() {
-  std::erase(components_, nullptr);
+  if (!componentsDirty_) return;
+  componentsDirty_ = false;
+  size_t kept = 0;
+  for (Component* c : components_) {
+    if (!c) continue;
+    c->registry_ = kept;
+    components_[kept++] = c;
+  }
+  components_.resize(kept);
 }
 
 }  // namespace engine

@@ -70,12 +70,18 @@ class Engine {
   // Scene contents come from builders registered by name.
   using SceneBuilder = std::function<void(Engine&, Scene&)>;
   void RegisterScene(std::string name, SceneBuilder builder);
-  // Replaces every loaded scene (except the persistent one), or adds one when additive.
-  // Returns false (and logs) for an unknown name.
+  // Replaces every loaded scene (except the persistent one), or adds one when additive; the
+  // new scene is built at once (and becomes the active one unless additive). The replaced
+  // scenes' objects are destroyed like any other: hidden at once, freed at the end of the
+  // frame, so a component may load a scene from its own Update. Returns false (and logs)
+  // for an unknown name.
   bool LoadScene(const std::string& name, bool additive = false);
+  // The first loaded scene of that name; the persistent scene is never unloaded.
   void UnloadScene(const std::string& name);
 
-  // Destroyed at the end of the frame; hidden from updates and queries at once.
+  // Destroyed at the end of the frame; hidden from updates and queries at once (OnDisable
+  // runs now, and the object's sequences stop). OnDestroy runs at the end of the frame,
+  // parent before children, each object's components in the order they were added.
   void Destroy(GameObject& object);
   void Destroy(Component& component);
   // Runs the pending destroys now (end of frame; tests and scene unloads).
@@ -100,6 +106,10 @@ class Engine {
   void ActivateComponent(Component& c);
   void DeactivateComponent(Component& c);
   void RunUpdates(bool late);
+  template <typename Fn>
+  void GuardComponent(const char* where, Component& c, Fn&& fn);
+  void DestroyRoots(Scene& scene);
+  void BeginUnload(Scene* scene);
   void DestroyNow(GameObject& object);
   void MarkDestroyed(GameObject& object);
   void DestroyComponentNow(Component& c);
@@ -124,7 +134,10 @@ class Engine {
   Scene* persistent_ = nullptr;
   std::map<std::string, SceneBuilder, std::less<>> builders_;
 
+  std::vector<std::unique_ptr<Scene>> unloading_;  // freed once their objects are gone
+
   std::vector<Component*> components_;  // creation order; null once destroyed
+  bool componentsDirty_ = false;
   std::vector<Ref<GameObject>> pendingObjects_;
   std::vector<Ref<Component>> pendingComponents_;
 };

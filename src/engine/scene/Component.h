@@ -1,6 +1,10 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/scene/Ref.h"
+#include "engine/seq/Co.h"
+#include "engine/seq/SeqHandle.h"
 
 namespace engine {
 
@@ -10,10 +14,10 @@ class GameObject;
 // Behaviour attached to a GameObject. Lifecycle: Awake once when the object is first
 // active, OnEnable/OnDisable as it is shown and hidden, Start once before the first
 // Update, Update and LateUpdate each frame while active and enabled, OnDestroy at the
-// end of the frame in which the object was destroyed.
+// end of the frame in which the object was destroyed (only if Awake ran).
 class Component : public Object {
  public:
-  virtual ~Component() = default;
+  ~Component() override;
 
   GameObject& gameObject() const { return *owner_; }
   Engine& engine() const;
@@ -22,6 +26,14 @@ class Component : public Object {
   void SetEnabled(bool enabled);
   // Enabled and on an object that is active in the hierarchy.
   bool IsActiveAndEnabled() const;
+  // Destroy() was called on it or on its object.
+  bool IsDestroyed() const;
+
+  // Sequences owned by this component: they stop when its object is hidden or destroyed
+  // (not when only the component is disabled). Refused while the object is hidden.
+  SeqHandle StartCo(Co co);
+  void StopCo(SeqHandle handle);
+  void StopAllCo();
 
   virtual void Awake() {}
   virtual void OnEnable() {}
@@ -34,11 +46,15 @@ class Component : public Object {
  private:
   friend class GameObject;
   friend class Engine;
+  friend class Scheduler;
   GameObject* owner_ = nullptr;
+  size_t registry_ = 0;         // its place in the engine's update list
+  uint32_t sequenceCount_ = 0;  // running sequences it owns
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
   bool live_ = false;  // OnEnable has run without a matching OnDisable
+  bool destroyed_ = false;
 };
 
 }  // namespace engine

@@ -7,7 +7,8 @@
 
 namespace engine {
 
-GameObject::GameObject(Engine& engine, std::string name_) : name(std::move(name_)), engine_(&engine) {}
+GameObject::GameObject(Engine& engine, std::string name_)
+    : name(std::move(name_)), engine_(&engine) {}
 
 GameObject::~GameObject() = default;
 
@@ -67,6 +68,7 @@ GameObject* GameObject::FindChild(std::string_view childName) const {
 GameObject& GameObject::CreateChild(std::string childName) {
   auto obj = std::make_unique<GameObject>(*engine_, std::move(childName));
   obj->parent_ = this;
+  obj->destroyed_ = destroyed_;  // a child made under a dying parent goes with it
   children_.push_back(std::move(obj));
   return *children_.back();
 }

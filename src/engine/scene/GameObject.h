@@ -64,6 +64,19 @@ class GameObject : public Object {
     return nullptr;
   }
   template <typename T>
+  void GetComponents(std::vector<T*>& out) const {
+    for (auto& c : components_) {
+      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    }
+  }
+  template <typename T>
+  T* GetComponentInParent() const {
+    for (const GameObject* o = this; o; o = o->parent_) {
+      if (auto* t = o->GetComponent<T>()) return t;
+    }
+    return nullptr;
+  }
+  template <typename T>
   T* GetComponentInChildren() const {
     if (auto* t = GetComponent<T>()) return t;
     for (auto& ch : children_) {

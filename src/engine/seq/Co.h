@@ -1,0 +1,83 @@
+#pragma once
+
+#include <coroutine>
+#include <utility>
+
+namespace engine {
+
+struct SeqTask;
+
+// A timed sequence: a coroutine that runs across frames and waits with co_await.
+//
+//   Co BlinkCo(Ref<GameObject> lamp, int times) {
+//     for (int i = 0; i < times; ++i) {
+//       co_await WaitSeconds(0.5f);
+//       if (!lamp) co_return;
+//       lamp->SetActive(!lamp->activeSelf());
+//     }
+//   }
+//   StartCo(BlinkCo(Ref<GameObject>(lamp), 3));
+//
+// Rules:
+// - A Co does nothing until it is started (Component::StartCo, Scheduler::Start) or awaited
+//   by another Co; then it runs at once up to its first wait.
+// - Take parameters by value: the frame outlives the caller's locals. Reach other objects
+//   through Ref<T>, which knows when its object is gone.
+// - g++ 12 miscompiles a co_await inside an expression that also builds a capturing lambda:
+//   objects captured by value are destroyed twice (a double free). Build the lambda in its
+//   own statement, then await:
+//       auto done = [name, this] { return Find(name) != nullptr; };
+//       co_await WaitUntil(done);
+//   never: co_await WaitUntil([name, this] { return Find(name) != nullptr; });
+// - An exception that escapes a Co ends that Co alone and goes to the log; a parent awaiting
+//   it resumes as if it had ended.
+class [[nodiscard]] Co {
+ public:
+  struct promise_type;
+  using Handle = std::coroutine_handle<promise_type>;
+
+  struct FinalAwaiter {
+    bool await_ready() const noexcept { return false; }
+    std::coroutine_handle<> await_suspend(Handle done) noexcept;
+    void await_resume() const noexcept {}
+  };
+
+  struct promise_type {
+    SeqTask* task = nullptr;
+    std::coroutine_handle<> continuation;  // the Co awaiting this one, if any
+
+    Co get_return_object() noexcept { return Co(Handle::from_promise(*this)); }
+    std::suspend_always initial_suspend() const noexcept { return {}; }
+    FinalAwaiter final_suspend() const noexcept { return {}; }
+    void return_void() const noexcept {}
+    void unhandled_exception() noexcept;
+  };
+
+  // Awaiting a Co runs it as a child of the awaiting one, at once, up to its first wait.
+  struct ChildAwaiter {
+    Handle child;
+    bool await_ready() const noexcept { return !child || child.done(); }
+    std::coroutine_handle<> await_suspend(Handle parent) noexcept;
+    void await_resume() const noexcept {}
+  };
+
+  Co() = default;
+  Co(Co&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
+  Co& operator=(Co&& other) noexcept;
+  Co(const Co&) = delete;
+  Co& operator=(const Co&) = delete;
+  ~Co();
+
+  bool Valid() const { return static_cast<bool>(handle_); }
+  // Hands the frame to a new owner (the scheduler).
+  Handle Release() { return std::exchange(handle_, {}); }
+
+  ChildAwaiter operator co_await() const& noexcept { return {handle_}; }
+  ChildAwaiter operator co_await() const&& noexcept { return {handle_}; }
+
+ private:
+  explicit Co(Handle h) : handle_(h) {}
+  Handle handle_;
+};
+
+}  // namespace engine
