@@ -194,7 +194,7 @@ void Input::SetPointer(int id, Vec2 position, bool down) {
   it->present = true;
   it->pointer.position = position;
   it->state.Set(down, WritesToNext());
-  SyncPointer(*it);
+  SyncPointers();
 }
 
 void Input::RemovePointer(int id) {
@@ -202,16 +202,16 @@ void Input::RemovePointer(int id) {
     if (s.pointer.id != id) continue;
     s.state.Set(false, WritesToNext());
     s.present = false;
-    SyncPointer(s);
+    SyncPointers();
   }
 }
 
-void Input::SyncPointer(PointerSlot& slot) {
-  slot.pointer.down = slot.state.held;
-  slot.pointer.pressedThisFrame = slot.state.pressed;
-  slot.pointer.releasedThisFrame = slot.state.released;
+void Input::SyncPointers() {
   pointers_.clear();
-  for (const auto& s : pointerSlots_) {
+  for (auto& s : pointerSlots_) {
+    s.pointer.down = s.state.held;
+    s.pointer.pressedThisFrame = s.state.pressed;
+    s.pointer.releasedThisFrame = s.state.released;
     if (s.present || s.state.pressed || s.state.released) pointers_.push_back(s.pointer);
   }
 }
@@ -226,11 +226,7 @@ void Input::NewPointerFrame(bool keep) {
   std::erase_if(pointerSlots_, [](const PointerSlot& s) {
     return !s.present && !s.state.held && !s.state.pressed && !s.state.released;
   });
-  if (pointerSlots_.empty()) {
-    pointers_.clear();
-    return;
-  }
-  SyncPointer(pointerSlots_.front());
+  SyncPointers();
 }
 
 const std::vector<Pointer>& Input::Pointers() const {

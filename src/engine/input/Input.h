@@ -123,7 +123,7 @@ class Input {
   bool WritesToNext() const { return frameRead_; }
   void EnsureEvaluated() const;
   void EvaluateActions();
-  void SyncPointer(PointerSlot& slot);
+  void SyncPointers();
   void NewPointerFrame(bool keep);
 
   Engine& engine_;

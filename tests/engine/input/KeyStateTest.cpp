@@ -83,17 +83,21 @@ TEST(KeyState, WritesDuringThePollCountForTheSameFrame) {
 }
 
 TEST(KeyState, AnEdgeNobodyReadIsKeptOneFrameNotMore) {
-  Engine e;
-  PollingPlatform platform;
-  e.SetPlatform(&platform);
-  platform.nextPoll.push_back([](Input& in) { in.SetKey(Key::Escape, true); });
-  e.Step(1 / 60.f);  // nobody reads this frame
-  std::vector<std::string> frames;
-  e.CreateObject("late").AddComponent<Probe>(
-      [&](Input& i) { frames.push_back(Trace(i, Key::Escape)); });
-  e.Step(1 / 60.f);
-  e.Step(1 / 60.f);
-  EXPECT_EQ(frames, (std::vector<std::string>{"PH", "H"}));
+  ButtonState b;
+  b.Set(true, false);  // during an unread frame
+  b.NewFrame(true);
+  EXPECT_TRUE(b.pressed);
+  b.NewFrame(true);  // still unread: it was carried once already
+  EXPECT_FALSE(b.pressed);
+  EXPECT_TRUE(b.held);
+  b.Set(false, true);  // after a read: the next frame's
+  b.NewFrame(false);
+  EXPECT_TRUE(b.released);
+  EXPECT_FALSE(b.pressed);
+  b.NewFrame(true);  // promoted edges not yet read may also be carried once
+  EXPECT_TRUE(b.released);
+  b.NewFrame(true);
+  EXPECT_FALSE(b.released);
 }
 
 TEST(KeyState, MarkedFrameEndsNeedNoReads) {
