@@ -30,9 +30,9 @@ void GameController::OnDestroy() {
   if (Instance == this) Instance = nullptr;
 }
 
-void GameController::OnEnable() {
-  if (subscribed_) return;
-  subscribed_ = true;
+// Not OnEnable: the object is shown as soon as it is made, before the other parts of the
+// game have plugged in their hooks.
+void GameController::Start() {
   hooks.subscribeEvents(*this);
   if (!OnPc()) SetMoveButtons(true);
 }

@@ -51,14 +51,15 @@ class GameController : public engine::Component {
   std::string dateText;
 
   void Awake() override;
-  void OnEnable() override;
+  void Start() override;
   void Update() override;
   void OnDestroy() override;
 
   bool GameStarted() const;
   IBattleTrainer* trainer() const;
 
-  // Event handlers (subscribed through hooks.subscribeEvents).
+  // Event handlers: parts subscribe them to their events (hooks.subscribeEvents runs once,
+  // before the first frame, after every set-up has plugged its hooks in).
   void OnShowDialog();
   void OnCloseDialog();
   void OnStartEvolution();
@@ -121,8 +122,6 @@ class GameController : public engine::Component {
   engine::Co NextDayScreenCo();
   bool OnPc() const;
   bool OnWatch() const;
-
-  bool subscribed_ = false;
 
   engine::SeqHandle deathCo_;
   engine::SeqHandle clockCo_;

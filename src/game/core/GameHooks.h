@@ -137,7 +137,7 @@ struct GameHooks {
     Hook<void(std::string)> setDateText;
   } ui;
 
-  // Called when the controller is first enabled: later parts subscribe its handlers to
+  // Called once before the controller's first frame: later parts subscribe its handlers to
   // their events here (battle over, dialogue shown/closed, evolution, shop).
   Hook<void(GameController&)> subscribeEvents;
 };
