@@ -1,5 +1,7 @@
 #include "engine/ui/UiNavigator.h"
 
+#include <cmath>
+
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiSelectable.h"
 
@@ -14,17 +16,20 @@ UiSelectable* UiNavigator::Find(const UiSelectable& from, NavDirection direction
   Vec2 start = own->worldRect().Center();
   Vec2 dir = NavVector(direction);
   UiSelectable* best = nullptr;
-  float bestScore = 0;
+  float bestCost = 0;
   for (UiSelectable* c : candidates) {
     if (c == &from || !c->CanFocus()) continue;
     UiRect* r = c->Rect();
     if (!r || r->canvas() != own->canvas()) continue;
     Vec2 v = r->worldRect().Center() - start;
-    float dot = Vec2::Dot(v, dir);
-    if (dot <= 1e-3f) continue;
-    float score = dot / v.SqrLength();
-    if (score > bestScore) {
-      bestScore = score;
+    float along = Vec2::Dot(v, dir);
+    if (along <= 1e-3f) continue;
+    // Straying off the line costs double, so a farther widget in line beats a nearer one
+    // diagonally off it.
+    float across = std::fabs(v.x * dir.y - v.y * dir.x);
+    float cost = along + 2 * across;
+    if (!best || cost < bestCost) {
+      bestCost = cost;
       best = c;
     }
   }
