@@ -1,23 +1,36 @@
 #pragma once
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "app/Options.h"
 #include "app/StateDump.h"
 #include "engine/Engine.h"
+#include "engine/store/Stores.h"
+#include "game/zephlets/Zephlet.h"
+#include "game/zephlets/ZephletDatabase.h"
 
 namespace app {
 
 // Builds the game in an engine from the command line and adds the game's dump sections.
 class GameSetup {
  public:
-  GameSetup(engine::Engine& engine, const Options& options) : engine_(engine), options_(options) {}
+  GameSetup(engine::Engine& engine, const Options& options);
+  ~GameSetup();
   // False with a message when an option names something that does not exist.
   bool Start(StateDump& dump, std::string& error);
 
  private:
+  bool OpenStores(std::string& error);
+  bool LoadContent(std::string& error);
+  bool MakeParty(std::string& error);
+
   engine::Engine& engine_;
   const Options& options_;
+  engine::Stores stores_;
+  std::unique_ptr<game::ZephletDatabase> zephlets_;
+  std::vector<game::Zephlet> party_;  // the party screen's list comes with its own part
 };
 
 }  // namespace app

@@ -49,9 +49,9 @@ int RunHeadless(const Options& options) {
   if (!game.Start(dump, error)) return Refuse(error);
 
   ScriptPlayer player(engine, [&] { engine.Step(kFrameTime); });
-  if (!player.Play(script, [&](const std::string& file) { return dump.WriteFile(file, error); })) {
-    return Refuse(error);
-  }
+  std::string ignored;
+  auto dumpAt = [&](const std::string& file) { return dump.WriteFile(file, ignored); };
+  if (!player.Play(script, dumpAt, error)) return Refuse(options.inputFile + ":" + error);
   int frames = options.frames >= 0 ? options.frames : (options.inputFile.empty() ? 60 : 0);
   while (engine.time().frameCount < frames) engine.Step(kFrameTime);
   if (!options.dumpFile.empty() && !dump.WriteFile(options.dumpFile, error)) return Refuse(error);

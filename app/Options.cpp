@@ -32,18 +32,33 @@ const std::map<std::string, Setter>& ValueOptions() {
       {"--seed",
        [](Options& o, const std::string& v) -> std::string {
          long long s = 0;
-         if (!engine::TryParseInt64(v, s) || s < 0) return "--seed needs a number, not \"" + v + "\"";
+         if (!engine::TryParseInt64(v, s) || s < 0)
+           return "--seed needs a number, not \"" + v + "\"";
          o.seed = static_cast<unsigned long long>(s);
          o.seedGiven = true;
          return {};
        }},
       {"--frames", [](Options& o, const std::string& v) { return Count(v, o.frames, "frames"); }},
-      {"--input", [](Options& o, const std::string& v) { o.inputFile = v; return std::string(); }},
+      {"--input",
+       [](Options& o, const std::string& v) {
+         o.inputFile = v;
+         return std::string();
+       }},
       {"--dump-state",
-       [](Options& o, const std::string& v) { o.dumpFile = v; return std::string(); }},
-      {"--store", [](Options& o, const std::string& v) { o.storeFile = v; return std::string(); }},
+       [](Options& o, const std::string& v) {
+         o.dumpFile = v;
+         return std::string();
+       }},
+      {"--store",
+       [](Options& o, const std::string& v) {
+         o.storeFile = v;
+         return std::string();
+       }},
       {"--screenshot",
-       [](Options& o, const std::string& v) { o.screenshotFile = v; return std::string(); }},
+       [](Options& o, const std::string& v) {
+         o.screenshotFile = v;
+         return std::string();
+       }},
       {"--platform",
        [](Options& o, const std::string& v) -> std::string {
          auto p = engine::ParsePlatformType(v);
@@ -59,7 +74,11 @@ const std::map<std::string, Setter>& ValueOptions() {
          return err;
        }},
       {"--pos", [](Options& o, const std::string& v) { return Position(v, o.pos); }},
-      {"--party", [](Options& o, const std::string& v) { o.party = v; return std::string(); }},
+      {"--party",
+       [](Options& o, const std::string& v) {
+         o.party = v;
+         return std::string();
+       }},
   };
   return table;
 }

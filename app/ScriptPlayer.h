@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/Engine.h"
+#include "engine/input/InputAction.h"
 #include "platform/headless/InputScript.h"
 
 namespace app {
@@ -17,11 +18,15 @@ class ScriptPlayer {
       : engine_(engine), step_(std::move(stepFrame)) {}
 
   static bool IsKeyName(std::string_view name);
-  // dump is called for "dump FILE"; a false from it stops the script.
+  // dump is called for "dump FILE"; a false from it stops the script. An action the game
+  // does not define stops it too, with the line in error.
   bool Play(const platform::InputScript& script,
-            const std::function<bool(const std::string&)>& dump);
+            const std::function<bool(const std::string&)>& dump, std::string& error);
 
  private:
+  static constexpr int kScriptPointer = 0;  // the script's finger; the mouse is -1
+  bool Action(const platform::ScriptCommand& c, std::string& error);
+  static void BindOnce(engine::InputAction& action, int slot, bool vector);
   void SetKey(const std::string& name, bool down);
   void Frames(int n);
   engine::Engine& engine_;

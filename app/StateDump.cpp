@@ -11,7 +11,9 @@ StateDump::StateDump(engine::Engine& engine) : engine_(engine) {
   });
 }
 
-StateDump::~StateDump() { engine_.log().RemoveListener(listener_); }
+StateDump::~StateDump() {
+  engine_.log().RemoveListener(listener_);
+}
 
 std::string StateDump::Write() const {
   engine::JsonWriter w;

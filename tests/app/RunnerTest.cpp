@@ -21,7 +21,8 @@ class Runner : public ::testing::Test {
  protected:
   void SetUp() override {
     dir_ = fs::temp_directory_path() /
-           ("zeph_runner_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+           ("zeph_runner_" +
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(dir_);
     fs::create_directories(dir_);
   }
@@ -94,4 +95,38 @@ TEST_F(Runner, ScriptDumpsMidwayAndRunsAtLeastTheFrames) {
   ASSERT_EQ(r.exitCode, 0) << r.output;
   EXPECT_EQ(Dump("mid.json")["frame"].AsInt(), 10);
   EXPECT_EQ(Dump("end.json")["frame"].AsInt(), 100);
+}
+
+TEST_F(Runner, UnknownActionIsRefusedWithItsLine) {
+  WriteFile("a.txt", "wait 1\naction NoSuchAction\n");
+  auto r = Exec("--headless --input " + Path("a.txt"));
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_NE(r.output.find("a.txt:2: unknown action \"NoSuchAction\""), std::string::npos)
+      << r.output;
+}
+
+TEST_F(Runner, PartyOptionMakesHealedMonsters) {
+  auto r = Exec("--headless --party tindle:5,Tindle:12 --frames 1 --dump-state " + Path("p.json"));
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  auto party = Dump("p.json")["party"];
+  ASSERT_EQ(party.Size(), 2u);
+  EXPECT_EQ(party[0]["species"].AsString(), "Tindle");
+  EXPECT_EQ(party[0]["level"].AsInt(), 5);
+  EXPECT_EQ(party[0]["hp"].AsInt(), party[0]["maxHp"].AsInt());
+  EXPECT_GT(party[0]["moves"].Size(), 0u);
+  EXPECT_EQ(party[0]["moves"][0]["pp"].AsInt(), party[0]["moves"][0]["maxPp"].AsInt());
+  EXPECT_EQ(party[1]["level"].AsInt(), 12);
+}
+
+TEST_F(Runner, UnknownPartySpeciesIsRefused) {
+  auto r = Exec("--headless --party Nobody:5");
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_NE(r.output.find("Nobody"), std::string::npos) << r.output;
+}
+
+TEST_F(Runner, StoreFileKeepsItsKeyBesideIt) {
+  auto r = Exec("--headless --frames 1 --store " + Path("save.db"));
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_TRUE(fs::exists(Path("save.db")));
+  EXPECT_TRUE(fs::exists(Path("save.db.key")));
 }

@@ -135,6 +135,13 @@ int HexDigit(char c) {
 
 }  // namespace
 
+SecureKey SecureKey::Generate() {
+  EnsureSodium();
+  SecureKey key;
+  randombytes_buf(key.bytes_.data(), key.bytes_.size());
+  return key;
+}
+
 std::optional<SecureKey> SecureKey::FromHex(std::string_view hex, std::string* error) {
   // The message never repeats the text: it may be most of a real key.
   if (hex.size() != kSize * 2) {

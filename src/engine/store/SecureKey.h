@@ -23,6 +23,8 @@ class SecureKey {
   // The setting when given, else the key file; problems are logged.
   static std::optional<SecureKey> Resolve(std::string_view hexSetting,
                                           const std::string& keyFilePath, Log* log);
+  // A fresh random key for a store that lives in memory only.
+  static SecureKey Generate();
   // Where the key file of a store database lives: beside it.
   static std::string KeyFileFor(const std::string& databasePath) { return databasePath + ".key"; }
 

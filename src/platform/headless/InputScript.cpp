@@ -55,8 +55,7 @@ struct LineParser {
     if (op == "release") return Set(Kind::Release) && Count(2, "release KEY") && KeyName(w[1]);
     if (op == "tap") return Set(Kind::Tap) && Count(2, "tap KEY") && KeyName(w[1]);
     if (op == "hold") {
-      return Set(Kind::Hold) && Count(3, "hold KEY N") && KeyName(w[1]) &&
-             Frames(w[2], cmd.frames);
+      return Set(Kind::Hold) && Count(3, "hold KEY N") && KeyName(w[1]) && Frames(w[2], cmd.frames);
     }
     if (op == "action") return Set(Kind::Action) && ParseAction();
     if (op == "pointer") return Set(Kind::Pointer) && ParsePointer();

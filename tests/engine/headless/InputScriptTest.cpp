@@ -6,7 +6,9 @@ using platform::ParseInputScript;
 using Kind = platform::ScriptCommand::Kind;
 
 namespace {
-bool IsKey(std::string_view k) { return k == "W" || k == "Right" || k == "Space"; }
+bool IsKey(std::string_view k) {
+  return k == "W" || k == "Right" || k == "Space";
+}
 }  // namespace
 
 TEST(InputScript, ParsesEveryCommand) {

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/store/PlainStore.h"
+#include "engine/store/SecureStore.h"
+
+namespace engine {
+
+class Log;
+
+// The plain store and the secure store inside it, opened together.
+struct Stores {
+  std::unique_ptr<PlainStore> plain;
+  std::unique_ptr<SecureStore> secure;  // null when no key could be had (logged)
+
+  // A database file; the key comes from keySetting (64 hex digits) when given, else from
+  // the key file beside the database.
+  static Stores Open(const std::string& path, const std::string& keySetting, Log* log);
+  // Nothing reaches the disk; a random key for this run.
+  static Stores InMemory(Log* log);
+};
+
+}  // namespace engine
