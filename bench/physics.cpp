@@ -1,6 +1,6 @@
 // Physics queries on a busy map: a 200 x 200 tile layer with a collider plus 5,000 box and
 // circle colliders on several layers. Reports the time per query and the allocations per
-// query (counted through operator new), which must be 0.
+// query (counted through operator new), which must be 0; and one frame's physics step.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -15,6 +15,8 @@
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/TilemapCollider.h"
+#include "engine/physics/TriggerHandler.h"
+#include "engine/physics/VelocityBody.h"
 #include "engine/tiles/Tilemap.h"
 
 namespace {
@@ -151,6 +153,52 @@ void BM_RaycastAcrossMap(benchmark::State& state) {
   });
 }
 
+struct Counter : engine::Component, engine::TriggerHandler {
+  long* count;
+  explicit Counter(long* c) : count(c) {}
+  void OnTriggerEnter(engine::Collider&) override { ++*count; }
+  void OnTriggerExit(engine::Collider&) override { ++*count; }
+};
+
+// One physics step of a frame on the busy map: 20 walkers pace back and forth through
+// trigger zones, so contacts begin and end all the time.
+void BM_DispatchTriggers(benchmark::State& state) {
+  BusyMap& map = Map();
+  engine::Engine& e = map.engine;
+  long events = 0;
+  std::vector<engine::VelocityBody*> walkers;
+  std::vector<engine::GameObject*> zones;
+  for (int i = 0; i < 20; ++i) {
+    auto& zone = e.CreateObject("zone");
+    zones.push_back(&zone);
+    zone.SetPosition({20.f + i * 8, 300});
+    zone.AddComponent<engine::BoxCollider>().isTrigger = true;
+    auto& w = e.CreateObject("walker");
+    w.SetPosition({18.f + i * 8, 300});
+    w.AddComponent<engine::CircleCollider>().radius = 0.3f;
+    w.AddComponent<Counter>(&events);
+    walkers.push_back(&w.AddComponent<engine::VelocityBody>());
+  }
+  int frame = 0;
+  auto step = [&] {
+    if (frame++ % 60 == 0)
+      for (auto* w : walkers) w->velocity = {frame % 120 < 60 ? 4.f : -4.f, 0};
+    e.time().BeginFrame(1.f / 60);
+    e.physics().DispatchTriggers();
+  };
+  for (int i = 0; i < 240; ++i) step();  // reach the largest contact lists
+  long before = allocations.load();
+  for (auto _ : state) step();
+  long after = allocations.load();
+  state.counters["allocs_per_frame"] =
+      static_cast<double>(after - before) / static_cast<double>(state.iterations());
+  state.counters["events_per_frame"] =
+      static_cast<double>(events) / static_cast<double>(state.iterations() + 240);
+  for (auto* w : walkers) e.Destroy(w->gameObject());
+  for (auto* z : zones) e.Destroy(*z);
+  e.FlushDestroys();
+}
+
 }  // namespace
 
 BENCHMARK(BM_OverlapCircle);
@@ -158,4 +206,5 @@ BENCHMARK(BM_OverlapCircleAll);
 BENCHMARK(BM_BoxCastStep);
 BENCHMARK(BM_BoxCastFourTiles);
 BENCHMARK(BM_RaycastAcrossMap);
+BENCHMARK(BM_DispatchTriggers);
 BENCHMARK_MAIN();

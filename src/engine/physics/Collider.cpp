@@ -10,7 +10,7 @@
 namespace engine {
 
 Collider::~Collider() {
-  if (world_) world_->Unregister(*this);
+  if (world_) world_->Unregister(*this, false);
 }
 
 int Collider::layer() const {

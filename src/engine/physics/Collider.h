@@ -51,7 +51,9 @@ class Collider : public Component {
 
  private:
   friend class PhysicsWorld;
+  friend class StepIndex;
   PhysicsWorld* world_ = nullptr;
+  size_t stepIndex_ = static_cast<size_t>(-1);  // place in the physics step's index
   uint64_t order_ = 0;
   size_t slot_ = 0;
   uint64_t reportStamp_ = 0;

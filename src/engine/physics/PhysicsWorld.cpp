@@ -44,10 +44,11 @@ void PhysicsWorld::Register(Collider& c) {
   colliders_.push_back(&c);
 }
 
-void PhysicsWorld::Unregister(Collider& c) {
+void PhysicsWorld::Unregister(Collider& c, bool notify) {
   if (c.world_ != this) return;
   c.world_ = nullptr;
   colliders_[c.slot_] = nullptr;
+  step_.Remove(c);
   needsCompact_ = true;
   // Contacts of a collider that is going away end now, while it can still be named. The
   // handlers may destroy more, so the list is settled before any of them runs.
@@ -60,6 +61,7 @@ void PhysicsWorld::Unregister(Collider& c) {
     others.emplace_back(a == &c ? b : a);
   }
   std::erase_if(contacts_, [](const Contact& k) { return k.first == 0; });
+  if (!notify) return;
   for (auto& ref : others) {
     Collider* other = ref.Get();
     if (other && other->live_) Notify(*other, c, false);
@@ -89,11 +91,14 @@ void PhysicsWorld::Compact() {
 
 // ---- queries ----
 
-bool PhysicsWorld::Passes(const Collider& c, const Filter& f, Vec2& position) const {
+bool PhysicsWorld::Accepts(const Collider& c, const Filter& f) {
   if (!f.mask.Contains(c.gameObject().layer)) return false;
   if (c.isTrigger ? !f.triggers : !f.solids) return false;
-  if (f.ignore && &c.gameObject() == f.ignore) return false;
-  return c.Visible(position);
+  return !f.ignore || &c.gameObject() != f.ignore;
+}
+
+bool PhysicsWorld::Passes(const Collider& c, const Filter& f, Vec2& position) const {
+  return Accepts(c, f) && c.Visible(position);
 }
 
 template <typename Fn>
@@ -221,6 +226,7 @@ void PhysicsWorld::DispatchTriggers() {
   if (dispatching_) return;
   dispatching_ = true;
   Compact();
+  step_.Build(colliders_);
   MoveBodies();
   CollectReporters();
   FindContacts();
@@ -263,12 +269,37 @@ void PhysicsWorld::MoveBody(VelocityBody& body, float dt) {
     if (along == 0) continue;
     Vec2 dir = along > 0 ? axis : -axis;
     float dist = along > 0 ? along : -along;
-    RaycastHit hit = CastFiltered(shape, dir, dist, f);
+    RaycastHit hit = StepCast(shape, dir, dist, f);
     float step = hit ? std::max(0.f, hit.distance - kSkin) : dist;
     shape.center += dir * step;
     moved += dir * step;
   }
   obj.SetPosition(obj.Position() + moved);
+  step_.Refresh(obj);
+}
+
+// A cast over the step's index. Same answer as CastFiltered while nothing else runs.
+RaycastHit PhysicsWorld::StepCast(const Shape& shape, Vec2 dir, float distance,
+                                  const Filter& f) const {
+  Vec2 ext = shape.Extents() + Vec2{kSkin, kSkin}, end = shape.center + dir * distance;
+  Vec2 lo{std::min(shape.center.x, end.x) - ext.x, std::min(shape.center.y, end.y) - ext.y};
+  Vec2 hi{std::max(shape.center.x, end.x) + ext.x, std::max(shape.center.y, end.y) + ext.y};
+  RaycastHit best;
+  step_.ForEachNear(lo, hi, [&](Collider& c, Vec2 pos) {
+    CastContact contact;
+    Vec2i cell;
+    if (!Accepts(c, f) || !c.Cast(shape, dir, distance, pos, contact, cell, f.skipStartOverlaps))
+      return;
+    if (best.collider && (contact.distance > best.distance || (contact.distance == best.distance &&
+                                                               c.order() > best.collider->order())))
+      return;
+    best.collider = &c;
+    best.distance = contact.distance;
+    best.normal = contact.normal;
+    best.point = contact.point;
+    best.cell = cell;
+  });
+  return best;
 }
 
 void PhysicsWorld::CollectReporters() {
@@ -298,20 +329,19 @@ void PhysicsWorld::AddContactsOf(Collider& r) {
   Shape shape;
   if (!r.Visible(rpos) || !r.WorldShape(rpos, shape)) return;
   const GameObject* own = &r.gameObject();
-  for (Collider* c : colliders_) {
-    Vec2 pos;
-    if (!c || c == &r || &c->gameObject() == own) continue;
-    if (!r.isTrigger && !c->isTrigger) continue;
-    if (!r.triggerMask.Contains(c->layer()) || !c->Visible(pos)) continue;
-    if (!c->Overlaps(shape, pos)) continue;
-    bool rFirst = r.order_ < c->order_;
+  Vec2 ext = shape.Extents();
+  step_.ForEachNear(shape.center - ext, shape.center + ext, [&](Collider& c, Vec2 pos) {
+    if (&c == &r || &c.gameObject() == own) return;
+    if (!r.isTrigger && !c.isTrigger) return;
+    if (!r.triggerMask.Contains(c.layer()) || !c.Overlaps(shape, pos)) return;
+    bool rFirst = r.order_ < c.order_;
     Contact k;
-    k.first = rFirst ? r.order_ : c->order_;
-    k.second = rFirst ? c->order_ : r.order_;
-    k.a = rFirst ? &r : c;
-    k.b = rFirst ? c : &r;
+    k.first = rFirst ? r.order_ : c.order_;
+    k.second = rFirst ? c.order_ : r.order_;
+    k.a = rFirst ? &r : &c;
+    k.b = rFirst ? &c : &r;
     nextContacts_.push_back(std::move(k));
-  }
+  });
 }
 
 void PhysicsWorld::DiffContacts() {

@@ -12,6 +12,7 @@
 #include "engine/physics/LayerNames.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/Shape.h"
+#include "engine/physics/StepIndex.h"
 #include "engine/scene/Ref.h"
 
 namespace engine {
@@ -68,7 +69,8 @@ class PhysicsWorld {
 
   // Called by colliders and bodies as they first become active and as they are destroyed.
   void Register(Collider& c);
-  void Unregister(Collider& c);
+  // notify: raise exits for its contacts (not from a destructor: it can no longer be named).
+  void Unregister(Collider& c, bool notify = true);
   void Register(VelocityBody& b);
   void Unregister(VelocityBody& b);
 
@@ -93,12 +95,14 @@ class PhysicsWorld {
     Ref<Collider> a, b;
   };
 
+  static bool Accepts(const Collider& c, const Filter& f);
   bool Passes(const Collider& c, const Filter& f, Vec2& position) const;
   template <typename Fn>
   void ForEachOverlap(const Shape& shape, const Filter& f, Fn&& fn) const;
   RaycastHit CastFiltered(const Shape& shape, Vec2 dir, float distance, const Filter& f) const;
   RaycastHit OverlapAsHit(const Shape& shape, Vec2 dir, const Filter& f) const;
 
+  RaycastHit StepCast(const Shape& shape, Vec2 dir, float distance, const Filter& f) const;
   void MoveBodies();
   void MoveBody(VelocityBody& body, float dt);
   void CollectReporters();
@@ -113,6 +117,7 @@ class PhysicsWorld {
 
   Engine& engine_;
   LayerNames layers_;
+  StepIndex step_;
   std::vector<Collider*> colliders_;  // registration order; null once gone
   std::vector<VelocityBody*> bodies_;
   uint64_t nextOrder_ = 1;

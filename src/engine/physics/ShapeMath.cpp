@@ -10,13 +10,6 @@ namespace {
 
 constexpr float kInf = std::numeric_limits<float>::infinity();
 
-bool CircleOverlapsBox(Vec2 c, float r, Vec2 bc, Vec2 bh) {
-  float dx = std::abs(c.x - bc.x), dy = std::abs(c.y - bc.y);
-  if (dx < bh.x && dy < bh.y) return true;  // centre inside: also catches r == 0
-  float ex = std::max(dx - bh.x, 0.f), ey = std::max(dy - bh.y, 0.f);
-  return ex * ex + ey * ey < r * r;
-}
-
 // A ray against an axis-aligned box: entry distance (0 when starting inside) and the
 // normal of the entered face.
 bool RayBox(Vec2 o, Vec2 d, Vec2 c, Vec2 h, float& t, Vec2& normal) {
@@ -89,19 +82,6 @@ Vec2 ClosestOnBox(Vec2 p, Vec2 c, Vec2 h) {
 }
 
 }  // namespace
-
-bool OverlapBox(const Shape& s, Vec2 bc, Vec2 bh) {
-  if (s.kind == Shape::Kind::Circle) return CircleOverlapsBox(s.center, s.radius, bc, bh);
-  return std::abs(s.center.x - bc.x) < s.half.x + bh.x &&
-         std::abs(s.center.y - bc.y) < s.half.y + bh.y;
-}
-
-bool Overlap(const Shape& a, const Shape& b) {
-  if (b.kind == Shape::Kind::Box) return OverlapBox(a, b.center, b.half);
-  if (a.kind == Shape::Kind::Box) return CircleOverlapsBox(b.center, b.radius, a.center, a.half);
-  float r = a.radius + b.radius;
-  return (a.center - b.center).SqrLength() < r * r;
-}
 
 bool CastBox(const Shape& m, Vec2 dir, float maxDistance, Vec2 bc, Vec2 bh, CastContact& out) {
   float t = 0;

@@ -91,3 +91,29 @@ TEST_F(Bodies, WithoutAShapeMovesFreely) {
   h.Step(3);
   EXPECT_NEAR(o.Position().x, 3, 1e-4f);
 }
+
+TEST_F(Bodies, BodiesSeeWhereOthersMovedThisFrame) {
+  auto& a = Mover({0, 0}, {60, 0});
+  auto& b = Mover({2, 0}, {-60, 0});
+  h.Step(3);
+  float ax = a.gameObject().Position().x, bx = b.gameObject().Position().x;
+  EXPECT_LT(ax, bx);
+  EXPECT_GE(bx - ax, 0.5f);  // never overlapping
+  EXPECT_FALSE(Overlapping(a));
+}
+
+TEST_F(Bodies, WorldChangesBetweenFramesReachTheStep) {
+  auto& wall = Box("wall", {-50, 0});
+  auto& b = Mover({0, 0}, {6, 0});
+  h.Step();
+  wall.gameObject().SetPosition({1, 0});  // moved in front of the body
+  h.Step(20);
+  EXPECT_NEAR(b.gameObject().Position().x, 0.25f, 0.01f);
+  h.engine().Destroy(wall.gameObject());
+  h.Step(10);
+  EXPECT_GT(b.gameObject().Position().x, 0.9f);
+  // Many new colliders at once, the nearest one in the middle of the list.
+  for (int i = 0; i < 100; ++i) Box("post", {i == 50 ? 3.f : 10.f + i, 0});
+  h.Step(60);
+  EXPECT_NEAR(b.gameObject().Position().x, 2.25f, 0.01f);
+}
