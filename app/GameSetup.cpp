@@ -4,6 +4,7 @@
 
 #include "engine/app/AppServices.h"
 #include "engine/data/DataNode.h"
+#include "engine/input/Input.h"
 #include "game/zephlets/PartySpec.h"
 #include "game/zephlets/ZephletDump.h"
 
@@ -42,6 +43,7 @@ bool GameSetup::OpenStores(std::string& error) {
 
 bool GameSetup::LoadContent(std::string& error) {
   try {
+    engine_.input().LoadBindingsFile(std::string(ZEPH_CONTENT_DIR) + "/input/bindings.json");
     zephlets_ =
         std::make_unique<game::ZephletDatabase>(game::ZephletDatabase::Load(ZEPH_CONTENT_DIR));
   } catch (const engine::ContentError& e) {

@@ -14,50 +14,21 @@ void ScriptPlayer::SetKey(const std::string& name, bool down) {
   if (auto key = engine::KeyFromName(name)) engine_.input().SetKey(*key, down);
 }
 
-// Performs an action for one frame through a script-only on-screen control bound to it.
+// Performs an action for one frame, as if its control were held for that frame.
 bool ScriptPlayer::Action(const platform::ScriptCommand& c, std::string& error) {
-  auto& input = engine_.input();
-  engine::InputAction* action = input.FindAction(c.name);
+  engine::InputAction* action = engine_.input().FindAction(c.name);
   if (!action) {
     error = std::to_string(c.line) + ": unknown action \"" + c.name + "\"";
     return false;
   }
-  std::string control = "<Script>/" + c.name;
-  int slot = input.VirtualControlIndex(control);
-  bool vector = action->type() == engine::ActionType::Vector2;
-  BindOnce(*action, slot, vector);
-  engine::Vec2 value = c.hasPosition ? engine::Vec2{c.x, c.y} : engine::Vec2{0, 1};
-  if (vector) {
-    input.SetVirtualVector(control, value);
+  if (c.hasPosition) {
+    action->Inject(true, {c.x, c.y});
   } else {
-    input.SetVirtualButton(control, true);
+    action->Inject(true);
   }
   Frames(1);
-  if (vector) {
-    input.SetVirtualVector(control, {});
-  } else {
-    input.SetVirtualButton(control, false);
-  }
+  action->Inject(false);
   return true;
-}
-
-void ScriptPlayer::BindOnce(engine::InputAction& action, int slot, bool vector) {
-  for (auto& b : action.bindings()) {
-    if (vector ? b.virtualIndex == slot
-               : (b.button.kind == engine::ButtonRef::Kind::Virtual && b.button.index == slot)) {
-      return;
-    }
-  }
-  engine::InputBinding b;
-  b.path = "<Script>/" + action.name();
-  if (vector) {
-    b.source = engine::InputBinding::Source::VirtualVector;
-    b.virtualIndex = slot;
-  } else {
-    b.source = engine::InputBinding::Source::Button;
-    b.button = {engine::ButtonRef::Kind::Virtual, slot};
-  }
-  action.AddBinding(std::move(b));
 }
 
 void ScriptPlayer::Frames(int n) {

@@ -26,7 +26,6 @@ class ScriptPlayer {
  private:
   static constexpr int kScriptPointer = 0;  // the script's finger; the mouse is -1
   bool Action(const platform::ScriptCommand& c, std::string& error);
-  static void BindOnce(engine::InputAction& action, int slot, bool vector);
   void SetKey(const std::string& name, bool down);
   void Frames(int n);
   engine::Engine& engine_;

@@ -130,3 +130,10 @@ TEST_F(Runner, StoreFileKeepsItsKeyBesideIt) {
   EXPECT_TRUE(fs::exists(Path("save.db")));
   EXPECT_TRUE(fs::exists(Path("save.db.key")));
 }
+
+TEST_F(Runner, ScriptActionsOfTheGameBindingsAreKnown) {
+  WriteFile("i.txt", "action Interact\naction Move 1 0\nwait 2\n");
+  auto r = Exec("--headless --input " + Path("i.txt") + " --dump-state " + Path("d.json"));
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_EQ(Dump("d.json")["frame"].AsInt(), 4);
+}

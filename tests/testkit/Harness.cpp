@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/input/Input.h"
 
 namespace testkit {
@@ -12,13 +13,16 @@ Harness::Harness(std::unique_ptr<engine::Random> random) {
 }
 
 Harness::~Harness() {
-  engine_.reset();  // objects may still write to the stores while they go
+  engine_.reset();  // objects may still write to the stores and play sounds while they go
+  audio_.reset();
 }
 
 void Harness::StartEngine(std::unique_ptr<engine::Random> random) {
   platform_ = std::make_unique<platform::HeadlessPlatform>();
   engine_ = std::make_unique<engine::Engine>(std::move(random));
   engine_->SetPlatform(platform_.get());
+  audio_ = std::make_unique<platform::HeadlessAudio>(*engine_);
+  engine_->audio().SetBackend(audio_.get());
   engine_->log().AddListener([this](const engine::LogEntry& e) {
     if (e.level != engine::LogLevel::Info) errors_.push_back(e.message);
   });
@@ -30,6 +34,7 @@ void Harness::Restart(std::unique_ptr<engine::Random> random) {
   Step();
   stores_.plain->SetLog(nullptr);
   engine_.reset();
+  audio_.reset();
   StartEngine(std::move(random));
 }
 

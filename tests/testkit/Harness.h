@@ -9,6 +9,7 @@
 #include "engine/app/AppServices.h"
 #include "engine/input/Key.h"
 #include "engine/store/Stores.h"
+#include "platform/headless/HeadlessAudio.h"
 #include "platform/headless/HeadlessPlatform.h"
 
 namespace testkit {
@@ -25,6 +26,8 @@ class Harness {
 
   engine::Engine& engine() { return *engine_; }
   platform::HeadlessPlatform& platform() { return *platform_; }
+  // What was played: clips, groups, loops, volumes.
+  platform::HeadlessAudio& audio() { return *audio_; }
   engine::PlainStore& plainStore() { return *stores_.plain; }
   engine::SecureStore& secureStore() { return *stores_.secure; }
 
@@ -58,6 +61,7 @@ class Harness {
   engine::Stores stores_;
   std::unique_ptr<platform::HeadlessPlatform> platform_;
   std::unique_ptr<engine::Engine> engine_;
+  std::unique_ptr<platform::HeadlessAudio> audio_;
   std::vector<std::string> errors_;
 };
 
