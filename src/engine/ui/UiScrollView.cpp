@@ -39,6 +39,11 @@ void UiScrollView::ScrollTo(const UiRect& target) {
   ScrollBy(delta);
 }
 
+void UiScrollView::Wheel(Vec2 steps, float step) {
+  OnScrollStarted.Invoke();
+  ScrollBy(steps * step);
+}
+
 void UiScrollView::BeginDrag() {
   dragging_ = true;
   OnScrollStarted.Invoke();

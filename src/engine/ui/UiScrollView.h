@@ -31,6 +31,8 @@ class UiScrollView : public Component {
   // in the viewport, as of the last layout; the top-left edge wins when it does not fit.
   void ScrollTo(const UiRect& target);
   bool IsDragging() const { return dragging_; }
+  // Mouse wheel steps (y down): counts as a scroll starting, then moves by steps * step.
+  void Wheel(Vec2 steps, float step);
 
   Event<> OnScrollStarted;
   Event<Vec2> OnValueChanged;

@@ -65,6 +65,7 @@ void UiSystem::SetScreenSize(int width, int height) {
 }
 
 float UiSystem::PointerScale() const {
+  if (pointerScale_ > 0) return pointerScale_;
   for (Canvas* c : drawOrder_) {
     if (!c->IsNested()) return c->scaleFactor();
   }
@@ -164,6 +165,16 @@ void UiSystem::FeedPointers() {
     if (p.releasedThisFrame) router_->Up(p.id, p.position);
   }
   router_->CancelMissing(pointers);
+  FeedWheel();
+}
+
+// The wheel scrolls the scroll view under the mouse; wheel up shows what is above.
+void UiSystem::FeedWheel() {
+  Input& in = engine_.input();
+  Vec2 wheel = in.Scroll();
+  const Pointer* mouse = in.FindPointer(Pointer::kMouseId);
+  if ((wheel.x == 0 && wheel.y == 0) || !mouse) return;
+  if (UiScrollView* sv = Raycast(mouse->position).scroll) sv->Wheel({wheel.x, -wheel.y}, wheelStep);
 }
 
 void UiSystem::FeedKeys() {

@@ -25,9 +25,9 @@ class UiSelectable;
 // widget), then moves focus, submits and cancels from keys and gamepad (or types into the
 // input field being edited). Back ends call Prepare before drawing.
 //
-// Pointer units: the input's pointer positions are window pixels divided by PointerScale(),
-// the scale of the lowest canvas in draw order (1 without canvases); each canvas converts
-// them to its own reference pixels.
+// Pointer units: the input's pointer positions are window pixels divided by PointerScale():
+// what the back end set (the divisor its input uses), else the scale of the lowest canvas in
+// draw order (1 without canvases). Each canvas converts them to its own reference pixels.
 class UiSystem {
  public:
   explicit UiSystem(Engine& engine);
@@ -43,6 +43,8 @@ class UiSystem {
   void SetScreenSize(int width, int height);
   Vec2 screenSize() const { return screen_; }
   float PointerScale() const;
+  // 0 or less: follow the lowest canvas.
+  void SetPointerScale(float windowPixelsPerUnit) { pointerScale_ = windowPixelsPerUnit; }
   Vec2 ToCanvas(Vec2 pointer, const Canvas& canvas) const;
   // Active canvases, bottom first, as of the last Prepare.
   const std::vector<Canvas*>& canvases() const { return drawOrder_; }
@@ -73,6 +75,8 @@ class UiSystem {
   bool onScreenControlsShown() const { return onScreenShown_; }
 
   UiKeyNav& keyNav() { return keyNav_; }
+  // Reference pixels a scroll view moves per wheel step.
+  float wheelStep = 16;
   const std::vector<UiSelectable*>& selectables() const { return selectables_; }
 
   // Called by the components themselves.
@@ -85,6 +89,7 @@ class UiSystem {
   void SortCanvases();
   void RefreshTints();
   void FeedPointers();
+  void FeedWheel();
   void FeedKeys();
   bool FeedTextEntry();
 
@@ -99,6 +104,7 @@ class UiSystem {
   std::unique_ptr<UiPointerRouter> router_;
   UiKeyNav keyNav_;
   bool onScreenShown_ = false;
+  float pointerScale_ = 0;
 };
 
 }  // namespace engine

@@ -216,4 +216,19 @@ TEST_F(ScrollTest, DraggingScrollsAndCancelsTheClickBelow) {
   EXPECT_EQ(log.lines, (std::vector<std::string>{"row1 press", "row1 release"}));
 }
 
+TEST_F(ScrollTest, WheelOverTheViewScrollsItAndCountsAsAScroll) {
+  int started = 0;
+  view->OnScrollStarted.Subscribe([&] { ++started; });
+  auto& input = h.engine().input();
+  input.SetPointer(engine::Pointer::kMouseId, {50, 20}, false);
+  input.AddScroll({0, -2});  // two steps toward the user: further down the list
+  h.Step();
+  EXPECT_FLOAT_EQ(view->offset().y, 2 * ui().wheelStep);
+  EXPECT_EQ(started, 1);
+  input.SetPointer(engine::Pointer::kMouseId, {200, 20}, false);  // off the view
+  input.AddScroll({0, 5});
+  h.Step();
+  EXPECT_FLOAT_EQ(view->offset().y, 2 * ui().wheelStep);
+}
+
 }  // namespace

@@ -1,0 +1,116 @@
+#include "platform/sdl/SdlUiRenderer.h"
+
+#include <algorithm>
+
+#include "engine/Engine.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/UiScrollView.h"
+#include "engine/ui/UiSelectable.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/ui/UiText.h"
+#include "platform/sdl/SdlTextures.h"
+
+namespace platform {
+
+SdlUiRenderer::SdlUiRenderer(SDL_Renderer* renderer, const SdlTextures& textures,
+                             const std::string& fontPath)
+    : renderer_(renderer),
+      textures_(textures),
+      atlas_(renderer, fontPath),
+      measurer_(atlas_),
+      images_(renderer, textures),
+      texts_(atlas_) {}
+
+SdlUiRenderer::~SdlUiRenderer() {
+  // The ui must not measure with a font that is gone.
+  if (attached_) attached_->ui().SetTextMeasurer(nullptr);
+}
+
+void SdlUiRenderer::Draw(engine::Engine& engine, const SdlView& view) {
+  engine::UiSystem& ui = engine.ui();
+  if (attached_ != &engine) {
+    if (attached_) attached_->ui().SetTextMeasurer(nullptr);
+    attached_ = &engine;
+    ui.SetTextMeasurer(&measurer_);
+  }
+  if (!reported_ && !atlas_.error().empty()) {
+    reported_ = true;
+    engine.log().Error("interface text: " + atlas_.error());
+  }
+  ui.SetScreenSize(view.windowWidth, view.windowHeight);
+  ui.SetPointerScale(view.uiScale);
+  ui.Prepare();
+  SDL_SetRenderTarget(renderer_, nullptr);
+  clipDepth_ = 0;
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  for (engine::Canvas* c : ui.canvases()) {
+    if (!c->IsNested()) DrawCanvas(engine, *c);
+  }
+  atlas_.Upload();  // glyphs first met this frame show from the next one
+  textures_.ResetModulation();
+}
+
+void SdlUiRenderer::DrawCanvas(engine::Engine& engine, engine::Canvas& canvas) {
+  DrawNode(engine, canvas.gameObject(), canvas.scaleFactor());
+  DrawFocus(engine, canvas);
+}
+
+void SdlUiRenderer::DrawNode(engine::Engine& engine, engine::GameObject& object, float scale) {
+  if (!object.activeSelf() || object.IsDestroyed()) return;
+  auto* rect = object.GetComponent<engine::UiRect>();
+  if (auto* s = object.GetComponent<engine::UiSelectable>();
+      s && s->IsOnScreenControl() && !engine.ui().onScreenControlsShown()) {
+    return;
+  }
+  if (rect) {
+    for (auto& c : object.components()) {
+      if (!c->enabled()) continue;
+      if (auto* image = dynamic_cast<engine::UiImage*>(c.get())) {
+        images_.Draw(*image, *rect, scale);
+      } else if (auto* text = dynamic_cast<engine::UiText*>(c.get())) {
+        texts_.Draw(*text, *rect, scale, engine.ui().measurer());
+      }
+    }
+  }
+  auto* scroll = object.GetComponent<engine::UiScrollView>();
+  bool clipped = false;
+  if (rect && scroll && scroll->enabled()) {
+    const engine::UiRectF& w = rect->worldRect();
+    clipped = PushClip(SdlUiImages::ToWindow(w.x, w.y, w.width, w.height, scale));
+  }
+  for (auto& child : object.children()) DrawNode(engine, *child, scale);
+  if (clipped) PopClip();
+}
+
+void SdlUiRenderer::DrawFocus(engine::Engine& engine, const engine::Canvas& canvas) {
+  engine::UiSelectable* f = engine.ui().Focused();
+  engine::UiRect* r = f ? f->Rect() : nullptr;
+  if (!r || r->canvas() != &canvas || !f->CanFocus()) return;
+  const engine::UiRectF& w = r->worldRect();
+  float scale = canvas.scaleFactor();
+  images_.Outline(SdlUiImages::ToWindow(w.x, w.y, w.width, w.height, scale),
+                  static_cast<int>(std::max(1.f, scale)), focusColor);
+}
+
+// Nested viewports clip to what both let through.
+bool SdlUiRenderer::PushClip(const SDL_Rect& r) {
+  if (clipDepth_ >= static_cast<int>(clips_.size())) return false;
+  SDL_Rect next = r;
+  if (clipDepth_ > 0 &&
+      !SDL_IntersectRect(&clips_[static_cast<size_t>(clipDepth_ - 1)], &r, &next)) {
+    next = {r.x, r.y, 0, 0};
+  }
+  clips_[static_cast<size_t>(clipDepth_++)] = next;
+  SDL_RenderSetClipRect(renderer_, &next);
+  return true;
+}
+
+void SdlUiRenderer::PopClip() {
+  --clipDepth_;
+  SDL_RenderSetClipRect(renderer_,
+                        clipDepth_ > 0 ? &clips_[static_cast<size_t>(clipDepth_ - 1)] : nullptr);
+}
+
+}  // namespace platform
