@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Engine.h"
 #include "engine/physics/Collider.h"
@@ -15,6 +16,15 @@ namespace {
 
 // Bodies stop this far short of what they hit, so they never end up touching.
 constexpr float kSkin = 1e-3f;
+
+bool Finite(Vec2 v) {
+  return std::isfinite(v.x) && std::isfinite(v.y);
+}
+
+// Not-a-number or infinite input finds nothing rather than whatever the maths gives.
+bool Finite(const Shape& s) {
+  return Finite(s.center) && Finite(s.half) && std::isfinite(s.radius);
+}
 
 }  // namespace
 
@@ -103,6 +113,7 @@ bool PhysicsWorld::Passes(const Collider& c, const Filter& f, Vec2& position) co
 
 template <typename Fn>
 void PhysicsWorld::ForEachOverlap(const Shape& shape, const Filter& f, Fn&& fn) const {
+  if (!Finite(shape)) return;
   size_t count = colliders_.size();
   for (size_t i = 0; i < count; ++i) {
     Collider* c = colliders_[i];
@@ -183,6 +194,7 @@ RaycastHit PhysicsWorld::OverlapAsHit(const Shape& shape, Vec2 dir, const Filter
 
 RaycastHit PhysicsWorld::CastFiltered(const Shape& shape, Vec2 dir, float distance,
                                       const Filter& f) const {
+  if (!Finite(shape) || !Finite(dir) || std::isnan(distance)) return {};
   if (!(distance > 0) || dir.SqrLength() == 0) return OverlapAsHit(shape, {}, f);
   dir = dir.Normalized();
   RaycastHit best;
@@ -257,6 +269,7 @@ void PhysicsWorld::MoveBody(VelocityBody& body, float dt) {
     }
   }
   Vec2 delta = body.velocity * dt;
+  if (!Finite(delta)) return;  // a broken velocity must not carry the object off to NaN
   if (!hasShape) {
     obj.SetPosition(obj.Position() + delta);
     return;

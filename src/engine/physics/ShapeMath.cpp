@@ -18,10 +18,11 @@ bool RayBox(Vec2 o, Vec2 d, Vec2 c, Vec2 h, float& t, Vec2& normal) {
   const float oa[2] = {o.x - c.x, o.y - c.y}, da[2] = {d.x, d.y}, ha[2] = {h.x, h.y};
   for (int axis = 0; axis < 2; ++axis) {
     if (da[axis] == 0) {
-      if (std::abs(oa[axis]) >= ha[axis]) return false;  // beside the slab or on its edge
+      if (!(std::abs(oa[axis]) < ha[axis])) return false;  // beside the slab, on its edge, or NaN
       continue;
     }
     float t0 = (-ha[axis] - oa[axis]) / da[axis], t1 = (ha[axis] - oa[axis]) / da[axis];
+    if (!(t0 == t0) || !(t1 == t1)) return false;
     float sign = -1;
     if (t0 > t1) {
       std::swap(t0, t1);

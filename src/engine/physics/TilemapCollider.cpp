@@ -18,10 +18,11 @@ constexpr float kSegment = 4.f;
 
 // The cells whose squares may touch [lo, hi], clipped to the used cells.
 BoundsInt CellRange(Vec2 lo, Vec2 hi, BoundsInt used) {
-  int x0 = std::max(static_cast<int>(std::floor(lo.x)), used.xMin());
-  int y0 = std::max(static_cast<int>(std::floor(lo.y)), used.yMin());
-  int x1 = std::min(static_cast<int>(std::floor(hi.x)) + 1, used.xMax());
-  int y1 = std::min(static_cast<int>(std::floor(hi.y)) + 1, used.yMax());
+  if (!(lo.x <= hi.x && lo.y <= hi.y)) return {};  // also not-a-number
+  int x0 = std::max(Tilemap::FloorToCell(lo.x), used.xMin());
+  int y0 = std::max(Tilemap::FloorToCell(lo.y), used.yMin());
+  int x1 = std::min(Tilemap::FloorToCell(hi.x) + 1, used.xMax());
+  int y1 = std::min(Tilemap::FloorToCell(hi.y) + 1, used.yMax());
   return {{x0, y0}, {x1 - x0, y1 - y0}};
 }
 

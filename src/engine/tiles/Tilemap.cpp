@@ -210,7 +210,13 @@ BoundsInt Tilemap::cellBounds() const {
 
 Vec2i Tilemap::WorldToCell(Vec2 world) const {
   Vec2 local = world - gameObject().Position();
-  return {static_cast<int>(std::floor(local.x)), static_cast<int>(std::floor(local.y))};
+  return {FloorToCell(local.x), FloorToCell(local.y)};
+}
+
+int Tilemap::FloorToCell(float v) {
+  constexpr float kLimit = 1e9f;
+  if (!(v == v)) return 0;
+  return static_cast<int>(std::floor(std::clamp(v, -kLimit, kLimit)));
 }
 
 Vec2 Tilemap::CellToWorld(Vec2i cell) const {

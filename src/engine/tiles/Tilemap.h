@@ -63,6 +63,8 @@ class Tilemap : public Component {
 
   // Floors: the cell that contains the world point.
   Vec2i WorldToCell(Vec2 world) const;
+  // floor() as a cell index, kept inside the int range (not-a-number gives 0).
+  static int FloorToCell(float v);
   // The lower-left corner of the cell.
   Vec2 CellToWorld(Vec2i cell) const;
   Vec2 GetCellCenterWorld(Vec2i cell) const;

@@ -212,3 +212,14 @@ TEST_F(Query, CastsAcrossTilesFindTheFirstSolidCell) {
   EXPECT_EQ(hit.cell, (Vec2i{3, 0}));
   EXPECT_NEAR(hit.distance, 3 * std::sqrt(2.f), 1e-4f);
 }
+
+TEST_F(Query, NonFiniteInputFindsNothing) {
+  Tiles({"###"});
+  Box("box", {0, 0});
+  const float nan = std::nanf(""), inf = PhysicsWorld::kInfinity;
+  EXPECT_EQ(physics().OverlapCircle({nan, 0.5f}, 0.3f, kAll), nullptr);
+  EXPECT_EQ(physics().OverlapCircle({0.5f, 0.5f}, nan, kAll), nullptr);
+  EXPECT_EQ(physics().OverlapBox({inf, 0.5f}, {1, 1}, kAll), nullptr);
+  EXPECT_FALSE(physics().Raycast({nan, nan}, {1, 0}, 10, kAll));
+  EXPECT_FALSE(physics().BoxCast({-1e30f, 0.5f}, {0.2f, 0.2f}, {0, 1}, 10, kAll));
+}

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "PhysicsTestScene.h"
 #include "engine/physics/VelocityBody.h"
 
@@ -116,4 +118,10 @@ TEST_F(Bodies, WorldChangesBetweenFramesReachTheStep) {
   for (int i = 0; i < 100; ++i) Box("post", {i == 50 ? 3.f : 10.f + i, 0});
   h.Step(60);
   EXPECT_NEAR(b.gameObject().Position().x, 2.25f, 0.01f);
+}
+
+TEST_F(Bodies, BrokenVelocityLeavesTheObjectWhereItIs) {
+  auto& b = Mover({1, 2}, {std::nanf(""), 0});
+  h.Step(2);
+  EXPECT_EQ(b.gameObject().Position(), (Vec2{1, 2}));
 }

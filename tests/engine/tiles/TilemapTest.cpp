@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <stdexcept>
 
@@ -83,6 +84,7 @@ TEST_F(TilemapFixture, WorldToCellFloorsRelativeToTheObject) {
   for (const auto& c : cases)
     EXPECT_EQ(map.WorldToCell(c.world), c.cell) << c.world.x << "," << c.world.y;
   EXPECT_EQ(map.CellToWorld({2, 3}), (Vec2{12, -1}));
+  EXPECT_EQ(map.WorldToCell({std::nanf(""), 1e30f}), (Vec2i{0, 1000000000}));
   EXPECT_EQ(map.GetCellCenterWorld({-1, 0}), (Vec2{9.5f, -3.5f}));
 }
 
