@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/seq/Wait.h"
+#include "engine/ui/UiText.h"
 #include "game/core/DeathPack.h"
 #include "game/core/Fader.h"
 #include "game/core/IBattleTrainer.h"
@@ -427,6 +428,8 @@ void GameController::SetGlobalLightForTime() {
 void GameController::SetAllTimeUI() {
   timeText = GameClock::GetTimeFormattedString(clock.MinuteOfDay());
   dateText = clock.DateString();
+  if (engine::UiText* label = timeLabel.Get()) label->text = timeText;
+  if (engine::UiText* label = dateLabel.Get()) label->text = dateText;
   hooks.ui.setTimeText(timeText);
   hooks.ui.setDateText(dateText);
 }

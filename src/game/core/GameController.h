@@ -13,7 +13,8 @@
 
 namespace engine {
 class GameObject;
-}
+class UiText;
+}  // namespace engine
 
 namespace game {
 
@@ -46,9 +47,11 @@ class GameController : public engine::Component {
   // Stands in for the save manager's flag while hooks.saveLoad.gameStarted is unset.
   bool gameStarted = false;
 
-  // The clock and date labels as last written.
+  // The clock and date labels as last written, and the widgets showing them.
   std::string timeText;
   std::string dateText;
+  engine::Ref<engine::UiText> timeLabel;
+  engine::Ref<engine::UiText> dateLabel;
 
   void Awake() override;
   void Start() override;

@@ -6,18 +6,63 @@
 #include "engine/data/JsonWriter.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/UiText.h"
 #include "game/core/Fader.h"
 #include "game/core/GameController.h"
 
 namespace game {
 
+namespace {
+
+constexpr int kClockCanvasOrder = 10;
+constexpr int kFaderCanvasOrder = 100;  // over every menu
+
+engine::GameObject& MakeCanvas(engine::Engine& engine, const char* name, int sortOrder) {
+  engine::GameObject& object = engine.CreateObject(name);
+  object.AddComponent<engine::Canvas>().sortOrder = sortOrder;
+  object.AddComponent<engine::UiRect>().Stretch();
+  return object;
+}
+
+engine::UiText& MakeLabel(engine::GameObject& parent, const char* name, engine::Vec2 offset) {
+  engine::GameObject& object = parent.CreateChild(name);
+  object.AddComponent<engine::UiRect>().Place({1, 0}, {80, 14}, offset);
+  auto& label = object.AddComponent<engine::UiText>();
+  label.fontSize = 12;
+  label.alignment = engine::TextAlign::Right;
+  label.wrap = false;
+  return label;
+}
+
+Fader& MakeFader(engine::Engine& engine) {
+  engine::GameObject& canvas = MakeCanvas(engine, "FaderCanvas", kFaderCanvasOrder);
+  engine::GameObject& object = canvas.CreateChild("Fader");
+  object.AddComponent<engine::UiRect>().Stretch();
+  auto& image = object.AddComponent<engine::UiImage>();
+  image.color = engine::Color::Black();
+  engine::GameObject& textObject = object.CreateChild("FaderText");
+  textObject.AddComponent<engine::UiRect>().Stretch();
+  auto& text = textObject.AddComponent<engine::UiText>();
+  text.alignment = engine::TextAlign::Center;
+  text.verticalAlignment = engine::TextVerticalAlign::Middle;
+  auto& fader = object.AddComponent<Fader>();
+  fader.SetAlpha(0);
+  object.SetActive(false);
+  return fader;
+}
+
+}  // namespace
+
 GameController& CreateGameCore(engine::Engine& engine) {
   engine::GameObject& root = engine.CreateObject("GameController");
   auto& controller = root.AddComponent<GameController>();
-  engine::GameObject& faderObject = root.CreateChild("Fader");
-  auto& fader = faderObject.AddComponent<Fader>();
-  faderObject.SetActive(false);
-  controller.fader = engine::Ref<Fader>(fader);
+  controller.fader = engine::Ref<Fader>(MakeFader(engine));
+  engine::GameObject& clockCanvas = MakeCanvas(engine, "ClockCanvas", kClockCanvasOrder);
+  controller.timeLabel = engine::Ref<engine::UiText>(MakeLabel(clockCanvas, "TimeText", {-4, 4}));
+  controller.dateLabel = engine::Ref<engine::UiText>(MakeLabel(clockCanvas, "DateText", {-4, 18}));
   return controller;
 }
 

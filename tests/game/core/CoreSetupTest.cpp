@@ -1,5 +1,7 @@
 #include "CoreFixture.h"
 #include "engine/data/JsonWriter.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiText.h"
 
 namespace coretest {
 namespace {
@@ -18,6 +20,25 @@ TEST_F(CoreSetupTest, ANewGameStartsOnDayOneAtSixWithTheClockRunning) {
   EXPECT_EQ(gc.dateText, "Mon, 1");
   h.StepSeconds(9.7f);
   EXPECT_EQ(gc.timeText, "6:05");
+}
+
+TEST_F(CoreSetupTest, TheClockAndDateLabelsShowTheClock) {
+  ASSERT_TRUE(gc.timeLabel);
+  ASSERT_TRUE(gc.dateLabel);
+  game::SetUpNewGameCore(gc, game::GameTime{9, 5}, 8);
+  EXPECT_EQ(gc.timeLabel->text, "9:05");
+  EXPECT_EQ(gc.dateLabel->text, "Mon, 8");
+}
+
+TEST_F(CoreSetupTest, TheFaderDrivesItsImageAndLabel) {
+  game::Fader& fader = *gc.fader;
+  gc.StartCo(gc.FadeCo(true));  // shown: finds its image and label
+  ASSERT_TRUE(fader.image);
+  ASSERT_TRUE(fader.text);
+  fader.SetFaderText("Tue, 2");
+  h.StepSeconds(0.6f);
+  EXPECT_FLOAT_EQ(fader.image->color.a, 1);
+  EXPECT_EQ(fader.text->text, "Tue, 2");
 }
 
 TEST_F(CoreSetupTest, SettingTheTimeShowsItsLightAtOnce) {
@@ -62,13 +83,13 @@ TEST_F(CoreSetupTest, TheFaderFadesInGameTimeAndHidesWhenClear) {
   gc.StartCo(gc.FadeCo(true));
   EXPECT_TRUE(fader.gameObject().activeSelf());
   h.StepSeconds(0.25f);
-  EXPECT_GT(fader.alpha, 0.3f);
-  EXPECT_LT(fader.alpha, 0.7f);
+  EXPECT_GT(fader.alpha(), 0.3f);
+  EXPECT_LT(fader.alpha(), 0.7f);
   h.StepSeconds(0.3f);
-  EXPECT_FLOAT_EQ(fader.alpha, 1);
+  EXPECT_FLOAT_EQ(fader.alpha(), 1);
   gc.Fade(false);
   h.StepSeconds(0.6f);
-  EXPECT_FLOAT_EQ(fader.alpha, 0);
+  EXPECT_FLOAT_EQ(fader.alpha(), 0);
   EXPECT_FALSE(fader.gameObject().activeSelf());
 }
 

@@ -58,14 +58,14 @@ TEST_F(PassOutTest, TheScreenClearsOnlyAfterTheRealTimePause) {
   gc.StartDeathCo();
   engine::GameObject& faderObject = gc.fader->gameObject();
   faderObject.SetActive(true);  // the pass-out animation ends black
-  gc.fader->alpha = 1;
+  gc.fader->SetAlpha(1);
   h.engine().time().timeScale = 0;  // the pause is in real time; the fade in game time
   h.StepSeconds(1.6f + 0.25f + 1.5f + 0.1f);
   EXPECT_TRUE(Called("moveFollowMon"));
-  EXPECT_FLOAT_EQ(gc.fader->alpha, 1);
+  EXPECT_FLOAT_EQ(gc.fader->alpha(), 1);
   h.engine().time().timeScale = 1;
   h.StepSeconds(0.6f);
-  EXPECT_FLOAT_EQ(gc.fader->alpha, 0);
+  EXPECT_FLOAT_EQ(gc.fader->alpha(), 0);
   EXPECT_FALSE(faderObject.activeSelf());
   EXPECT_TRUE(Called("healAll"));
 }
