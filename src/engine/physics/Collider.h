@@ -20,7 +20,8 @@ class Collider : public Component {
 
   bool isTrigger = false;
   Vec2 offset;  // from the object's position, turned and scaled with the object
-  // Raise trigger enter/exit for this collider even without a VelocityBody on its object.
+  // Raise trigger enter/exit for this collider even without a VelocityBody on its object or
+  // a parent. Tile colliders never report.
   bool reportsTriggers = false;
   // The layers this collider reports trigger contacts with, when it reports.
   LayerMask triggerMask = LayerMask::Everything();
@@ -57,6 +58,7 @@ class Collider : public Component {
   uint64_t order_ = 0;
   size_t slot_ = 0;
   uint64_t reportStamp_ = 0;
+  const GameObject* body_ = nullptr;  // the moving body it belongs to, when stamped
   bool live_ = false;  // enabled, shown and not destroyed, as the lifecycle calls tell
 };
 

@@ -104,7 +104,10 @@ void PhysicsWorld::Compact() {
 bool PhysicsWorld::Accepts(const Collider& c, const Filter& f) {
   if (!f.mask.Contains(c.gameObject().layer)) return false;
   if (c.isTrigger ? !f.triggers : !f.solids) return false;
-  return !f.ignore || &c.gameObject() != f.ignore;
+  if (!f.ignore) return true;
+  for (const GameObject* o = &c.gameObject(); o; o = o->parent())
+    if (o == f.ignore) return false;  // the body's own colliders and its children's
+  return true;
 }
 
 bool PhysicsWorld::Passes(const Collider& c, const Filter& f, Vec2& position) const {
@@ -317,15 +320,23 @@ RaycastHit PhysicsWorld::StepCast(const Shape& shape, Vec2 dir, float distance,
 
 void PhysicsWorld::CollectReporters() {
   ++frameStamp_;
-  for (VelocityBody* b : bodies_) {
-    if (!b || !b->live()) continue;
-    for (auto& comp : b->gameObject().components())
-      if (auto* c = dynamic_cast<Collider*>(comp.get())) c->reportStamp_ = frameStamp_;
-  }
+  for (VelocityBody* b : bodies_)
+    if (b && b->live()) MarkBodyColliders(b->gameObject(), b->gameObject());
   reporters_.clear();
   for (Collider* c : colliders_) {
     if (c && (c->reportsTriggers || c->reportStamp_ == frameStamp_)) reporters_.push_back(c);
   }
+}
+
+// A body carries the colliders of its object and of its children, down to another body.
+void PhysicsWorld::MarkBodyColliders(const GameObject& o, const GameObject& body) {
+  for (auto& comp : o.components())
+    if (auto* c = dynamic_cast<Collider*>(comp.get())) {
+      c->reportStamp_ = frameStamp_;
+      c->body_ = &body;
+    }
+  for (auto& child : o.children())
+    if (!child->GetComponent<VelocityBody>()) MarkBodyColliders(*child, body);
 }
 
 void PhysicsWorld::FindContacts() {
@@ -345,6 +356,9 @@ void PhysicsWorld::AddContactsOf(Collider& r) {
   Vec2 ext = shape.Extents();
   step_.ForEachNear(shape.center - ext, shape.center + ext, [&](Collider& c, Vec2 pos) {
     if (&c == &r || &c.gameObject() == own) return;
+    bool sameBody =
+        r.reportStamp_ == frameStamp_ && c.reportStamp_ == frameStamp_ && r.body_ == c.body_;
+    if (sameBody) return;  // parts of one body do not trigger each other
     if (!r.isTrigger && !c.isTrigger) return;
     if (!r.triggerMask.Contains(c.layer()) || !c.Overlaps(shape, pos)) return;
     bool rFirst = r.order_ < c.order_;

@@ -106,6 +106,7 @@ class PhysicsWorld {
   void MoveBodies();
   void MoveBody(VelocityBody& body, float dt);
   void CollectReporters();
+  void MarkBodyColliders(const GameObject& o, const GameObject& body);
   void FindContacts();
   void AddContactsOf(Collider& reporter);
   void DiffContacts();

@@ -10,8 +10,9 @@ class PhysicsWorld;
 
 // Free movement: each frame the physics step moves the object by velocity * scaled frame
 // time, one axis at a time, stopping short of solid colliders in collisionMask. The object's
-// first solid box or circle collider is its body shape; without one it moves freely.
-// Colliders on its object report trigger contacts.
+// own first solid box or circle collider is its body shape; without one it moves freely.
+// Colliders on its object and its children (down to another body) report trigger contacts,
+// never with each other, and never block it.
 class VelocityBody final : public Component {
  public:
   ~VelocityBody() override;

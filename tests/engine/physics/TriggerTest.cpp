@@ -168,3 +168,17 @@ TEST_F(Triggers, HandlerExceptionIsLoggedAndOthersStillRun) {
   ASSERT_EQ(h.errors().size(), 1u);
   EXPECT_NE(h.errors()[0].find("boom"), std::string::npos);
 }
+
+TEST_F(Triggers, ChildCollidersReportForTheirBody) {
+  GameObject& walker = Walker({0, 0});
+  auto& sensor = walker.CreateChild("sensor");
+  sensor.localPosition = {1, 0};
+  auto& sensorBox = sensor.AddComponent<BoxCollider>();
+  sensorBox.isTrigger = true;
+  sensor.AddComponent<Recorder>(&log);
+  h.Step();
+  EXPECT_TRUE(log.empty());  // the sensor overlaps nothing but its own body
+  Zone("door", {1.2f, 0});   // reached by the sensor only
+  h.Step();
+  EXPECT_EQ(log, (std::vector<std::string>{"sensor enter door", "door enter sensor"}));
+}

@@ -125,3 +125,12 @@ TEST_F(Bodies, BrokenVelocityLeavesTheObjectWhereItIs) {
   h.Step(2);
   EXPECT_EQ(b.gameObject().Position(), (Vec2{1, 2}));
 }
+
+TEST_F(Bodies, ChildCollidersDoNotBlockTheirBody) {
+  auto& b = Mover({0, 0}, {60, 0});
+  auto& bumper = b.gameObject().CreateChild("bumper");
+  bumper.localPosition = {0.4f, 0};
+  bumper.AddComponent<BoxCollider>().size = {0.5f, 0.5f};
+  h.Step(2);
+  EXPECT_NEAR(b.gameObject().Position().x, 2, 1e-4f);
+}
