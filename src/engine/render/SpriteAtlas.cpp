@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "engine/data/DataNode.h"
 
@@ -62,6 +63,28 @@ FrameAnimation ReadAnimation(const DataNode& node) {
 
 SpriteAtlas SpriteAtlas::Load(const std::string& indexPath) {
   return Parse(DataNode::LoadFile(indexPath));
+}
+
+std::vector<std::string> SpriteAtlas::FindIndexes(const std::string& artDir) {
+  namespace fs = std::filesystem;
+  std::vector<std::string> out;
+  std::error_code ec;
+  if (artDir.empty() || !fs::is_directory(artDir, ec)) return out;
+  for (const auto& entry : fs::directory_iterator(artDir, ec)) {
+    const fs::path& p = entry.path();
+    if (p.extension() != ".json") continue;
+    bool atlas = fs::exists(fs::path(p).replace_extension(".png"), ec);
+    if (!atlas) {
+      try {
+        atlas = DataNode::LoadFile(p.string()).Has("image");
+      } catch (const ContentError&) {
+        atlas = true;  // broken JSON: let loading report it
+      }
+    }
+    if (atlas) out.push_back(p.string());
+  }
+  std::sort(out.begin(), out.end());
+  return out;
 }
 
 SpriteAtlas SpriteAtlas::Parse(const DataNode& root) {

@@ -33,6 +33,9 @@ class SpriteAtlas {
 
   // Throws ContentError naming the file and the frame.
   static SpriteAtlas Load(const std::string& indexPath);
+  // The atlas indexes of a folder, sorted: JSON files with a PNG of the same name or an
+  // "image" key (other JSON there, like the art generator's manifest, is not an atlas).
+  static std::vector<std::string> FindIndexes(const std::string& artDir);
   static SpriteAtlas Parse(const DataNode& root);
 
   // An atlas made in code: placeholder, white, checker, coloured squares and a soft light.

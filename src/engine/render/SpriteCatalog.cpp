@@ -1,7 +1,6 @@
 #include "engine/render/SpriteCatalog.h"
 
 #include <algorithm>
-#include <filesystem>
 
 #include "engine/core/Log.h"
 #include "engine/data/DataNode.h"
@@ -22,19 +21,11 @@ void SpriteCatalog::Clear() {
 }
 
 bool SpriteCatalog::LoadDirectory(const std::string& artDir, Log& log) {
-  namespace fs = std::filesystem;
   Clear();
-  std::error_code ec;
-  if (!fs::is_directory(artDir, ec)) return true;  // no art yet: the built-in atlas stands in
-  std::vector<fs::path> indexes;
-  for (const auto& entry : fs::directory_iterator(artDir, ec)) {
-    if (entry.path().extension() == ".json") indexes.push_back(entry.path());
-  }
-  std::sort(indexes.begin(), indexes.end());
   bool ok = true;
-  for (const fs::path& p : indexes) {
+  for (const std::string& path : SpriteAtlas::FindIndexes(artDir)) {
     try {
-      Add(SpriteAtlas::Load(p.string()));
+      Add(SpriteAtlas::Load(path));
     } catch (const ContentError& e) {
       log.Error(e.what());
       ok = false;

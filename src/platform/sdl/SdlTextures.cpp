@@ -35,18 +35,13 @@ void SdlTextures::Clear() {
 }
 
 bool SdlTextures::LoadAll(SDL_Renderer* renderer, const std::string& artDir, engine::Log& log) {
-  namespace fs = std::filesystem;
   Clear();
   MakeBuiltIn(renderer);
-  std::error_code ec;
-  if (!fs::is_directory(artDir, ec)) return true;
-  std::vector<fs::path> indexes;
-  for (const auto& entry : fs::directory_iterator(artDir, ec)) {
-    if (entry.path().extension() == ".json") indexes.push_back(entry.path());
-  }
-  std::sort(indexes.begin(), indexes.end());  // the same order as the sprite catalog
   bool ok = true;
-  for (const fs::path& p : indexes) ok = LoadAtlas(renderer, p.string(), log) && ok;
+  // The same files in the same order as the sprite catalog.
+  for (const std::string& path : engine::SpriteAtlas::FindIndexes(artDir)) {
+    ok = LoadAtlas(renderer, path, log) && ok;
+  }
   return ok;
 }
 

@@ -144,6 +144,7 @@ TEST_F(TempArt, LoadingAFolderKeepsGoodAtlasesAndReportsBadOnes) {
         R"({"image": "a.png", "frames": {"grass": {"x": 0, "y": 0, "w": 16, "h": 16}}})");
   Write("b_broken.json", R"({"image": "b.png", "frames": {"rock": {"x": 0}}})");
   Write("notes.txt", "not an atlas");
+  Write("manifest.json", R"({"atlases": ["a_terrain"], "frames": ["grass"]})");
   engine::Log log;
   std::vector<std::string> errors;
   log.AddListener([&](const engine::LogEntry& e) { errors.push_back(e.message); });
