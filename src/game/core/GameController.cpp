@@ -8,6 +8,7 @@
 #include "engine/scene/Templates.h"
 #include "engine/seq/Wait.h"
 #include "engine/ui/UiText.h"
+#include "game/core/CoreAudio.h"
 #include "game/core/DeathPack.h"
 #include "game/core/Fader.h"
 #include "game/core/IBattleTrainer.h"
@@ -22,6 +23,14 @@ constexpr float kFadeTime = 0.5f;
 constexpr int kNightLevelFactor = 4;
 
 }  // namespace
+
+GameController::GameController() = default;
+GameController::~GameController() = default;
+
+void GameController::UseEngineAudio() {
+  if (!coreAudio_) coreAudio_ = std::make_unique<CoreAudio>(engine().audio());
+  coreAudio_->Install(hooks);
+}
 
 void GameController::Awake() {
   Instance = this;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/scene/Component.h"
@@ -18,6 +19,7 @@ class UiText;
 
 namespace game {
 
+class CoreAudio;
 class Fader;
 class DeathPack;
 class IBattleTrainer;
@@ -52,6 +54,13 @@ class GameController : public engine::Component {
   std::string dateText;
   engine::Ref<engine::UiText> timeLabel;
   engine::Ref<engine::UiText> dateLabel;
+
+  GameController();
+  ~GameController() override;
+
+  // Plays the clock's sounds and music on the engine's mixer while no audio manager has
+  // plugged its own hooks in.
+  void UseEngineAudio();
 
   void Awake() override;
   void Start() override;
@@ -126,6 +135,7 @@ class GameController : public engine::Component {
   bool OnPc() const;
   bool OnWatch() const;
 
+  std::unique_ptr<CoreAudio> coreAudio_;
   engine::SeqHandle deathCo_;
   engine::SeqHandle clockCo_;
   IBattleTrainer* trainer_ = nullptr;

@@ -59,6 +59,7 @@ Fader& MakeFader(engine::Engine& engine) {
 GameController& CreateGameCore(engine::Engine& engine) {
   engine::GameObject& root = engine.CreateObject("GameController");
   auto& controller = root.AddComponent<GameController>();
+  controller.UseEngineAudio();
   controller.fader = engine::Ref<Fader>(MakeFader(engine));
   engine::GameObject& clockCanvas = MakeCanvas(engine, "ClockCanvas", kClockCanvasOrder);
   controller.timeLabel = engine::Ref<engine::UiText>(MakeLabel(clockCanvas, "TimeText", {-4, 4}));

@@ -17,7 +17,9 @@ class GameController;
 
 // Set-up of the game core in a scene and the runner's view of it.
 
-// The controller's object with its fader (hidden, clear) in the engine's active scene.
+// The controller's object with its fader (hidden, clear) and the clock and date labels in
+// the engine's active scene; the clock's sounds and music play on the engine's mixer until
+// an audio manager plugs in its own hooks.
 GameController& CreateGameCore(engine::Engine& engine);
 
 // A new game's clock: day 1 (or `day`), 6:00 (or `time`), year 0; the game counts as
