@@ -1,6 +1,6 @@
-// Render cost of one full frame with SDL, offscreen: two tile layers covering the view and
-// 300 sprites, with the software renderer and with OpenGL. Reported per frame and as a share
-// of the 16.7 ms budget; a steady frame must not allocate.
+// Render cost of one full frame with SDL, offscreen: two tile layers covering the view, 300
+// sprites and 40 panels with text, with the software renderer and with OpenGL. Reported per frame
+// and as a share of the 16.7 ms budget; a steady frame must not allocate.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -17,6 +17,10 @@
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tiles/Tilemap.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/UiText.h"
 #include "platform/sdl/SdlPlatform.h"
 
 namespace {
@@ -103,6 +107,23 @@ void BuildScene(engine::Engine& e) {
   }
 }
 
+// 40 panels with a line of text each, in an 8 x 5 grid over a 320 x 180 canvas.
+void BuildWidgets(engine::Engine& e) {
+  auto& root = e.CreateObject("canvas");
+  root.AddComponent<engine::Canvas>().referenceResolution = {320, 180};
+  for (int i = 0; i < 40; ++i) {
+    auto& panel = root.CreateChild("panel");
+    panel.AddComponent<engine::UiRect>().Place({0, 0}, {38, 34},
+                                               {2.f + 40 * (i % 8), 2.f + 36 * (i / 8)});
+    panel.AddComponent<engine::UiImage>().sprite = "builtin_grey";
+    auto& label = panel.CreateChild("label");
+    label.AddComponent<engine::UiRect>().Stretch();
+    auto& text = label.AddComponent<engine::UiText>();
+    text.text = "Item " + std::to_string(i) + " x3";
+    text.fontSize = 8;
+  }
+}
+
 void BM_Frame(benchmark::State& state, const char* driver) {
   engine::Engine e;
   platform::SdlPlatform sdl;
@@ -119,6 +140,7 @@ void BM_Frame(benchmark::State& state, const char* driver) {
     return;
   }
   BuildScene(e);
+  BuildWidgets(e);
   for (int i = 0; i < 5; ++i) e.Step(1.f / 60);  // chunks built, lists grown
   const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
   double seconds = 0;
