@@ -76,13 +76,23 @@ def bottle(liquid, big=False, cap="white"):
     return _done(cv, [liquid])
 
 
-def packet(fruit):
+def packet(name):
+    """A seed packet: the crop's leaf colour on the fold, its fruit's shape on the front."""
+    leaf, fruit, _, shape = CROPS[name]
     cv = tile()
     cv.rect(3, 2, 10, 13, "sand")
-    cv.rect(3, 2, 10, 2, "tan")
-    cv.ellipse(8, 9, 3, 3, fruit)
-    cv.put(7, 6, "grass")
-    cv.put(8, 5, "grass")
+    cv.rect(3, 2, 10, 3, leaf)
+    if shape == "root":
+        cv.poly([(5.5, 7), (10.5, 7), (8, 13)], fruit)
+    elif shape == "stalk":
+        cv.ellipse(8, 10, 1.8, 3.5, fruit)
+    elif shape == "gourd":
+        cv.ellipse(8, 10, 4, 2.5, fruit)
+    elif shape == "bush":
+        for x, y in ((6, 9), (10, 9), (8, 12)):
+            cv.ellipse(x, y, 1.6, 1.6, fruit)
+    else:
+        cv.ellipse(8, 10, 3, 3, fruit)
     return _done(cv, ["sand"])
 
 
@@ -387,7 +397,7 @@ def build():
         for f, ang in enumerate((-60, -20, 20, 70, 100)):
             a.add("tool_%s_swing_down_%d" % (t, f), rotated(base, ang))
     for crop in CROPS:
-        a.add("item_seed_" + crop, packet(CROPS[crop][1]))
+        a.add("item_seed_" + crop, packet(crop))
         a.add("item_" + crop, produce(crop))
     for name, (body, fin, length) in FISH.items():
         a.add("item_fish_" + name, fish_icon(body, fin, length))

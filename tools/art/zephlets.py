@@ -54,8 +54,22 @@ FALLBACK_SPECIES = [
     ("Zipbug", ["Electric", "Bug"], "bug", "volt"), ("Gustling", ["Air"], "bird", "sky"),
     ("Clodder", ["Ground"], "rock", "stone"), ("Oozel", ["Poison"], "blob", "bog"),
     ("Wispet", ["Magic"], "spirit", "dusk"), ("Jabbit", ["Physical"], "biped", "brawn"),
-    ("Boltnut", ["Metal"], "rock", "steel"), ("Furret", ["Normal"], "quadruped", "cream"),
+    ("Boltnut", ["Metal"], "rock", "steel"), ("Fluffin", ["Normal"], "quadruped", "cream"),
     ("Finlet", ["Water"], "fish", "lagoon"), ("Coilsand", ["Ground"], "serpent", "dune"),
+    ("Glowmoth", ["Bug", "Magic"], "bug", "aurora"), ("Cindercrow", ["Fire", "Air"], "bird",
+                                                      "cinder"),
+    ("Mossback", ["Nature", "Ground"], "rock", "jade"), ("Sparkeel", ["Electric", "Water"],
+                                                         "fish", "citrine"),
+    ("Toxitoad", ["Poison"], "quadruped", "violet"), ("Gearling", ["Metal"], "biped", "steel"),
+    ("Driftpuff", ["Air", "Magic"], "spirit", "sky"), ("Burrowick", ["Ground"], "quadruped",
+                                                      "sandstone"),
+    ("Petalisk", ["Nature"], "serpent", "blossom"), ("Quakefist", ["Physical", "Ground"],
+                                                     "biped", "copper"),
+    ("Frostfin", ["Water"], "fish", "frost"), ("Shellbot", ["Metal", "Bug"], "bug", "slate"),
+    ("Puffcap", ["Poison", "Nature"], "plant", "spore"), ("Zaplet", ["Electric"], "blob",
+                                                         "volt"),
+    ("Runewing", ["Magic", "Air"], "bird", "rune"), ("Hearthpup", ["Fire", "Normal"],
+                                                     "quadruped", "sunset"),
 ]
 
 
@@ -97,7 +111,9 @@ def _line_depth(sid, by_id):
 
 
 def frame_key(name):
-    return "".join(c if c.isalnum() else "_" for c in name.lower()).strip("_")
+    """'Mr. Quill' -> 'mr_quill'."""
+    words = "".join(c if c.isalnum() else " " for c in name.lower()).split()
+    return "_".join(words)
 
 
 def colours(sp, rare=False):
