@@ -37,6 +37,8 @@ class Collider : public Component {
                     CastContact& out, Vec2i& cell, bool skipStartOverlaps) const = 0;
   // The collider's own shape in world space; false when it has none (tile colliders).
   virtual bool WorldShape(Vec2 objectPosition, Shape& out) const = 0;
+  // False for colliders with no shape of their own (WorldShape always fails).
+  virtual bool HasBounds() const { return true; }
 
   void Awake() override;
   void OnEnable() override { live_ = true; }

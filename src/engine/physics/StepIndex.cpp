@@ -34,8 +34,7 @@ void StepIndex::Build(std::span<Collider* const> colliders) {
   for (Collider* c : colliders) {
     if (!c) continue;
     Vec2 pos;
-    Shape s;
-    if (!c->WorldShape(pos, s)) {  // no bounds of its own: always a candidate when shown
+    if (!c->HasBounds()) {  // no bounds of its own: always a candidate when shown
       if (c->Visible(pos)) {
         unbounded_.push_back(c);
         unboundedPos_.push_back(pos);

@@ -25,6 +25,7 @@ class TilemapCollider final : public Collider {
   bool Cast(const Shape& s, Vec2 dir, float maxDistance, Vec2 objectPosition, CastContact& out,
             Vec2i& cell, bool skipStartOverlaps) const override;
   bool WorldShape(Vec2, Shape&) const override { return false; }
+  bool HasBounds() const override { return false; }
 
  private:
   bool CastSegment(const Tilemap& map, const Shape& s, Vec2 dir, float from, float to, Vec2 origin,
