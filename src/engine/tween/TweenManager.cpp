@@ -89,9 +89,11 @@ TweenHandle TweenManager::CustomTween(Ref<Object> target, TweenShape shape, Twee
                                       std::function<void(const TweenValue&)> set) {
   Object* object = target.Get();
   GameObject* host = dynamic_cast<GameObject*>(object);
-  if (auto* c = dynamic_cast<Component*>(object)) host = &c->gameObject();
+  auto* component = dynamic_cast<Component*>(object);
+  if (component) host = &component->gameObject();
   TweenHandle h = Create(shape, TweenProperty::Custom, object, host, duration);
   TweenState& t = slots_[h.index_];
+  t.targetIsComponent = component != nullptr;
   t.to = to;
   t.get = std::move(get);
   t.set = std::move(set);
@@ -334,6 +336,9 @@ void TweenManager::Compact() {
 
 bool TweenManager::TargetGone(const TweenState& t) const {
   if (t.hasTarget && !t.target) return true;
+  if (t.targetIsComponent && static_cast<const Component*>(t.target.Get())->IsDestroyed()) {
+    return true;
+  }
   if (!t.hasHost) return false;
   const GameObject* host = t.host.Get();
   return !host || host->IsDestroyed();

@@ -57,6 +57,7 @@ struct TweenState {
   Ref<Object> target;
   Ref<GameObject> host;  // the object the target lives on, if any
   bool hasHost = false;
+  bool targetIsComponent = false;  // a destroyed component is gone before it is freed
 
   float duration = 0;
   float delay = 0;

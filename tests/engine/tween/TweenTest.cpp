@@ -253,6 +253,26 @@ TEST_F(Tweens, ATweenNeverTouchesADestroyedTarget) {
   EXPECT_EQ(completed, 0);
 }
 
+TEST_F(Tweens, DestroyingOnlyTheTargetComponentKillsItsTweens) {
+  auto& tinted = obj.AddComponent<Tinted>();
+  Ref<Tinted> ref(tinted);
+  int writes = 0;
+  tweens.To(
+      ref, [ref] { return ref->alpha; },
+      [ref, &writes](float a) {
+        ++writes;
+        ref->alpha = a;
+      },
+      0.f, 1);
+  TweenHandle move = tweens.MoveX(obj, 1, 1);
+  h.Step();
+  h.engine().Destroy(tinted);
+  int before = writes;
+  h.Step(2);
+  EXPECT_EQ(writes, before);
+  EXPECT_TRUE(move.IsRunning()) << "the object itself lives on";
+}
+
 TEST_F(Tweens, ACallbackMayStartTheNextTweenOnTheSameTarget) {
   std::vector<float> seen;
   tweens.MoveX(obj, 1, 0.1f).OnComplete([&] {

@@ -1,0 +1,154 @@
+// Timed sequences and tweens on a busy frame: 10,000 live sequences stepped one frame, and
+// 1,000 running tweens stepped one frame. Reports the time per frame and the allocations per
+// frame (counted through operator new), which must be 0 in a steady frame.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/seq/Scheduler.h"
+#include "engine/seq/Wait.h"
+#include "engine/tween/TweenManager.h"
+
+namespace {
+std::atomic<long> allocations{0};
+}
+
+// Out of line, so the optimiser does not pair malloc with a delete it can see inlined.
+[[gnu::noinline]] void* operator new(std::size_t size) {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+[[gnu::noinline]] void operator delete(void* p) noexcept {
+  std::free(p);
+}
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
+  std::free(p);
+}
+
+namespace {
+
+constexpr float kFrame = 1.f / 60.f;
+
+engine::Co EveryFrameCo(int* work) {
+  for (;;) {
+    co_await engine::WaitFrame();
+    ++*work;
+  }
+}
+
+engine::Co TimedCo(float seconds, int* work) {
+  for (;;) {
+    co_await engine::WaitSeconds(seconds);
+    ++*work;
+  }
+}
+
+engine::Co ConditionCo(const engine::Time* time, int* work) {
+  auto evenFrame = [time] { return time->frameCount % 2 == 0; };
+  for (;;) {
+    co_await engine::WaitUntil(evenFrame);
+    ++*work;
+    co_await engine::WaitFrame();
+  }
+}
+
+engine::Co LoopingChildCo(int* work) {
+  for (;;) {
+    co_await engine::WaitRealSeconds(0.1f);
+    ++*work;
+  }
+}
+
+// Resumes through a parent into its child. (Awaiting a new child each time would allocate
+// that child's frame: frames are allocated when a sequence starts, by design.)
+engine::Co ParentCo(int* work) {
+  co_await LoopingChildCo(work);
+}
+
+// Steps the engine's clock and one service only: the rest of the frame belongs to others.
+template <typename StepFn>
+void RunFrames(benchmark::State& state, engine::Engine& e, StepFn step) {
+  for (int i = 0; i < 120; ++i) {  // warm up: every kind of wait has come round
+    e.time().BeginFrame(kFrame);
+    step();
+  }
+  long before = allocations.load();
+  for (auto _ : state) {
+    e.time().BeginFrame(kFrame);
+    step();
+  }
+  long allocated = allocations.load() - before;
+  state.counters["allocs_per_frame"] =
+      benchmark::Counter(static_cast<double>(allocated) / static_cast<double>(state.iterations()));
+  if (allocated != 0) {
+    state.SkipWithError(
+        ("a steady frame allocated " + std::to_string(allocated) + " times").c_str());
+  }
+}
+
+void BM_SequencesStepOneFrame(benchmark::State& state) {
+  engine::Engine e;
+  int work = 0;
+  const int count = static_cast<int>(state.range(0));
+  // A mix: every-frame loops, timed waits, conditions, and parents awaiting a child.
+  for (int i = 0; i < count; ++i) {
+    switch (i % 4) {
+      case 0:
+        e.scheduler().Start(EveryFrameCo(&work));
+        break;
+      case 1:
+        e.scheduler().Start(TimedCo(0.05f + 0.01f * static_cast<float>(i % 7), &work));
+        break;
+      case 2:
+        e.scheduler().Start(ConditionCo(&e.time(), &work));
+        break;
+      default:
+        e.scheduler().Start(ParentCo(&work));
+        break;
+    }
+  }
+  RunFrames(state, e, [&] { e.scheduler().Step(); });
+  benchmark::DoNotOptimize(work);
+  state.counters["sequences"] = static_cast<double>(e.scheduler().RunningCount());
+  e.scheduler().StopAll();
+}
+BENCHMARK(BM_SequencesStepOneFrame)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+void BM_TweensStepOneFrame(benchmark::State& state) {
+  engine::Engine e;
+  engine::TweenManager& tweens = e.tweens();
+  const int count = static_cast<int>(state.range(0));
+  for (int i = 0; i < count; ++i) {
+    engine::GameObject& o = e.CreateObject("t");
+    float f = static_cast<float>(i % 10);
+    // Endless loops keep the set steady; a spread of kinds and eases.
+    switch (i % 4) {
+      case 0:
+        tweens.Move(o, {f, 1}, 0.5f).SetLoops(-1, engine::LoopType::Yoyo);
+        break;
+      case 1:
+        tweens.Jump(o, {f, 0}, 1, 2, 0.7f).SetLoops(-1);
+        break;
+      case 2:
+        tweens.Scale(o, 2, 0.4f)
+            .SetEase(engine::Ease::OutBack)
+            .SetLoops(-1, engine::LoopType::Yoyo);
+        break;
+      default:
+        tweens.ShakePosition(o, 0.3f, 0.5f).SetLoops(-1);
+        break;
+    }
+  }
+  RunFrames(state, e, [&] { tweens.Step(); });
+  state.counters["tweens"] = static_cast<double>(tweens.RunningCount());
+}
+BENCHMARK(BM_TweensStepOneFrame)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
