@@ -26,7 +26,8 @@ class VelocityBody;
 // of the mask. They read the objects as they are now, so a teleport, a layer or trigger
 // change or a hide is seen by the very next query. Overlaps are strict: touching only is no
 // overlap. Results come in collider order (the order colliders first became active); casts
-// give the nearest contact, ties in collider order. Queries do not allocate.
+// give the nearest contact, ties in collider order. Queries do not allocate (the
+// world-owned result buffer only grows to its largest size once).
 class PhysicsWorld {
  public:
   explicit PhysicsWorld(Engine& engine);
