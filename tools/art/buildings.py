@@ -19,7 +19,8 @@ def wall(style, piece):
             cv.hline(0, 15, y + 3, dark)
             for x in range(2 * (row % 2), 16, 8 if style == "brick" else 6):
                 cv.vline(x, y, y + 2, dark)
-            cv.hline(0, 15, y, lt) if style == "stone" else None
+            if style == "stone":
+                cv.hline(0, 15, y, lt)
     elif style == "plank":
         for y in range(3, 16, 4):
             cv.hline(0, 15, y, dark)

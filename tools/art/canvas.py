@@ -160,3 +160,23 @@ def shade_region(cv, base, shade=None, light=None, depth=1):
                 cv.px[y * cv.w + x] = s
             elif lt and (not inside(x - 1, y) or not inside(x, y - 1)):
                 cv.px[y * cv.w + x] = lt
+
+
+def shade_silhouette(cv, depth=1, lit=True):
+    """Two-tone shading by the outer shape only: the lower-right rim of the figure takes each
+    colour's shade and the upper-left rim its light, so faces and markings stay clean."""
+    by_rgba = {palette.rgba(n): n for n in palette.NAMES}
+    src = list(cv.px)
+
+    def clear(x, y):
+        return not (0 <= x < cv.w and 0 <= y < cv.h) or src[y * cv.w + x] is None
+
+    for y in range(cv.h):
+        for x in range(cv.w):
+            name = by_rgba.get(src[y * cv.w + x])
+            if name is None or name in ("ink", "white"):
+                continue
+            if any(clear(x + k, y + k) or clear(x, y + k) for k in range(1, depth + 1)):
+                cv.px[y * cv.w + x] = palette.rgba(palette.shade(name))
+            elif lit and (clear(x - 1, y) or clear(x, y - 1)):
+                cv.px[y * cv.w + x] = palette.rgba(palette.light(name))

@@ -64,7 +64,8 @@ def burst(type_name, frame):
         x, y = 16 + math.cos(ang) * rad, 16 + math.sin(ang) * rad
         size = max(1.0, 3.2 - frame * 0.6)
         if type_name == "electric":
-            cv.line(16, 16, int(x), int(y), col) if frame < 2 else None
+            if frame < 2:
+                cv.line(16, 16, int(x), int(y), col)
             cv.ellipse(x, y, size * 0.6, size * 0.6, "white")
         elif type_name in ("fire", "poison", "water"):
             cv.ellipse(x, y - frame, size, size + 1, col)
@@ -147,7 +148,8 @@ def splash(frame):
         a = math.pi + i * math.pi / 5
         x, y = 8 + math.cos(a) * rad, 12 + math.sin(a) * rad * 0.9
         cv.ellipse(x, y, 1.2, 1.5, "ice")
-    cv.ellipse(8, 13, rad, 1.5, "white") if frame < 3 else None
+    if frame < 3:
+        cv.ellipse(8, 13, rad, 1.5, "white")
     return cv
 
 

@@ -9,7 +9,7 @@ WALK_FPS = 6.25  # 0.16 s a frame
 
 # look: skin, hair, hair style, top, top shade, legs, shoes, extra
 HEROES = {
-    "hero_a": ("skin", "wood", "short", "red", "wine", "navy", "bark", "cap"),
+    "hero_a": ("skin", "wood", "short", "sky", "blue", "slate", "bark", "cap"),
     "hero_b": ("skin", "gold", "long", "teal", "pine", "slate", "bark", "ribbon"),
 }
 TOWNSFOLK = [

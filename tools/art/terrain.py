@@ -138,7 +138,7 @@ EDGE_PIECES = ["n", "s", "e", "w", "ne", "nw", "se", "sw",
                "inner_ne", "inner_nw", "inner_se", "inner_sw"]
 
 
-def shore_tile(piece, frame, bank):
+def shore_tile(piece, frame, bank, lip):
     cv = water_tile(frame)
     out = bank.copy()
     mask = [[_edge_mask(piece, x, y) for x in range(TILE)] for y in range(TILE)]
@@ -155,21 +155,23 @@ def shore_tile(piece, frame, bank):
             if mask[y][x] and any(0 <= x + dx < TILE and 0 <= y + dy < TILE and
                                   not mask[y + dy][x + dx]
                                   for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1))):
-                out.put(x, y, "leaf" if bank.get(x, y) != bank.get(0, 0) or True else None)
+                out.put(x, y, lip)
     return out
 
 
 def cliff_tile(piece):
     """Rock faces of a raised plateau; the grass top is drawn on the plateau tiles."""
     cv = tile("stone")
-    for x in range(0, 16, 4):
-        cv.vline(x + (1 if x % 8 else 0), 2, 15, "slate")
-    speckle(cv, "cliff" + piece, ["mist", "slate"], 8)
+    for i, y in enumerate((4, 9, 14)):  # rock strata, lit on top, a crack here and there
+        cv.hline(0, 15, y, "slate")
+        cv.hline(0, 15, y - 3, "mist")
+        x = (i * 6 + 3) % 16
+        cv.vline(x, y - 2, y, "slate")
+    speckle(cv, "cliff" + piece, ["mist", "slate"], 5)
     if "top" in piece:
         cv.rect(0, 0, 16, 4, "grass")
         for x in range(16):
-            cv.put(x, 4 + WOBBLE[x] // 1, "leaf")
-        cv.hline(0, 15, 5 + 0, "ink") if False else None
+            cv.put(x, 4 + WOBBLE[x], "leaf")
     if "bottom" in piece:
         cv.rect(0, 13, 16, 3, "slate")
         cv.hline(0, 15, 15, "ink")
@@ -308,11 +310,20 @@ ORES = {"copper": ("orange", "coral"), "iron": ("mist", "slate"), "gold": ("gold
 
 
 def rubble(frame):
+    """Breaking a rock: cracked, split, scattered."""
+    if frame == 0:
+        cv = rock()
+        cv.line(8, 4, 6, 9, "ink")
+        cv.line(6, 9, 9, 13, "ink")
+        cv.line(6, 9, 3, 10, "ink")
+        return cv
     cv = tile()
     r = rng("rubble%d" % frame)
-    for i in range(5 + frame):
-        x, y = 8 + r.randint(-3 - frame * 2, 3 + frame * 2), 10 + r.randint(-2 - frame, 3)
-        cv.rect(x, y, 2, 2, "stone" if i % 2 else "slate")
+    for i in range(4 + frame * 2):
+        x, y = 7 + r.randint(-2 - frame * 2, 2 + frame * 2), 10 + r.randint(-2 - frame, 3)
+        size = 3 if frame == 1 else 2
+        cv.rect(x, y, size, size - 1, "stone")
+        cv.put(x, y, "mist")
     cv.outline()
     return cv
 
@@ -480,11 +491,12 @@ def build():
     for f in range(4):
         a.add("water_%d" % f, water_tile(f))
     a.animate("water", ["water_%d" % f for f in range(4)], 4)
-    for bank_name, bank in (("shore", sand_tile()), ("bank", grass_tile("spring", "bank"))):
+    for bank_name, bank, lip in (("shore", sand_tile(), "tan"),
+                                 ("bank", grass_tile("spring", "bank"), "leaf")):
         for p in EDGE_PIECES:
             names = ["water_%s_%s_%d" % (bank_name, p, f) for f in range(4)]
             for f, n in enumerate(names):
-                a.add(n, shore_tile(p, f, bank))
+                a.add(n, shore_tile(p, f, bank, lip))
             a.animate("water_%s_%s" % (bank_name, p), names, 4)
     for p in ["top_left", "top", "top_right", "left", "face", "right",
               "bottom_left", "bottom", "bottom_right"]:

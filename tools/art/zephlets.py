@@ -10,7 +10,7 @@ import os
 
 from tools.art import palette as pal
 from tools.art.atlas import Atlas
-from tools.art.canvas import Canvas, shade_region
+from tools.art.canvas import Canvas, shade_silhouette
 from tools.art.util import rng
 
 BATTLE = 64
@@ -138,8 +138,18 @@ class Painter:
     def y(self, v):
         return self.ground + v * self.k
 
-    def ell(self, x, y, rx, ry, c):
-        self.cv.ellipse(self.x(x), self.y(y), max(rx * self.k, 0.6), max(ry * self.k, 0.6), c)
+    def ell(self, x, y, rx, ry, c, contour=False):
+        """contour: a shade line where this part lies over earlier ones (a head over a body)."""
+        cx, cy = self.x(x), self.y(y)
+        rx, ry = max(rx * self.k, 0.6), max(ry * self.k, 0.6)
+        if contour and self.k > 0.5:
+            ring = Canvas(self.cv.w, self.cv.h)
+            ring.ellipse(cx, cy + 1, rx + 1, ry + 1, c)
+            dark = pal.rgba(pal.shade(c))
+            for i, p in enumerate(ring.px):
+                if p is not None and self.cv.px[i] is not None:
+                    self.cv.px[i] = dark
+        self.cv.ellipse(cx, cy, rx, ry, c)
 
     def poly(self, pts, c):
         self.cv.poly([(self.x(a), self.y(b)) for a, b in pts], c)
@@ -163,7 +173,7 @@ class Look:
         self.ear = line.choice(["point", "round", "long", "none"])
         self.mark = line.choice(["none", "stripes", "spots", "patch"])
         self.g = sp["stage"] / max(1, sp["stages"] - 1) if sp["stages"] > 1 else 0.8
-        self.size = [0.68, 0.86, 1.0][min(2, round(self.g * 2))]
+        self.size = [0.74, 0.88, 1.0][min(2, round(self.g * 2))]
         if sp["stages"] == 1:
             self.size = 0.9
         self.head = 1.0 + own.uniform(-0.12, 0.12) - 0.15 * self.g
@@ -280,7 +290,7 @@ def _markings(p, L, bx, by, rx, ry):
 def _head_block(p, L, hx, hy, hr, view, snout=True):
     _ears(p, L, hx, hy, hr)
     _horns(p, L, hx, hy, hr)
-    p.ell(hx, hy, hr * L.wide, hr * 0.9, L.base)
+    p.ell(hx, hy, hr * L.wide, hr * 0.9, L.base, contour=True)
     if view == "back":
         return
     side = view == "side"
@@ -327,7 +337,7 @@ def biped(p, L, view):
         p.ell(2 * s if side else 0, ty + 2 * s, tr * 0.6, 8 * s, L.belly)
     _markings(p, L, 0, ty, tr, 12 * s)
     for ax in ((5,) if side else (-13, 13)):
-        p.ell(ax * s, ty + 1 * s, 3.5 * s, 7 * s, L.base)
+        p.ell(ax * s, ty + 1 * s, 3.5 * s, 7 * s, L.base, contour=True)
         p.ell(ax * s, ty + 8 * s, 4.5 * s * (1 + 0.3 * L.g), 3.5 * s * (1 + 0.3 * L.g),
               L.accent if "Physical" in L.types else L.base)
     hr = 10 * s * L.head
@@ -356,7 +366,7 @@ def bird(p, L, view):
     hx, hy = (6 * s if side else 0), by - 11 * s - hr * 0.4
     for i in range(2 + min(L.spikes, 3)):
         p.ell(hx - 3 * s + i * 2 * s, hy - hr - 2 * s, 1.2 * s, 3 * s + i % 2 * 2 * s, L.accent)
-    p.ell(hx, hy, hr, hr * 0.9, L.base)
+    p.ell(hx, hy, hr, hr * 0.9, L.base, contour=True)
     if view != "back":
         bx = hx + (hr * 0.9 if side else 0)
         p.poly([(bx - 2.5 * s, hy + 1 * s), (bx + (6 if side else 0) * s, hy + 3.5 * s),
@@ -388,7 +398,7 @@ def serpent(p, L, view):
     s, side = L.size, view == "side"
     coils = [(0, -5, 17, 6), (2, -13, 14, 5.5), (-1, -20, 10, 5)]
     for i, (x, y, rx, ry) in enumerate(coils):
-        p.ell(x * s, y * s, rx * s * L.wide, ry * s, L.base)
+        p.ell(x * s, y * s, rx * s * L.wide, ry * s, L.base, contour=i > 0)
         if view != "back":
             p.ell(x * s + 2 * s, y * s + ry * s * 0.35, rx * s * 0.65, ry * s * 0.4, L.belly)
     p.poly([(14 * s, -4 * s), (24 * s, -10 * s), (20 * s, -2 * s)], L.base)
@@ -399,7 +409,7 @@ def serpent(p, L, view):
     for d in (-1, 1):
         p.poly([(hx + d * hr * 0.6, hy), (hx + d * (hr + 5 * s * (0.5 + L.g)), hy - 6 * s),
                 (hx + d * hr * 0.8, hy + 4 * s)], L.accent)
-    p.ell(hx, hy, hr * 1.1, hr * 0.8, L.base)
+    p.ell(hx, hy, hr * 1.1, hr * 0.8, L.base, contour=True)
     if view != "back":
         _eyes(p, L, hx + (hr * 0.25 if side else 0), hy - hr * 0.15, hr * 0.45, hr * 0.22, side)
         p.ell(hx + (hr * 0.5 if side else 0), hy + hr * 0.45, hr * 0.25, hr * 0.08, "ink")
@@ -423,7 +433,7 @@ def bug(p, L, view):
         p.poly([(hx + d * 2 * s, hy - hr * 0.7), (hx + d * 8 * s, hy - hr - 8 * s),
                 (hx + d * 9 * s, hy - hr - 7 * s), (hx + d * 3.5 * s, hy - hr * 0.6)], "night")
         p.ell(hx + d * 8.5 * s, hy - hr - 8 * s, 1.8 * s, 1.8 * s, L.accent)
-    p.ell(hx, hy, hr, hr * 0.85, L.accent if L.g >= 1 else L.base)
+    p.ell(hx, hy, hr, hr * 0.85, L.accent if L.g >= 1 else L.base, contour=True)
     if view != "back":
         _eyes(p, L, hx + (hr * 0.3 if side else 0), hy, hr * 0.45, hr * 0.3, side)
         p.dot(hx + (hr * 0.6 if side else 0), hy + hr * 0.55, "ink")
@@ -432,7 +442,7 @@ def bug(p, L, view):
 
 
 def blob(p, L, view):
-    s = L.size * (1 + 0.1 * L.g)
+    s = L.size * (1.15 + 0.1 * L.g)
     rx, ry = 16 * s * L.wide, 13 * s
     p.poly([(-rx * 0.5, -ry * 1.2), (0, -ry * 2.2 - 4 * s * L.g), (rx * 0.5, -ry * 1.2)], L.base)
     p.ell(0, -ry, rx, ry, L.base)
@@ -526,8 +536,7 @@ PLAN_DRAW = {"quadruped": quadruped, "biped": biped, "bird": bird, "fish": fish,
 
 
 def _finish(p, L, depth):
-    for c in dict.fromkeys([L.base, L.belly, L.accent]):
-        shade_region(p.cv, c, pal.shade(c), pal.light(c) if depth > 1 else None, depth)
+    shade_silhouette(p.cv, depth, lit=depth > 1)
     p.cv.outline()
 
 
