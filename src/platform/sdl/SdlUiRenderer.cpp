@@ -42,6 +42,7 @@ void SdlUiRenderer::Draw(engine::Engine& engine, const SdlView& view) {
   ui.SetScreenSize(view.windowWidth, view.windowHeight);
   ui.SetPointerScale(view.uiScale);
   ui.Prepare();
+  FollowTextEntry(engine);
   SDL_SetRenderTarget(renderer_, nullptr);
   clipDepth_ = 0;
   SDL_RenderSetClipRect(renderer_, nullptr);
@@ -50,6 +51,18 @@ void SdlUiRenderer::Draw(engine::Engine& engine, const SdlView& view) {
   }
   atlas_.Upload();  // glyphs first met this frame show from the next one
   textures_.ResetModulation();
+}
+
+// Desktops have text entry on from the start; only what this renderer turned on is turned off.
+void SdlUiRenderer::FollowTextEntry(engine::Engine& engine) {
+  bool editing = engine.ui().IsEditingText();
+  if (editing && !SDL_IsTextInputActive()) {
+    SDL_StartTextInput();
+    startedTextInput_ = true;
+  } else if (!editing && startedTextInput_) {
+    SDL_StopTextInput();
+    startedTextInput_ = false;
+  }
 }
 
 void SdlUiRenderer::DrawCanvas(engine::Engine& engine, engine::Canvas& canvas) {

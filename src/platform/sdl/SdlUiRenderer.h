@@ -26,7 +26,8 @@ class SdlTextures;
 // scroll views clipped to their viewports, and a ring around the focused selectable. It
 // also tells the ui model the window size, the pointer unit (SdlView.uiScale, which the
 // input divides window pixels by) and the font's metrics, so layout and hit tests match
-// what is drawn.
+// what is drawn. While an input field is edited it keeps the platform's text entry on (the
+// on-screen keyboard on touch devices).
 class SdlUiRenderer {
  public:
   SdlUiRenderer(SDL_Renderer* renderer, const SdlTextures& textures, const std::string& fontPath);
@@ -44,6 +45,7 @@ class SdlUiRenderer {
   void DrawCanvas(engine::Engine& engine, engine::Canvas& canvas);
   void DrawNode(engine::Engine& engine, engine::GameObject& object, float scale);
   void DrawFocus(engine::Engine& engine, const engine::Canvas& canvas);
+  void FollowTextEntry(engine::Engine& engine);
   bool PushClip(const SDL_Rect& r);
   void PopClip();
 
@@ -57,6 +59,7 @@ class SdlUiRenderer {
   std::array<SDL_Rect, 16> clips_{};
   int clipDepth_ = 0;
   bool reported_ = false;
+  bool startedTextInput_ = false;
 };
 
 }  // namespace platform
