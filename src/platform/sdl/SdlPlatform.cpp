@@ -12,12 +12,7 @@
 #include "platform/sdl/SdlAppEvents.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlInput.h"
-
-// The interface drawing is written beside this file; until it exists the world draws alone.
-#if __has_include("platform/sdl/SdlUiRenderer.h")
 #include "platform/sdl/SdlUiRenderer.h"
-#define ZEPH_SDL_UI 1
-#endif
 
 namespace platform {
 
@@ -31,9 +26,7 @@ struct SdlPlatform::Devices {
   SdlAppEvents appEvents;
   SdlAudio audio;
   bool audioOpen = false;
-#ifdef ZEPH_SDL_UI
   std::unique_ptr<SdlUiRenderer> ui;
-#endif
 };
 
 SdlPlatform::SdlPlatform() = default;
@@ -136,10 +129,9 @@ void SdlPlatform::OpenDevices(engine::Engine& engine) {
         options_.contentDir.empty() ? std::string() : options_.contentDir + "/audio";
     devices_->audioOpen = devices_->audio.Open(audio, engine);
   }
-#ifdef ZEPH_SDL_UI
-  if (options_.ui)
+  if (options_.ui) {
     devices_->ui = std::make_unique<SdlUiRenderer>(renderer_, textures_, ZEPH_FONT_FILE);
-#endif
+  }
 }
 
 void SdlPlatform::Shutdown() {
@@ -231,9 +223,7 @@ void SdlPlatform::DrawFrame(engine::Engine& engine) {
                      renderView_.targetHeight * renderView_.scale};
   view_.uiScale = static_cast<float>(renderView_.scale);
   world_->Draw(engine, renderView_);
-#ifdef ZEPH_SDL_UI
   if (devices_->ui) devices_->ui->Draw(engine, view_);
-#endif
 }
 
 void SdlPlatform::Render(engine::Engine& engine) {
