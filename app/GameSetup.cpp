@@ -5,6 +5,8 @@
 #include "engine/app/AppServices.h"
 #include "engine/data/DataNode.h"
 #include "engine/input/Input.h"
+#include "game/core/GameController.h"
+#include "game/core/GameCore.h"
 #include "game/zephlets/PartySpec.h"
 #include "game/zephlets/ZephletDump.h"
 
@@ -18,6 +20,7 @@ GameSetup::~GameSetup() = default;
 bool GameSetup::Start(StateDump& dump, std::string& error) {
   engine_.app().SetPlatformType(options_.platform);
   if (!OpenStores(error) || !LoadContent(error) || !MakeParty(error)) return false;
+  if (!StartCore(dump, error)) return false;
   dump.AddSection([this](engine::JsonWriter& w) {
     w.Key("party");
     game::WriteZephletListDump(party_, w);
@@ -50,6 +53,24 @@ bool GameSetup::LoadContent(std::string& error) {
     error = e.what();
     return false;
   }
+  return true;
+}
+
+// Until saved games can be loaded, the clock options imply a new game.
+bool GameSetup::StartCore(StateDump& dump, std::string& error) {
+  std::optional<game::GameTime> time;
+  std::optional<int> day;
+  if (!options_.time.empty()) {
+    time = game::GameClock::ParseClockText(options_.time, error);
+    if (!time) return false;
+  }
+  if (!options_.day.empty()) {
+    day = game::ParseDayText(options_.day, error);
+    if (!day) return false;
+  }
+  controller_ = &game::CreateGameCore(engine_);
+  if (options_.newGame || time || day) game::SetUpNewGameCore(*controller_, time, day);
+  dump.AddSection([this](engine::JsonWriter& w) { game::WriteCoreDump(*controller_, w); });
   return true;
 }
 

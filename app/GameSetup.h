@@ -11,6 +11,10 @@
 #include "game/zephlets/Zephlet.h"
 #include "game/zephlets/ZephletDatabase.h"
 
+namespace game {
+class GameController;
+}
+
 namespace app {
 
 // Builds the game in an engine from the command line and adds the game's dump sections.
@@ -25,12 +29,14 @@ class GameSetup {
   bool OpenStores(std::string& error);
   bool LoadContent(std::string& error);
   bool MakeParty(std::string& error);
+  bool StartCore(StateDump& dump, std::string& error);
 
   engine::Engine& engine_;
   const Options& options_;
   engine::Stores stores_;
   std::unique_ptr<game::ZephletDatabase> zephlets_;
-  std::vector<game::Zephlet> party_;  // the party screen's list comes with its own part
+  std::vector<game::Zephlet> party_;
+  game::GameController* controller_ = nullptr;  // the party screen's list comes with its own part
 };
 
 }  // namespace app

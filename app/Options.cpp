@@ -27,58 +27,56 @@ std::string Position(const std::string& text, std::optional<engine::Vec2>& out) 
   return {};
 }
 
+Setter Text(std::string Options::*field) {
+  return [field](Options& o, const std::string& v) {
+    o.*field = v;
+    return std::string();
+  };
+}
+
+std::string Seed(Options& o, const std::string& v) {
+  long long s = 0;
+  if (!engine::TryParseInt64(v, s) || s < 0) return "--seed needs a number, not \"" + v + "\"";
+  o.seed = static_cast<unsigned long long>(s);
+  o.seedGiven = true;
+  return {};
+}
+
+std::string Platform(Options& o, const std::string& v) {
+  auto p = engine::ParsePlatformType(v);
+  if (!p) return "--platform needs pc, mobile or watch, not \"" + v + "\"";
+  o.platform = *p;
+  return {};
+}
+
+std::string Map(Options& o, const std::string& v) {
+  int id = 0;
+  auto err = Count(v, id, "map");
+  if (err.empty()) o.map = id;
+  return err;
+}
+
+std::string Movement(Options& o, const std::string& v) {
+  if (v != "grid" && v != "free") return "--movement needs grid or free, not \"" + v + "\"";
+  o.movement = v;
+  return {};
+}
+
 const std::map<std::string, Setter>& ValueOptions() {
   static const std::map<std::string, Setter> table = {
-      {"--seed",
-       [](Options& o, const std::string& v) -> std::string {
-         long long s = 0;
-         if (!engine::TryParseInt64(v, s) || s < 0)
-           return "--seed needs a number, not \"" + v + "\"";
-         o.seed = static_cast<unsigned long long>(s);
-         o.seedGiven = true;
-         return {};
-       }},
+      {"--seed", Seed},
       {"--frames", [](Options& o, const std::string& v) { return Count(v, o.frames, "frames"); }},
-      {"--input",
-       [](Options& o, const std::string& v) {
-         o.inputFile = v;
-         return std::string();
-       }},
-      {"--dump-state",
-       [](Options& o, const std::string& v) {
-         o.dumpFile = v;
-         return std::string();
-       }},
-      {"--store",
-       [](Options& o, const std::string& v) {
-         o.storeFile = v;
-         return std::string();
-       }},
-      {"--screenshot",
-       [](Options& o, const std::string& v) {
-         o.screenshotFile = v;
-         return std::string();
-       }},
-      {"--platform",
-       [](Options& o, const std::string& v) -> std::string {
-         auto p = engine::ParsePlatformType(v);
-         if (!p) return "--platform needs pc, mobile or watch, not \"" + v + "\"";
-         o.platform = *p;
-         return {};
-       }},
-      {"--map",
-       [](Options& o, const std::string& v) -> std::string {
-         int id = 0;
-         auto err = Count(v, id, "map");
-         if (err.empty()) o.map = id;
-         return err;
-       }},
+      {"--input", Text(&Options::inputFile)},
+      {"--dump-state", Text(&Options::dumpFile)},
+      {"--store", Text(&Options::storeFile)},
+      {"--screenshot", Text(&Options::screenshotFile)},
+      {"--platform", Platform},
+      {"--map", Map},
       {"--pos", [](Options& o, const std::string& v) { return Position(v, o.pos); }},
-      {"--party",
-       [](Options& o, const std::string& v) {
-         o.party = v;
-         return std::string();
-       }},
+      {"--party", Text(&Options::party)},
+      {"--time", Text(&Options::time)},
+      {"--day", Text(&Options::day)},
+      {"--movement", Movement},
   };
   return table;
 }
@@ -91,6 +89,10 @@ OptionsResult ParseOptions(const std::vector<std::string>& args) {
     const std::string& a = args[i];
     if (a == "--headless") {
       r.options.headless = true;
+      continue;
+    }
+    if (a == "--new-game") {
+      r.options.newGame = true;
       continue;
     }
     if (a == "--help" || a == "-h") {
@@ -117,7 +119,8 @@ const char* UsageText() {
          "                [--map ID --pos X,Y]\n"
          "       zephlets --headless [--seed N] [--frames N] [--input FILE]\n"
          "                [--dump-state FILE] [--store FILE] [--platform pc|mobile|watch]\n"
-         "                [--map ID --pos X,Y] [--party SPECIES:LEVEL[,...]]\n";
+         "                [--map ID --pos X,Y] [--party SPECIES:LEVEL[,...]]\n"
+         "                [--new-game] [--time HH:MM] [--day N] [--movement grid|free]\n";
 }
 
 }  // namespace app

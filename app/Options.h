@@ -23,6 +23,10 @@ struct Options {
   std::optional<int> map;
   std::optional<engine::Vec2> pos;
   std::string party;  // SPECIES:LEVEL[,SPECIES:LEVEL...]
+  bool newGame = false;
+  std::string time;      // HH:MM, checked by the clock
+  std::string day;       // 1..140, checked by the clock
+  std::string movement;  // grid|free
   bool help = false;
 };
 

@@ -137,3 +137,35 @@ TEST_F(Runner, ScriptActionsOfTheGameBindingsAreKnown) {
   ASSERT_EQ(r.exitCode, 0) << r.output;
   EXPECT_EQ(Dump("d.json")["frame"].AsInt(), 4);
 }
+
+TEST_F(Runner, NewGameStartsTheClockAtSix) {
+  auto r = Exec("--headless --new-game --frames 1 --dump-state " + Path("n.json"));
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  auto d = Dump("n.json");
+  EXPECT_EQ(d["gameState"].AsString(), "FreeRoam");
+  EXPECT_EQ(d["clock"]["day"].AsInt(), 1);
+  EXPECT_EQ(d["clock"]["hour"].AsInt(), 6);
+  EXPECT_EQ(d["clock"]["minute"].AsInt(), 0);
+  EXPECT_EQ(d["clock"]["weekday"].AsString(), "Mon");
+  EXPECT_EQ(d["clock"]["season"].AsString(), "Spring");
+}
+
+TEST_F(Runner, LightFallsTickByTickAfterNineFiftyFive) {
+  // 9.6 s a tick: dump after each of the first ticks past 21:55 -> 22:00 stays dark.
+  WriteFile("t.txt",
+            "wait 1\ndump " + Path("a.json") + "\nwait 576\ndump " + Path("b.json") + "\n");
+  auto r = Exec("--headless --new-game --time 21:00 --input " + Path("t.txt"));
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  float a = Dump("a.json")["light"].AsFloat();
+  float b = Dump("b.json")["light"].AsFloat();
+  EXPECT_NEAR(a, 0.917f, 1e-3f);
+  EXPECT_LT(b, a);
+}
+
+TEST_F(Runner, BadClockOptionsAreRefused) {
+  for (const char* args :
+       {"--headless --time 25:00", "--headless --time 6:03", "--headless --day 141"}) {
+    auto r = Exec(args);
+    EXPECT_EQ(r.exitCode, 2) << args << "\n" << r.output;
+  }
+}
