@@ -48,7 +48,8 @@ void UiPointerRouter::Down(int id, Vec2 position, bool fromInput) {
   SetHover(t, hit.selectable);
   t.scroll = hit.scroll;
   UiSelectable* s = hit.selectable && hit.selectable->IsInteractable() ? hit.selectable : nullptr;
-  if (s && s->CanFocus()) {
+  bool isField = dynamic_cast<UiInputField*>(s) != nullptr;
+  if (s && s->CanFocus() && (ui_.focusOnPress || isField)) {
     ui_.SetFocus(s);
   } else if (auto* field = dynamic_cast<UiInputField*>(ui_.Focused()); field && field != s) {
     field->EndEdit();  // a press anywhere else ends typing

@@ -75,6 +75,10 @@ class UiSystem {
   bool onScreenControlsShown() const { return onScreenShown_; }
 
   UiKeyNav& keyNav() { return keyNav_; }
+  // Whether a press gives its selectable the key focus. Off by default: the submit keys
+  // include the world's interact key, which must not click again whatever was last touched.
+  // Input fields always take focus when pressed, since they need it to be typed into.
+  bool focusOnPress = false;
   // Reference pixels a scroll view moves per wheel step.
   float wheelStep = 16;
   const std::vector<UiSelectable*>& selectables() const { return selectables_; }

@@ -99,6 +99,15 @@ TEST_F(FocusTest, HeldKeyMovesAtOnceThenRepeatsAndReturnSubmits) {
   EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(FocusTest, PressesTakeFocusOnlyWhenAskedTo) {
+  ui().SetFocus(grid[0]);
+  Click({30, 70});                      // b3
+  EXPECT_EQ(FocusedButton(), grid[0]);  // a later interact key must not click b3 again
+  ui().focusOnPress = true;
+  Click({30, 70});
+  EXPECT_EQ(FocusedButton(), grid[3]);
+}
+
 TEST_F(FocusTest, CancelKeyRaisesOnCancel) {
   int cancels = 0;
   ui().OnCancel.Subscribe([&] { ++cancels; });
@@ -166,7 +175,8 @@ TEST_F(WidgetTest, ToggleFlipsOnClickAndSubmitAndShowsItsCheckmark) {
   Click({5, 5});
   EXPECT_TRUE(toggle.isOn());
   EXPECT_TRUE(mark.gameObject().activeSelf());
-  ui().Submit();  // focused by the click
+  ui().SetFocus(&toggle);
+  ui().Submit();
   toggle.SetIsOn(true, false);
   toggle.SetIsOn(false, false);
   EXPECT_EQ(seen, (std::vector<bool>{true, false}));
