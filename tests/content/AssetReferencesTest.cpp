@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/data/DataNode.h"
+#include "engine/render/SpriteCatalog.h"
 
 // Every sprite and sound that content names must be made by the art and audio generators.
 namespace {
@@ -229,4 +231,18 @@ TEST(AssetReferences, SpeciesNamesBecomeFrameKeys) {
   EXPECT_EQ(SpriteKey("Tindle"), "tindle");
   EXPECT_EQ(SpriteKey("Mr. Quill"), "mr_quill");
   EXPECT_EQ(SpriteKey("Zap-O 2"), "zap_o_2");
+}
+
+TEST(AssetReferences, TheRendererLoadsEveryGeneratedAtlas) {
+  engine::Log log;
+  std::vector<std::string> errors;
+  log.AddListener([&](const engine::LogEntry& e) { errors.push_back(e.message); });
+  engine::SpriteCatalog catalog;
+  EXPECT_TRUE(catalog.LoadDirectory(kContent + "/art", log)) << Join(errors);
+  DataNode art = DataNode::LoadFile(kContent + "/art/manifest.json");
+  for (size_t i = 0; i < art["frames"].Size(); ++i) {
+    std::string frame = art["frames"][i].AsString();
+    EXPECT_GE(catalog.FindFrame(frame), 0) << frame;
+  }
+  EXPECT_NE(catalog.FindAnimation("water"), nullptr);
 }

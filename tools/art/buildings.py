@@ -384,6 +384,8 @@ def build():
         a.add("door_shop_%d" % f, door(f, "teal"))
     a.animate("door_open", ["door_%d" % f for f in range(4)], 12, loop=False)
     a.animate("door_shop_open", ["door_shop_%d" % f for f in range(4)], 12, loop=False)
+    a.animate("door_close", ["door_%d" % f for f in (3, 2, 1, 0)], 12, loop=False)
+    a.animate("door_shop_close", ["door_shop_%d" % f for f in (3, 2, 1, 0)], 12, loop=False)
     a.add("window", window(False))
     a.add("window_lit", window(True))
     a.add("window_shutters", window(False, True))

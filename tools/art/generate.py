@@ -14,6 +14,7 @@ if ROOT not in sys.path:
 
 from tools.art import (buildings, effects, figures, items, terrain, ui,  # noqa: E402
                        zephlets)
+from tools.art import tilesheet  # noqa: E402
 from tools.art.preview import build_preview  # noqa: E402
 from tools.common.png import encode_png  # noqa: E402
 
@@ -62,6 +63,11 @@ def main(argv=None):
         a.write(args.out)
     with open(os.path.join(args.out, "manifest.json"), "w", newline="\n") as fh:
         fh.write(manifest_text(atlases))
+    tiles = tilesheet.sheet(atlases)
+    with open(os.path.join(args.out, "tilesheet.png"), "wb") as fh:
+        fh.write(encode_png(tiles.w, tiles.h, tiles.rgba_bytes()))
+    with open(os.path.join(args.out, "tiles.tsj"), "w", newline="\n") as fh:
+        fh.write(tilesheet.tileset_text(atlases))
     if not args.no_preview:
         sheet = build_preview(atlases)
         with open(os.path.join(args.out, "preview.png"), "wb") as fh:

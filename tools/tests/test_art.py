@@ -5,7 +5,8 @@ import shutil
 import tempfile
 import unittest
 
-from tools.art import generate, zephlets
+from tools.art import generate, tilesheet, zephlets
+from tools.common.png import decode_png
 from tools.tests import helpers
 
 NAME = re.compile(r"^[a-z0-9]+(_[a-z0-9]+)*$")
@@ -185,6 +186,28 @@ class SpeciesDrivenArtTest(unittest.TestCase):
         self.assertGreaterEqual(len(species), 30)
         self.assertEqual(len({t for s in species for t in s["types"]}), 12)
         self.assertEqual({s["plan"] for s in species}, set(zephlets.PLANS))
+
+
+class TilesetTest(unittest.TestCase):
+    def test_every_tile_has_a_fixed_id_and_its_picture_in_the_sheet(self):
+        tileset = json.load(open(os.path.join(helpers.ART, "tiles.tsj")))
+        with open(os.path.join(helpers.ART, tileset["image"]), "rb") as fh:
+            w, h, px = decode_png(fh.read())
+        self.assertEqual((w, h), (tileset["imagewidth"], tileset["imageheight"]))
+        names = [t["properties"][0]["value"] for t in tileset["tiles"]]
+        self.assertEqual([t["id"] for t in tileset["tiles"]], list(range(len(names))))
+        fixed = tilesheet.fixed_order()
+        self.assertEqual(names, fixed[:len(names)], "append new tiles to tile_ids.txt")
+        frames = helpers.all_frames()
+        cols = tileset["columns"]
+        for i, n in enumerate(names):
+            x, y = (i % cols) * 16, (i // cols) * 16
+            cell = b"".join(px[((y + r) * w + x) * 4:((y + r) * w + x + 16) * 4]
+                            for r in range(16))
+            self.assertEqual(cell, helpers.frame_pixels(*frames[n]), n)
+        for t in tileset["tiles"]:
+            for step in t.get("animation", []):
+                self.assertLess(step["tileid"], len(names))
 
 
 class DeterminismTest(unittest.TestCase):
