@@ -330,8 +330,9 @@ def heal_station(frame):
     cv.rect(2, 2, 28, 7, "pink")
     for i, x in enumerate(range(5, 28, 6)):
         cv.ellipse(x + 1, 5, 2, 2, "red" if (i + frame) % 3 else "gold")
-    cv.rect(14, 13, 4, 8, "red")
-    cv.rect(12, 15, 8, 4, "red")
+    cv.ellipse(14.5, 15, 2.5, 2.5, "red")  # a heart: the sign of healing in our towns
+    cv.ellipse(18.5, 15, 2.5, 2.5, "red")
+    cv.poly([(12, 16), (21, 16), (16.5, 21)], "red")
     cv.outline()
     return cv
 

@@ -63,8 +63,9 @@ def _torso(cv, look, direction, y, arms):
     if extra == "apron" and direction == "down":
         cv.rect(5, y + 1, 6, 5, "white")
     if extra == "nurse" and direction == "down":
-        cv.rect(7, y + 1, 2, 3, "red")
-        cv.rect(6, y + 2, 4, 1, "red")
+        cv.rect(6, y + 1, 2, 2, "red")
+        cv.rect(9, y + 1, 2, 2, "red")
+        cv.rect(7, y + 2, 3, 2, "red")
     if direction in ("down", "up"):
         spots = {"side": (y + 1, y + 1), "swing_a": (y, y + 2), "swing_b": (y + 2, y),
                  "up": (y - 5, y - 5), "forward": (y + 1, y + 1), "down": (y + 3, y + 3)}[arms]
@@ -169,7 +170,8 @@ def _hat(cv, look, direction, y):
         cv.rect(12, y - 1, 2, 10, look[3])
     elif extra == "nurse":
         cv.rect(5, y - 2, 6, 2, "white")
-        cv.put(8, y - 2, "red")
+        cv.put(7, y - 2, "pink")
+        cv.put(8, y - 2, "pink")
 
 
 def figure(look, direction, frame=0, arms=None, lift=0, bob=None, eyes_closed=False):
