@@ -56,7 +56,8 @@ bool GameSetup::LoadContent(std::string& error) {
   return true;
 }
 
-// Until saved games can be loaded, the clock options imply a new game.
+// Until saved games can be loaded, a window always starts a new game, and so do the clock
+// options of a headless run.
 bool GameSetup::StartCore(StateDump& dump, std::string& error) {
   std::optional<game::GameTime> time;
   std::optional<int> day;
@@ -69,7 +70,8 @@ bool GameSetup::StartCore(StateDump& dump, std::string& error) {
     if (!day) return false;
   }
   controller_ = &game::CreateGameCore(engine_);
-  if (options_.newGame || time || day) game::SetUpNewGameCore(*controller_, time, day);
+  if (options_.newGame || !options_.headless || time || day)
+    game::SetUpNewGameCore(*controller_, time, day);
   dump.AddSection([this](engine::JsonWriter& w) { game::WriteCoreDump(*controller_, w); });
   return true;
 }

@@ -4,6 +4,9 @@
 
 #include "app/HeadlessRunner.h"
 #include "app/Options.h"
+#if ZEPH_HAS_SDL
+#include "app/WindowedRunner.h"
+#endif
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -16,5 +19,11 @@ int main(int argc, char** argv) {
     std::fputs(app::UsageText(), stdout);
     return 0;
   }
+#if ZEPH_HAS_SDL
+  if (!parsed.options.headless) return app::RunWindowed(parsed.options);
+#else
+  if (!parsed.options.headless)
+    std::fputs("zephlets: built without a window; running headless\n", stderr);
+#endif
   return app::RunHeadless(parsed.options);
 }
