@@ -5,6 +5,7 @@
 #include "engine/app/AppServices.h"
 #include "engine/data/DataNode.h"
 #include "engine/input/Input.h"
+#include "engine/render/RenderWorld.h"
 #include "game/core/GameController.h"
 #include "game/core/GameCore.h"
 #include "game/zephlets/PartySpec.h"
@@ -46,7 +47,9 @@ bool GameSetup::OpenStores(std::string& error) {
 
 bool GameSetup::LoadContent(std::string& error) {
   try {
-    engine_.input().LoadBindingsFile(std::string(ZEPH_CONTENT_DIR) + "/input/bindings.json");
+    std::string content = ZEPH_CONTENT_DIR;
+    engine_.input().LoadBindingsFile(content + "/input/bindings.json");
+    engine_.render().LoadSprites(content + "/art");
     zephlets_ =
         std::make_unique<game::ZephletDatabase>(game::ZephletDatabase::Load(ZEPH_CONTENT_DIR));
   } catch (const engine::ContentError& e) {
