@@ -306,21 +306,25 @@ def quadruped(p, L, view):
     s, side = L.size, view == "side"
     bx, by, rx, ry = (-3 if side else 0) * s, -16 * s, 17 * s * L.wide, 10 * s
     tail_x = (bx - rx) if side else rx * 0.8
-    p.poly([(tail_x, by), (tail_x + (-8 if side else 9) * s, by - 12 * s),
-            (tail_x + (-4 if side else 12) * s, by - 14 * s), (tail_x + 2 * s, by - 3 * s)],
-           L.base)
+    d = -1 if side else 1
+    p.poly([(tail_x - 2 * s * d, by + 2 * s), (tail_x + 7 * s * d, by - 11 * s),
+            (tail_x + 12 * s * d, by - 13 * s), (tail_x + 4 * s * d, by - 2 * s)], L.base)
     _type_detail(p, L, tail_x + (-6 if side else 11) * s, by - 13 * s, 6 * s)
-    for lx in ((-10, -4, 6, 12) if side else (-11, -5, 5, 11)):
+    back_legs, front_legs = ((-10, 6), (-4, 12)) if side else ((-12, 12), (-5, 5))
+    for lx in back_legs:
         p.ell(lx * s * L.wide + bx, -4 * s, 3 * s, 5 * s, L.base)
         p.ell(lx * s * L.wide + bx, -1.2 * s, 3 * s, 1.4 * s, L.belly)
     p.ell(bx, by, rx, ry, L.base)
+    for lx in front_legs:  # the near legs stand in front of the body
+        p.ell(lx * s * L.wide + bx, -5 * s, 3.2 * s, 5.5 * s, L.base, contour=True)
+        p.ell(lx * s * L.wide + bx, -1.2 * s, 3.2 * s, 1.4 * s, L.belly)
     if view != "back":
         p.ell(bx + (3 * s if side else 0), by + ry * 0.3, rx * (0.6 if side else 0.5), ry * 0.55,
               L.belly)
     _markings(p, L, bx, by, rx, ry)
     hr = 11 * s * L.head
     hx = (12 * s) if side else 0
-    _head_block(p, L, hx, by - ry * (0.35 if view == "front" else 0.8), hr, view)
+    _head_block(p, L, hx, by - ry * (0.7 if view == "front" else 0.9), hr, view)
     for i in range(min(L.spikes, 4) if view == "back" else 0):
         p.poly([(-6 * s + i * 4 * s, by - ry + 1), (-4 * s + i * 4 * s, by - ry - 5 * s),
                 (-2 * s + i * 4 * s, by - ry + 1)], L.accent)
