@@ -1,0 +1,256 @@
+#include "game/world/WorldSetup.h"
+
+#include <cmath>
+
+#include "engine/Engine.h"
+#include "engine/app/AppServices.h"
+#include "engine/data/DataNode.h"
+#include "engine/data/JsonWriter.h"
+#include "engine/input/Input.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/VelocityBody.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Lamp.h"
+#include "engine/render/PixelPerfectCamera.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/tiles/TiledMapBuilder.h"
+#include "engine/tiles/TiledMapLoader.h"
+#include "engine/tiles/Tilemap.h"
+#include "game/core/GameController.h"
+#include "game/core/Helpers.h"
+#include "game/world/Character.h"
+#include "game/world/CharacterAnimator.h"
+#include "game/world/GameLayers.h"
+#include "game/world/MapArea.h"
+#include "game/world/MapSign.h"
+#include "game/world/PlayerController.h"
+#include "game/world/PlayerMovement.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kBodySize = 0.8f;
+constexpr float kPlayerLightRadius = 3.f;
+
+std::string MapFileFor(const std::string& mapsDir, int mapId) {
+  engine::DataNode world = engine::DataNode::LoadFile(mapsDir + "/world.json");
+  engine::DataNode maps = world["maps"];
+  for (size_t i = 0; i < maps.Size(); ++i) {
+    if (maps[i].GetInt("id", -1) != static_cast<int>(i))
+      throw engine::ContentError(mapsDir + "/world.json: map " + std::to_string(i) +
+                                 " carries id " + std::to_string(maps[i].GetInt("id", -1)));
+  }
+  if (mapId < 0 || static_cast<size_t>(mapId) >= maps.Size())
+    throw engine::ContentError("no map with id " + std::to_string(mapId) + " in " + mapsDir +
+                               "/world.json");
+  return mapsDir + "/" + maps[static_cast<size_t>(mapId)].GetString("file", "");
+}
+
+void MakeSign(engine::GameObject& parent, const engine::TiledObject& o) {
+  engine::GameObject& sign = parent.CreateChild(o.name.empty() ? "Sign" : o.name);
+  sign.layer = GameLayers::kInteractableLayer;
+  sign.localPosition = o.Center();
+  auto& ren = sign.AddComponent<engine::SpriteRenderer>("signpost");
+  ren.SetSortingLayer("Objects");
+  sign.AddComponent<engine::BoxCollider>().size = {kBodySize, kBodySize};
+  sign.AddComponent<MapSign>().text = o.properties.GetString("text");
+}
+
+MapArea& BuildMap(engine::Engine& engine, int mapId, const std::string& file) {
+  engine::TiledMap map = engine::TiledMapLoader::Load(file);
+  engine::GameObject& root = engine.CreateObject("Map" + std::to_string(mapId));
+  auto& area = root.AddComponent<MapArea>();
+  area.mapID = mapId;
+  area.isSafeMap = map.properties.GetBool("isSafeMap");
+  area.doesUseLighting = map.properties.GetBool("doesUseLighting", true);
+  area.isInside = map.properties.GetBool("isInside");
+  for (engine::Tilemap* layer : engine::TiledMapBuilder::Build(map, root)) {
+    if (layer->gameObject().name == "objects") area.objectMap = engine::Ref<engine::Tilemap>(layer);
+  }
+  for (const engine::TiledLayer& layer : map.layers) {
+    for (const engine::TiledObject& o : layer.objects) {
+      if (o.type == "MapSign") MakeSign(root, o);
+    }
+  }
+  return area;
+}
+
+void AddFigure(engine::GameObject& o, const std::string& frames, int count) {
+  auto& ren = o.AddComponent<engine::SpriteRenderer>();
+  ren.SetSortingLayer("Figures");
+  ren.sortByY = true;
+  auto& anim = o.AddComponent<CharacterAnimator>();
+  auto list = [&](const char* dir) {
+    std::vector<std::string> out;
+    for (int i = 0; i < count; ++i)
+      out.push_back(frames + "_walk_" + dir + "_" + std::to_string(i));
+    return out;
+  };
+  anim.walkUpSprites = list("up");
+  anim.walkDownSprites = list("down");
+  anim.walkLeftSprites = list("left");
+  anim.walkRightSprites = list("right");
+  o.AddComponent<Character>();
+}
+
+PlayerController& BuildPlayer(engine::Engine& engine, engine::Vec2 at, bool grid) {
+  engine::GameObject& o = engine.CreateObject("Player");
+  o.layer = GameLayers::kPlayerLayer;
+  o.localPosition = at;
+  AddFigure(o, "hero_a", 4);
+  auto& movement = o.AddComponent<PlayerMovement>();
+  movement.isGridMovement = grid;
+  auto& player = o.AddComponent<PlayerController>();
+  player.playerAnims = {PlayerAnims::FromAtlas("hero_a"), PlayerAnims::FromAtlas("hero_b")};
+  player.SetHeroSprites();
+  o.AddComponent<engine::BoxCollider>().size = {kBodySize, kBodySize};
+  auto& body = o.AddComponent<engine::VelocityBody>();
+  const GameLayers& layers = *GameLayers::i;
+  body.collisionMask = layers.solidObjectsLayer | layers.interactableLayer | layers.waterLayer;
+
+  engine::GameObject& trigger = o.CreateChild("FreeTrigger");
+  trigger.layer = GameLayers::kPlayerLayer;
+  auto& box = trigger.AddComponent<engine::BoxCollider>();
+  box.isTrigger = true;
+  box.offset = {0, -0.6f};
+  box.size = {0.6f, 0.6f};
+  movement.freeTrigger = engine::Ref<engine::GameObject>(trigger);
+
+  engine::GameObject& light = o.CreateChild("PlayerLight");
+  auto& lamp = light.AddComponent<engine::Lamp>();
+  lamp.radius = kPlayerLightRadius;
+  light.SetActive(false);
+  player.playerLight = engine::Ref<engine::Lamp>(lamp);
+  return player;
+}
+
+void BuildCamera(engine::Engine& engine, PlayerController& player) {
+  engine::GameObject& o = engine.CreateObject("Main Camera");
+  auto& cam = o.AddComponent<engine::Camera>();
+  cam.target = engine::Ref<engine::GameObject>(player.gameObject());
+  cam.SnapToTarget();
+  o.AddComponent<engine::PixelPerfectCamera>().SetReference(
+      engine::PixelPerfectCamera::ReferenceFor(engine.app().platformType()));
+}
+
+Character& BuildFollower(engine::Engine& engine, PlayerController& player) {
+  const engine::Vec2 at = Helpers::GetEmptySpotAround(
+      engine.physics(), GameLayers::i->InteractableLayers() | GameLayers::i->ColliderLayers(),
+      player.gameObject().Position());
+  engine::GameObject& o = engine.CreateObject("FollowMon");
+  o.localPosition = at;
+  AddFigure(o, "bouldrum", 2);
+  auto& follower = *o.GetComponent<Character>();
+  player.followerMonster = engine::Ref<Character>(follower);
+  return follower;
+}
+
+void PlugHooks(GameController& controller, PlayerController& player) {
+  GameHooks::Player& h = controller.hooks.player;
+  engine::Ref<PlayerController> p(player);
+  h.movementHandleUpdate = [p] {
+    if (p) p->movement()->HandleUpdate();
+  };
+  h.characterHandleUpdate = [p] {
+    if (p) p->character()->HandleUpdate();
+  };
+  // Input only: a step under way ends on its tile rather than between two.
+  h.cancelMove = [p] {
+    if (p) p->movement()->CancelMove();
+  };
+  h.setPlayerPos = [p](std::string data) {
+    if (p && !p->movement()->SetPlayerPos(data))
+      throw engine::ContentError("bad saved position \"" + data + "\"");
+  };
+  h.getPlayerPosString = [p] { return p ? p->movement()->GetPlayerPosString() : std::string(); };
+  h.getSpawnPosFromFloat = [](std::string data) {
+    engine::Vec2 at;
+    if (!PlayerMovement::GetSpawnPosFromFloat(data, at))
+      throw engine::ContentError("bad saved position \"" + data + "\"");
+    return engine::Vec2{std::floor(at.x) + 0.5f, std::floor(at.y) + 0.5f};
+  };
+  h.onMoveOver = [p] {
+    if (p) p->movement()->OnMoveOver();
+  };
+  h.moveFollowMon = [p] {
+    if (p) p->MoveFollowMon();
+  };
+  h.isLayingDown = [p] { return p && p->isLayingDown; };
+  h.showPlayerLight = [p](bool on) {
+    if (p && p->playerLight) p->playerLight->gameObject().SetActive(on);
+  };
+  h.enablePlayerLight = [p](bool on) {
+    if (p && p->playerLight) p->playerLight->SetEnabled(on);
+  };
+  h.playerObject = [p]() -> engine::GameObject* { return p ? &p->gameObject() : nullptr; };
+  h.pickupAnim = [p](int pulls) -> engine::Co {
+    if (p) return p->animator()->PickupAnim(pulls);
+    return engine::Co();
+  };
+  if (!controller.hooks.saveLoad.isGridMovement) {
+    controller.hooks.saveLoad.isGridMovement = [p] { return !p || p->movement()->isGridMovement; };
+  }
+}
+
+void LoadInputAndArt(engine::Engine& engine, const std::string& contentDir) {
+  if (!engine.input().FindAction("PlayerInputActions.Player/Move"))
+    engine.input().LoadBindingsFile(contentDir + "/input/bindings.json");
+  if (!engine.render().sprites().HasContent()) engine.render().LoadSprites(contentDir + "/art");
+}
+
+}  // namespace
+
+bool CreateWorld(engine::Engine& engine, GameController& controller, const WorldOptions& options,
+                 World& out, std::string& error) {
+  try {
+    Helpers::ApplyProgramSettings(engine);
+    if (options.platform) engine.app().SetPlatformType(*options.platform);
+    LoadInputAndArt(engine, options.contentDir);
+    if (!GameLayers::i) engine.CreateObject("GameLayers").AddComponent<GameLayers>();
+    MapArea& area =
+        BuildMap(engine, options.mapId, MapFileFor(options.contentDir + "/maps", options.mapId));
+    PlayerController& player =
+        BuildPlayer(engine, options.position.value_or(kNewGameSpawn), options.gridMovement);
+    player.currentMapArea = engine::Ref<MapArea>(area);
+    player.currMapID = options.mapId;
+    BuildCamera(engine, player);
+    out = World{};
+    out.root = engine::Ref<engine::GameObject>(area.gameObject());
+    out.map = engine::Ref<MapArea>(area);
+    out.player = engine::Ref<PlayerController>(player);
+    if (options.follower) out.follower = engine::Ref<Character>(BuildFollower(engine, player));
+    PlugHooks(controller, player);
+    player.movement()->SetMoveState();
+    return true;
+  } catch (const std::exception& e) {
+    error = e.what();
+    return false;
+  }
+}
+
+bool ParsePositionText(std::string_view text, engine::Vec2& out, std::string& error) {
+  if (PlayerMovement::GetSpawnPosFromFloat(text, out)) return true;
+  error = "position \"" + std::string(text) + "\" must be two numbers X,Y";
+  return false;
+}
+
+void WriteWorldDump(const World& world, engine::JsonWriter& out) {
+  out.Field("map", world.map ? world.map->mapID : -1);
+  const PlayerController* p = world.player.Get();
+  if (!p) return;
+  const engine::Vec2 pos = p->gameObject().Position();
+  const Character* ch = p->character();
+  out.Key("player").BeginObject();
+  out.Field("x", pos.x);
+  out.Field("y", pos.y);
+  out.Field("facing", FacingDirectionName(p->GetFacingDirection()));
+  out.Field("moving", ch && ch->isMoving);
+  out.Field("running", ch && ch->isRunning);
+  out.EndObject();
+}
+
+}  // namespace game
