@@ -1,0 +1,189 @@
+#include "game/ui/DialogueUi.h"
+
+#include "engine/Engine.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/data/JsonWriter.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/store/SecureStore.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/UiText.h"
+#include "engine/ui/UiVerticalList.h"
+#include "game/core/GameController.h"
+#include "game/story/ChoiceBox.h"
+#include "game/story/ChoiceText.h"
+#include "game/story/DialogueHooks.h"
+#include "game/story/DialogueManager.h"
+#include "game/ui/OutputWindow.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kDialogueCanvasOrder = 50;  // over the world's widgets, under the fader
+constexpr int kOutputCanvasOrder = 60;
+constexpr float kSmallFont = 10;
+constexpr float kTextFont = 12;
+const engine::Color kFocusTint{1.f, 0.9f, 0.45f, 1.f};
+
+engine::GameObject& MakeCanvas(engine::Engine& engine, const char* name, int sortOrder) {
+  engine::GameObject& object = engine.CreateObject(name);
+  object.AddComponent<engine::Canvas>().sortOrder = sortOrder;
+  object.AddComponent<engine::UiRect>().Stretch();
+  return object;
+}
+
+engine::UiImage& AddPanel(engine::GameObject& object, const char* sprite) {
+  auto& image = object.AddComponent<engine::UiImage>();
+  image.sprite = sprite;
+  image.type = engine::UiImageType::Sliced;
+  return image;
+}
+
+engine::UiText& AddLabel(engine::GameObject& parent, const char* name, float fontSize,
+                         engine::UiPadding insets) {
+  engine::GameObject& object = parent.CreateChild(name);
+  object.AddComponent<engine::UiRect>().Stretch(insets);
+  auto& label = object.AddComponent<engine::UiText>();
+  label.fontSize = fontSize;
+  return label;
+}
+
+ChoiceText& MakeChoiceButton(engine::GameObject& box, int index) {
+  engine::GameObject& object = box.CreateChild("Choice" + std::to_string(index));
+  object.AddComponent<engine::UiRect>().sizeDelta = {88, 14};
+  AddPanel(object, "ui_button_normal");
+  auto& button = object.AddComponent<engine::UiButton>();
+  button.highlightedTint = kFocusTint;
+  auto& choice = object.AddComponent<ChoiceText>();
+  engine::UiText& label = AddLabel(object, "Label", kSmallFont, {6, 2, 4, 1});
+  label.wrap = false;
+  choice.text = engine::Ref<engine::UiText>(label);
+  return choice;
+}
+
+ChoiceBox& MakeChoiceBox(engine::GameObject& canvas, int buttons) {
+  engine::GameObject& object = canvas.CreateChild("ChoiceBox");
+  object.AddComponent<engine::UiRect>().Place({1, 1}, {96, 0}, {-8, -60});
+  AddPanel(object, "ui_panel");
+  auto& list = object.AddComponent<engine::UiVerticalList>();
+  list.padding = {4, 4, 4, 4};
+  list.spacing = 2;
+  list.fitContent = true;
+  auto& box = object.AddComponent<ChoiceBox>();
+  engine::Ref<ChoiceBox> boxRef(box);
+  for (int i = 0; i < buttons; ++i) {
+    ChoiceText& choice = MakeChoiceButton(object, i);
+    choice.Button()->OnClick.Subscribe([boxRef, i] {
+      if (boxRef) boxRef->ChooseChoice(i);
+    });
+    box.choiceButtons.emplace_back(choice);
+  }
+  object.SetActive(false);
+  return box;
+}
+
+// The box itself is the on-screen button that goes on, so a tap anywhere on it counts.
+engine::GameObject& MakeDialogBox(engine::GameObject& canvas, DialogueManager& dialogue) {
+  engine::GameObject& box = canvas.CreateChild("DialogBox");
+  box.AddComponent<engine::UiRect>().Place({0.5f, 1}, {304, 52}, {0, -4});
+  AddPanel(box, "ui_dialog");
+  auto& button = box.AddComponent<engine::UiButton>();
+  button.navigation = engine::NavMode::None;
+  button.highlightedTint = engine::Color::White();
+  engine::Ref<DialogueManager> ref(dialogue);
+  button.OnClick.Subscribe([ref] {
+    if (ref) ref->DialogPressed();
+  });
+  auto& source = box.AddComponent<engine::AudioSource>();
+  source.clip = DialogueManager::kTypingClip;
+  dialogue.audioSource = engine::Ref<engine::AudioSource>(source);
+  dialogue.dialogName =
+      engine::Ref<engine::UiText>(AddLabel(box, "Name", kSmallFont, {8, 4, 8, 36}));
+  dialogue.dialogText =
+      engine::Ref<engine::UiText>(AddLabel(box, "Text", kTextFont, {8, 16, 8, 4}));
+  box.SetActive(false);
+  return box;
+}
+
+engine::GameObject& MakeTalkBubble(engine::Engine& engine) {
+  engine::GameObject& marker = engine.CreateObject("TalkBubble");
+  marker.AddComponent<engine::SpriteRenderer>("emoji_talk_0").SetSortingLayer("Above");
+  marker.SetActive(false);
+  return marker;
+}
+
+OutputWindow& MakeOutputWindow(engine::Engine& engine) {
+  engine::GameObject& canvas = MakeCanvas(engine, "OutputCanvas", kOutputCanvasOrder);
+  engine::GameObject& object = canvas.CreateChild("OutputWindow");
+  object.AddComponent<engine::UiRect>().Place({0.5f, 0}, {220, 20}, {0, 6});
+  engine::GameObject& back = object.CreateChild("BackFader");
+  back.AddComponent<engine::UiRect>().Stretch();
+  AddPanel(back, "ui_panel_dark");
+  engine::UiText& label = AddLabel(object, "Text", kSmallFont, {6, 4, 6, 2});
+  label.alignment = engine::TextAlign::Center;
+  label.verticalAlignment = engine::TextVerticalAlign::Middle;
+  label.wrap = false;
+  auto& window = object.AddComponent<OutputWindow>();
+  window.textInstance = engine::Ref<engine::UiText>(label);
+  window.backFaderImg = engine::Ref<engine::GameObject>(back);
+  return window;
+}
+
+std::function<std::string()> NameSource(const DialogueUiOptions& options,
+                                        GameController& controller) {
+  if (options.playerName) return options.playerName;
+  if (engine::SecureStore* secure = options.secure) {
+    return [secure] { return secure->GetString("PlayerName", ""); };
+  }
+  engine::Ref<GameController> gc(controller);
+  return [gc] { return gc ? gc->hooks.saveLoad.getString("PlayerName") : std::string(); };
+}
+
+void ConnectOutput(OutputWindow& output, GameController& controller) {
+  engine::Ref<OutputWindow> ref(output);
+  controller.hooks.saveLoad.localMessage = [ref](std::string message) {
+    if (ref) ref->LocalMessage(std::move(message));
+  };
+}
+
+}  // namespace
+
+DialogueUi CreateDialogueUi(engine::Engine& engine, GameController& controller,
+                            const DialogueUiOptions& options) {
+  engine::GameObject& canvas = MakeCanvas(engine, "DialogueCanvas", kDialogueCanvasOrder);
+  auto& dialogue = canvas.AddComponent<DialogueManager>();
+  dialogue.settings = options.settings;
+  dialogue.playerName = NameSource(options, controller);
+  dialogue.ApplyTextSpeed();
+  dialogue.dialogBox = engine::Ref<engine::GameObject>(MakeDialogBox(canvas, dialogue));
+  dialogue.choiceBox = engine::Ref<ChoiceBox>(MakeChoiceBox(canvas, options.choiceButtons));
+  dialogue.talkBubbles = engine::Ref<engine::GameObject>(MakeTalkBubble(engine));
+  ConnectDialogue(dialogue, controller);
+  OutputWindow& output = MakeOutputWindow(engine);
+  ConnectOutput(output, controller);
+  return {dialogue, output};
+}
+
+void WriteDialogDump(const DialogueManager& dialogue, const OutputWindow& output,
+                     engine::JsonWriter& out) {
+  out.Key("dialog").BeginObject();
+  out.Field("open", dialogue.isShowing);
+  out.Field("text", dialogue.currentText());
+  out.Key("choices").BeginArray();
+  const ChoiceBox* box = dialogue.choiceBox.Get();
+  if (box) {
+    for (const std::string& choice : box->ShownChoices()) out.String(choice);
+  }
+  out.EndArray();
+  out.Field("selected", box ? box->FocusedChoice() : -1);
+  out.EndObject();
+  out.Key("messages").BeginArray();
+  for (const std::string& message : output.CurrentNotices()) out.String(message);
+  out.EndArray();
+}
+
+}  // namespace game
