@@ -22,12 +22,10 @@
 namespace worldtest {
 
 // The new game on map 0: controller with its clock at 6:00 on day 1 and the player at the
-// spawn, stepped by the harness. Random draws are scripted when a test gives them.
+// spawn, stepped by the harness.
 class MapFixture : public ::testing::Test {
  protected:
-  explicit MapFixture(game::WorldOptions options = {}, engine::ScriptedRandom* random = nullptr)
-      : h(random ? std::unique_ptr<engine::Random>(random) : nullptr),
-        gc(game::CreateGameCore(h.engine())) {
+  explicit MapFixture(game::WorldOptions options = {}) : gc(game::CreateGameCore(h.engine())) {
     options.contentDir = ZEPH_CONTENT_DIR;
     game::SetUpNewGameCore(gc);
     std::string error;
