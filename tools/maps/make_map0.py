@@ -160,7 +160,7 @@ def map_json():
             "type": "tilelayer", "visible": True, "width": WIDTH, "x": 0, "y": 0,
         })
     things = [
-        rect_object(1, "HomeSign", "MapSign", 42, 14,
+        rect_object(1, "HomeSign", "MapSign", 43, 14,
                     [prop("text", "Home. The long grass to the east is full of Zephlets.")]),
         point_object(2, "NewGameSpawn", "Spawn", 44.5, 14.5),
     ]
