@@ -60,6 +60,7 @@ void Engine::Step(float realDelta) {
   input_->BeginFrame();
   if (platform_) platform_->PollEvents(*this);
   ui_->ProcessInput();  // pointers and navigation reach widgets before Update
+  input_->Update();      // action events fire every frame, read or not
   physics_->DispatchTriggers();
   RunUpdates(false);
   scheduler_->Step();
@@ -69,6 +70,7 @@ void Engine::Step(float realDelta) {
   scheduler_->RunEndOfFrame();
   FlushDestroys();
   CompactComponents();
+  input_->EndFrame();  // writes from now on count for the next frame
 }
 
 void Engine::RegisterComponent(Component& c) {

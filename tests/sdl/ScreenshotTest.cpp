@@ -2,6 +2,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -13,7 +14,7 @@ namespace fs = std::filesystem;
 // The game as a tester starts it: a screenshot of the first second of a new game, taken by
 // the real executable with whatever video driver this test runs under.
 TEST(Screenshot, ExecutableWritesANonBlankPicture) {
-  fs::path shot = fs::temp_directory_path() / "zeph_screenshot_test.png";
+  fs::path shot = fs::temp_directory_path() / ("zeph_shot_" + std::to_string(getpid()) + ".png");
   fs::remove(shot);
   std::string cmd = std::string(ZEPHLETS_EXE) + " --screenshot " + shot.string() + " --frames 30";
   int status = std::system(cmd.c_str());

@@ -2,6 +2,7 @@
 #include <SDL_image.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -68,7 +69,7 @@ class SdlRender : public ::testing::TestWithParam<const char*> {
  protected:
   void SetUp() override {
     root = fs::temp_directory_path() /
-           ("zeph_sdl_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+           ("zeph_sdl_" + std::to_string(getpid()) + "_" +
             std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(root);
     fs::create_directories(root / "art");

@@ -78,6 +78,7 @@ TEST_F(Mixer, LevelsAreClampedAndUnknownGroupsRefused) {
 TEST(MixerWithoutDevice, EverythingIsSilentAndHarmless) {
   testkit::Harness h;
   AudioSystem& audio = h.engine().audio();
+  audio.SetBackend(nullptr);  // the harness records sound; this test has no device at all
   EXPECT_EQ(audio.Play("theme", "Music", true, 1), 0);
   EXPECT_FALSE(audio.IsPlaying(0));
   audio.Stop(0);
