@@ -65,6 +65,8 @@ class Engine {
   Scene& activeScene() { return *active_; }
   Scene& persistentScene() { return *persistent_; }
   Scene* FindScene(std::string_view name);
+  // Every loaded scene, the persistent one first, then in load order.
+  const std::vector<std::unique_ptr<Scene>>& scenes() const { return scenes_; }
   GameObject& CreateObject(std::string name) { return active_->CreateObject(std::move(name)); }
   void DontDestroyOnLoad(GameObject& root);
   // Scene contents come from builders registered by name.

@@ -183,9 +183,8 @@ void RenderWorld::CollectTilemaps(const GameObject& object) {
 
 void RenderWorld::AddTileLayers(const RenderView& view) {
   tilemaps_.clear();
-  for (const auto& root : engine_.activeScene().roots()) CollectTilemaps(*root);
-  if (&engine_.persistentScene() != &engine_.activeScene()) {
-    for (const auto& root : engine_.persistentScene().roots()) CollectTilemaps(*root);
+  for (const auto& scene : engine_.scenes()) {
+    for (const auto& root : scene->roots()) CollectTilemaps(*root);
   }
   uint32_t sequence = 0;
   for (const Tilemap* map : tilemaps_) {

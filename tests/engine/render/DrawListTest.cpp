@@ -183,3 +183,17 @@ TEST_F(DrawListTest, MaterialFullIsReportedOnceAndKeepsItsValues) {
 }
 
 }  // namespace
+
+TEST_F(DrawListTest, TileLayersOfAdditiveScenesAreDrawn) {
+  eng().RegisterScene("neighbour", [](engine::Engine& e, engine::Scene& scene) {
+    auto& map = scene.CreateObject("next_map").AddComponent<engine::Tilemap>();
+    map.sortingLayerName = "Ground";
+    auto tile = std::make_shared<engine::Tile>();
+    tile->sprite = std::string(engine::kWhiteFrame);
+    map.SetTile({1, 1}, tile);
+    (void)e;
+  });
+  Tiles("here", "Ground", 2);
+  ASSERT_TRUE(eng().LoadScene("neighbour", true));
+  EXPECT_EQ(Drawn(), (Names{"here", "next_map"}));
+}
