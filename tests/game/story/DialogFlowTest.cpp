@@ -167,5 +167,20 @@ TEST_F(DialogFlowTest, TheControllerForwardsItsDialogFrame) {
   EXPECT_FALSE(dm.isShowing);
 }
 
+// Other parts subscribe through the same hook: wiring the dialogue must keep them.
+TEST(DialogWiring, EarlierEventSubscribersStaySubscribed) {
+  testkit::Harness h;
+  game::GameController& gc = game::CreateGameCore(h.engine());
+  int earlier = 0;
+  gc.hooks.subscribeEvents = [&earlier](game::GameController&) { ++earlier; };
+  game::DialogueUi ui = game::CreateDialogueUi(h.engine(), gc);
+  gc.gameStarted = true;
+  h.Step();
+  EXPECT_EQ(earlier, 1);
+  h.engine().scheduler().Start(ui.dialogue.ShowDialog(game::Dialog{{"Hi."}}));
+  h.Step();
+  EXPECT_EQ(gc.state, GameState::Dialog);
+}
+
 }  // namespace
 }  // namespace dialogtest
