@@ -106,19 +106,17 @@ engine::Co PlayAnimSpriteRend::PlayCo() {
   if (doesReverseOnEnd && !anims.empty()) PlayInReverse();
 }
 
-// Ends on frame 0 whatever the list's length (a one-frame list shows frame 0 once).
+// Ends on frame 0 whatever the list's length (a one-frame list shows frame 0 once); frame 1
+// keeps its full time like every other frame before frame 0 replaces it.
 engine::Co PlayAnimSpriteRend::ReverseCo() {
   while (currentImage >= 0 && currentImage < static_cast<int>(anims.size())) {
     const int shown = currentImage;
     Show(shown);
     --currentImage;
-    if (shown <= 1) {
-      Show(0);
-      currentImage = 0;
-      co_return;
-    }
+    if (shown == 0) break;
     co_await engine::WaitSeconds(animSpeed);
   }
+  currentImage = 0;
 }
 
 }  // namespace game
