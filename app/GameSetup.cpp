@@ -8,6 +8,7 @@
 #include "engine/render/RenderWorld.h"
 #include "game/core/GameController.h"
 #include "game/core/GameCore.h"
+#include "game/world/WorldSetup.h"
 #include "game/zephlets/PartySpec.h"
 #include "game/zephlets/ZephletDump.h"
 
@@ -73,9 +74,25 @@ bool GameSetup::StartCore(StateDump& dump, std::string& error) {
     if (!day) return false;
   }
   controller_ = &game::CreateGameCore(engine_);
-  if (options_.newGame || !options_.headless || time || day)
+  if (!StartWorld(dump, error)) return false;
+  if (options_.newGame || !options_.headless || time || day) {
     game::SetUpNewGameCore(*controller_, time, day);
+  }
   dump.AddSection([this](engine::JsonWriter& w) { game::WriteCoreDump(*controller_, w); });
+  return true;
+}
+
+// The player and the map come after the controller and before the new game's clock, so the
+// first tick already sees the player's light and the map's lighting.
+bool GameSetup::StartWorld(StateDump& dump, std::string& error) {
+  game::WorldOptions o;
+  o.contentDir = ZEPH_CONTENT_DIR;
+  o.mapId = options_.map.value_or(0);
+  o.position = options_.pos;
+  o.gridMovement = options_.movement != "free";
+  o.platform = options_.platform;
+  if (!game::CreateWorld(engine_, *controller_, o, world_, error)) return false;
+  dump.AddSection([this](engine::JsonWriter& w) { game::WriteWorldDump(world_, w); });
   return true;
 }
 

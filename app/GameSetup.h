@@ -8,6 +8,7 @@
 #include "app/StateDump.h"
 #include "engine/Engine.h"
 #include "engine/store/Stores.h"
+#include "game/world/WorldSetup.h"
 #include "game/zephlets/Zephlet.h"
 #include "game/zephlets/ZephletDatabase.h"
 
@@ -30,13 +31,15 @@ class GameSetup {
   bool LoadContent(std::string& error);
   bool MakeParty(std::string& error);
   bool StartCore(StateDump& dump, std::string& error);
+  bool StartWorld(StateDump& dump, std::string& error);
 
   engine::Engine& engine_;
   const Options& options_;
   engine::Stores stores_;
   std::unique_ptr<game::ZephletDatabase> zephlets_;
   std::vector<game::Zephlet> party_;
-  game::GameController* controller_ = nullptr;  // the party screen's list comes with its own part
+  game::GameController* controller_ = nullptr;
+  game::World world_;  // the party screen's list comes with its own part
 };
 
 }  // namespace app
