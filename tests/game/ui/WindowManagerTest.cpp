@@ -13,6 +13,7 @@
 #include "game/core/GameCore.h"
 #include "game/ui/GenericWindow.h"
 #include "game/ui/MessageWindow.h"
+#include "game/ui/OutputWindow.h"
 #include "game/ui/WindowManager.h"
 #include "game/ui/Windows.h"
 #include "testkit/Harness.h"
@@ -127,6 +128,21 @@ TEST_F(WindowManagerTest, ALinkToNoWindowDoesNotFade) {
     EXPECT_TRUE(Shown(Windows::StartWindow)) << link;
   }
   EXPECT_EQ(h.errors().size(), 1u) << "only the id past the list is a content error";
+}
+
+// A notice during a map's fade to black must not clear the screen under it.
+TEST_F(WindowManagerTest, ANoticeLeavesAFadeInProgressAlone) {
+  Enable(Windows::GameWindow);
+  h.StepSeconds(1.1f);
+  engine::GameObject& object = h.engine().CreateObject("Output");
+  auto& output = object.AddComponent<game::OutputWindow>();
+  gc.fader->gameObject().SetActive(true);
+  gc.fader->SetAlpha(1);
+  output.LocalMessage("You're feeling sluggish...");
+  h.StepSeconds(1.2f);
+  EXPECT_TRUE(gc.fader->gameObject().activeSelf());
+  EXPECT_FLOAT_EQ(gc.fader->alpha(), 1.f);
+  EXPECT_TRUE(output.gameObject().activeSelf());
 }
 
 class WindowMessageTest : public ::testing::Test {
