@@ -1,0 +1,122 @@
+// The logic frame of map 0 headless: the clock running, the player walking back and forth
+// with a follower behind it and 20 townspeople walking square patterns. Reports the frame
+// time as a percentage of a 60 Hz frame (16.7 ms) and the allocations per frame (counted
+// through operator new) once the scene is warm.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "game/core/GameController.h"
+#include "game/core/GameCore.h"
+#include "game/world/Character.h"
+#include "game/world/CharacterAnimator.h"
+#include "game/world/WorldSetup.h"
+
+namespace {
+std::atomic<long> allocations{0};
+}
+
+[[gnu::noinline]] void* operator new(std::size_t size) {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+[[gnu::noinline]] void operator delete(void* p) noexcept {
+  std::free(p);
+}
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
+  std::free(p);
+}
+
+namespace {
+
+constexpr float kFrame = 1.f / 60.f;
+constexpr int kFigures = 20;
+constexpr int kFramesPerLeg = 90;  // the player turns round every 1.5 s
+
+// Walks its figure round a 2 x 2 square, one step whenever it stands.
+class PatternWalker : public engine::Component {
+ public:
+  void Update() override {
+    auto* ch = gameObject().GetComponent<game::Character>();
+    if (!ch) return;
+    ch->HandleUpdate();
+    if (ch->isMoving) return;
+    static constexpr engine::Vec2 kLegs[] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+    ch->StartMove(kLegs[(step_ / 2) % 4]);
+    ++step_;
+  }
+
+ private:
+  int step_ = 0;
+};
+
+void AddTownsperson(engine::Engine& engine, int index) {
+  engine::GameObject& o = engine.CreateObject("Townsperson");
+  o.localPosition = {4.5f + 3.f * static_cast<float>(index % 10), 22.5f + 4.f * (index / 10)};
+  auto& ren = o.AddComponent<engine::SpriteRenderer>();
+  ren.SetSortingLayer("Figures");
+  auto& anim = o.AddComponent<game::CharacterAnimator>();
+  const std::string base = "npc_" + std::to_string(index % 12) + "_walk_";
+  for (auto* list : {&anim.walkDownSprites, &anim.walkUpSprites, &anim.walkLeftSprites,
+                     &anim.walkRightSprites}) {
+    const char* dir = list == &anim.walkDownSprites   ? "down"
+                      : list == &anim.walkUpSprites   ? "up"
+                      : list == &anim.walkLeftSprites ? "left"
+                                                      : "right";
+    for (int i = 0; i < 4; ++i) list->push_back(base + dir + "_" + std::to_string(i));
+  }
+  o.AddComponent<game::Character>();
+  o.AddComponent<PatternWalker>();
+}
+
+struct Spine {
+  engine::Engine engine;
+  game::World world;
+  long frame = 0;
+
+  Spine() {
+    game::GameController& gc = game::CreateGameCore(engine);
+    game::SetUpNewGameCore(gc);
+    game::WorldOptions options;
+    options.contentDir = ZEPH_CONTENT_DIR;
+    options.follower = true;
+    std::string error;
+    if (!game::CreateWorld(engine, gc, options, world, error)) std::abort();
+    for (int i = 0; i < kFigures; ++i) AddTownsperson(engine, i);
+  }
+
+  void Step() {
+    const bool right = (frame / kFramesPerLeg) % 2 == 0;
+    engine.input().SetKey(engine::Key::Right, right);
+    engine.input().SetKey(engine::Key::Left, !right);
+    engine.Step(kFrame);
+    ++frame;
+  }
+};
+
+void BM_SpineFrame(benchmark::State& state) {
+  Spine spine;
+  for (int i = 0; i < 600; ++i) spine.Step();  // warm: every list has grown to its size
+  const long before = allocations.load();
+  for (auto _ : state) spine.Step();
+  const double perFrame =
+      static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+  state.counters["allocs_per_frame"] = perFrame;
+  // Seconds per frame over 16.7 ms, in percent.
+  state.counters["pct_of_60hz_frame"] =
+      benchmark::Counter(1.0 / (100.0 / 0.0167), benchmark::Counter::kIsIterationInvariantRate |
+                                                     benchmark::Counter::kInvert);
+}
+
+}  // namespace
+
+BENCHMARK(BM_SpineFrame);
+BENCHMARK_MAIN();
