@@ -132,10 +132,7 @@ engine::Co Character::Move(engine::Vec2 moveVec, MoveOver onMoveOver, bool check
   if (!changeDir && anim) anim->nonMovingAnim = true;
   if (PlayerController* p = player()) p->OnStepStarted(start, moveSpeed);
   isMoving = true;
-  co_await SlideCo(target, remembered, std::move(onMoveOver));
-}
-
-engine::Co Character::SlideCo(engine::Vec2 target, float rememberedSpeed, MoveOver onMoveOver) {
+  // The slide stays in this frame: one sequence per step.
   while ((target - gameObject().Position()).SqrLength() > FLT_EPSILON) {
     const float step = moveSpeed * engine().time().deltaTime;
     gameObject().SetPosition(MoveTowards(gameObject().Position(), target, step));
@@ -143,7 +140,7 @@ engine::Co Character::SlideCo(engine::Vec2 target, float rememberedSpeed, MoveOv
   }
   gameObject().SetPosition(target);
   isMoving = false;
-  moveSpeed = rememberedSpeed;
+  moveSpeed = remembered;
   if (onMoveOver) onMoveOver();
   if (auto* anim = animator()) anim->nonMovingAnim = false;
 }

@@ -59,7 +59,6 @@ class Character : public engine::Component {
   Ledge* CheckForLedge(engine::Vec2 targetPos) const;
 
  private:
-  engine::Co SlideCo(engine::Vec2 target, float rememberedSpeed, MoveOver onMoveOver);
   void EndSlide(float rememberedSpeed);
   bool PlayerBlockedByObjectTile(engine::Vec2 targetPos) const;
 
