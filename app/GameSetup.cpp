@@ -8,6 +8,7 @@
 #include "engine/render/RenderWorld.h"
 #include "game/core/GameController.h"
 #include "game/core/GameCore.h"
+#include "game/ui/DialogueUi.h"
 #include "game/world/WorldSetup.h"
 #include "game/zephlets/PartySpec.h"
 #include "game/zephlets/ZephletDump.h"
@@ -74,12 +75,24 @@ bool GameSetup::StartCore(StateDump& dump, std::string& error) {
     if (!day) return false;
   }
   controller_ = &game::CreateGameCore(engine_);
+  StartDialogue(dump);
   if (!StartWorld(dump, error)) return false;
   if (options_.newGame || !options_.headless || time || day) {
     game::SetUpNewGameCore(*controller_, time, day);
   }
   dump.AddSection([this](engine::JsonWriter& w) { game::WriteCoreDump(*controller_, w); });
   return true;
+}
+
+void GameSetup::StartDialogue(StateDump& dump) {
+  game::DialogueUiOptions o;
+  o.settings = stores_.plain.get();
+  o.secure = stores_.secure.get();
+  auto ui = game::CreateDialogueUi(engine_, *controller_, o);
+  dialogue_ = &ui.dialogue;
+  output_ = &ui.output;
+  dump.AddSection(
+      [this](engine::JsonWriter& w) { game::WriteDialogDump(*dialogue_, *output_, w); });
 }
 
 // The player and the map come after the controller and before the new game's clock, so the

@@ -13,8 +13,10 @@
 #include "game/zephlets/ZephletDatabase.h"
 
 namespace game {
+class DialogueManager;
 class GameController;
-}
+class OutputWindow;
+}  // namespace game
 
 namespace app {
 
@@ -32,6 +34,7 @@ class GameSetup {
   bool MakeParty(std::string& error);
   bool StartCore(StateDump& dump, std::string& error);
   bool StartWorld(StateDump& dump, std::string& error);
+  void StartDialogue(StateDump& dump);
 
   engine::Engine& engine_;
   const Options& options_;
@@ -39,7 +42,9 @@ class GameSetup {
   std::unique_ptr<game::ZephletDatabase> zephlets_;
   std::vector<game::Zephlet> party_;
   game::GameController* controller_ = nullptr;
-  game::World world_;  // the party screen's list comes with its own part
+  game::World world_;
+  game::DialogueManager* dialogue_ = nullptr;
+  game::OutputWindow* output_ = nullptr;  // the party screen's list comes with its own part
 };
 
 }  // namespace app

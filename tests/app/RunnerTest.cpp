@@ -169,3 +169,32 @@ TEST_F(Runner, BadClockOptionsAreRefused) {
     EXPECT_EQ(r.exitCode, 2) << args << "\n" << r.output;
   }
 }
+
+TEST_F(Runner, WalkingRightFromTheSpawnMovesFiveTilesASecond) {
+  WriteFile("w.txt", "hold Right 60\nwait 30\n");
+  auto r =
+      Exec("--headless --new-game --input " + Path("w.txt") + " --dump-state " + Path("w.json"));
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  auto p = Dump("w.json")["player"];
+  EXPECT_EQ(Dump("w.json")["map"].AsInt(), 0);
+  EXPECT_FLOAT_EQ(p["y"].AsFloat(), 14.5f);
+  EXPECT_EQ(p["facing"].AsString(), "Right");
+  EXPECT_FALSE(p["moving"].AsBool());
+  // One second held at 5 tiles a second, then the step under way is finished.
+  float moved = p["x"].AsFloat() - 44.5f;
+  EXPECT_GE(moved, 5.f);
+  EXPECT_LE(moved, 6.f);
+  EXPECT_FLOAT_EQ(moved, static_cast<float>(static_cast<int>(moved)));
+}
+
+TEST_F(Runner, ReadingTheSignNextToTheDoorOpensItsText) {
+  WriteFile("s.txt", "tap Left\nwait 20\ntap Space\nwait 60\n");
+  auto r =
+      Exec("--headless --new-game --input " + Path("s.txt") + " --dump-state " + Path("s.json"));
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  auto d = Dump("s.json");
+  EXPECT_EQ(d["gameState"].AsString(), "Dialog");
+  EXPECT_TRUE(d["dialog"]["open"].AsBool());
+  EXPECT_FALSE(d["dialog"]["text"].AsString().empty());
+  EXPECT_EQ(d["player"]["facing"].AsString(), "Left");
+}
