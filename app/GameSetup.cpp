@@ -9,6 +9,8 @@
 #include "game/core/GameController.h"
 #include "game/core/GameCore.h"
 #include "game/ui/DialogueUi.h"
+#include "game/ui/OnScreenControls.h"
+#include "game/world/PlayerController.h"
 #include "game/world/WorldSetup.h"
 #include "game/zephlets/PartySpec.h"
 #include "game/zephlets/ZephletDump.h"
@@ -105,6 +107,7 @@ bool GameSetup::StartWorld(StateDump& dump, std::string& error) {
   o.gridMovement = options_.movement != "free";
   o.platform = options_.platform;
   if (!game::CreateWorld(engine_, *controller_, o, world_, error)) return false;
+  if (world_.player) game::CreateOnScreenControls(engine_, *controller_, *world_.player);
   dump.AddSection([this](engine::JsonWriter& w) { game::WriteWorldDump(world_, w); });
   return true;
 }
