@@ -3,6 +3,8 @@
 #include <coroutine>
 #include <utility>
 
+#include "engine/seq/FramePool.h"
+
 namespace engine {
 
 struct SeqTask;
@@ -51,6 +53,11 @@ class [[nodiscard]] Co {
     FinalAwaiter final_suspend() const noexcept { return {}; }
     void return_void() const noexcept {}
     void unhandled_exception() noexcept;
+
+    static void* operator new(std::size_t size) { return FramePool::Allocate(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept {
+      FramePool::Free(frame, size);
+    }
   };
 
   // Awaiting a Co runs it as a child of the awaiting one, at once, up to its first wait.
