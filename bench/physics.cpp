@@ -19,22 +19,7 @@
 #include "engine/physics/VelocityBody.h"
 #include "engine/tiles/Tilemap.h"
 
-namespace {
-std::atomic<long> allocations{0};
-}
-
-// Out of line, so the optimiser does not pair malloc with a delete it can see inlined.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept {
-  std::free(p);
-}
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
+#include "AllocationCounter.h"
 
 namespace {
 
@@ -110,11 +95,11 @@ void RunQueries(benchmark::State& state, Query&& query) {
   BusyMap& map = Map();
   size_t i = 0, hits = 0;
   query(map, map.probes[0]);  // warm the buffers that reuse their capacity
-  long before = allocations.load();
+  long before = bench::Allocations();
   for (auto _ : state) {
     hits += query(map, map.probes[i++ % map.probes.size()]) ? 1 : 0;
   }
-  long after = allocations.load();
+  long after = bench::Allocations();
   benchmark::DoNotOptimize(hits);
   state.counters["allocs_per_query"] =
       static_cast<double>(after - before) / static_cast<double>(state.iterations());
@@ -187,9 +172,9 @@ void BM_DispatchTriggers(benchmark::State& state) {
     e.physics().DispatchTriggers();
   };
   for (int i = 0; i < 240; ++i) step();  // reach the largest contact lists
-  long before = allocations.load();
+  long before = bench::Allocations();
   for (auto _ : state) step();
-  long after = allocations.load();
+  long after = bench::Allocations();
   state.counters["allocs_per_frame"] =
       static_cast<double>(after - before) / static_cast<double>(state.iterations());
   state.counters["events_per_frame"] =

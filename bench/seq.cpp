@@ -13,22 +13,7 @@
 #include "engine/seq/Wait.h"
 #include "engine/tween/TweenManager.h"
 
-namespace {
-std::atomic<long> allocations{0};
-}
-
-// Out of line, so the optimiser does not pair malloc with a delete it can see inlined.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept {
-  std::free(p);
-}
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
+#include "AllocationCounter.h"
 
 namespace {
 
@@ -77,12 +62,12 @@ void RunFrames(benchmark::State& state, engine::Engine& e, StepFn step) {
     e.time().BeginFrame(kFrame);
     step();
   }
-  long before = allocations.load();
+  long before = bench::Allocations();
   for (auto _ : state) {
     e.time().BeginFrame(kFrame);
     step();
   }
-  long allocated = allocations.load() - before;
+  long allocated = bench::Allocations() - before;
   state.counters["allocs_per_frame"] =
       benchmark::Counter(static_cast<double>(allocated) / static_cast<double>(state.iterations()));
   if (allocated != 0) {

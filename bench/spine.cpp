@@ -19,21 +19,7 @@
 #include "game/world/CharacterAnimator.h"
 #include "game/world/WorldSetup.h"
 
-namespace {
-std::atomic<long> allocations{0};
-}
-
-[[gnu::noinline]] void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept {
-  std::free(p);
-}
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
+#include "AllocationCounter.h"
 
 namespace {
 
@@ -105,10 +91,10 @@ struct Spine {
 void BM_SpineFrame(benchmark::State& state) {
   Spine spine;
   for (int i = 0; i < 600; ++i) spine.Step();  // warm: every list has grown to its size
-  const long before = allocations.load();
+  const long before = bench::Allocations();
   for (auto _ : state) spine.Step();
   const double perFrame =
-      static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+      static_cast<double>(bench::Allocations() - before) / static_cast<double>(state.iterations());
   state.counters["allocs_per_frame"] = perFrame;
   // Seconds per frame over 16.7 ms, in percent.
   state.counters["pct_of_60hz_frame"] =

@@ -23,50 +23,7 @@
 #include "engine/ui/UiText.h"
 #include "platform/sdl/SdlPlatform.h"
 
-namespace {
-std::atomic<long> allocations{0};
-}
-
-// Every plain form is counted; all of them share malloc/free so the pairs always match.
-namespace {
-void* CountedAlloc(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  return std::malloc(size ? size : 1);
-}
-}  // namespace
-
-[[gnu::noinline]] void* operator new(std::size_t size) {
-  if (void* p = CountedAlloc(size)) return p;
-  throw std::bad_alloc();
-}
-[[gnu::noinline]] void* operator new[](std::size_t size) {
-  if (void* p = CountedAlloc(size)) return p;
-  throw std::bad_alloc();
-}
-[[gnu::noinline]] void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  return CountedAlloc(size);
-}
-[[gnu::noinline]] void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-  return CountedAlloc(size);
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept {
-  std::free(p);
-}
-[[gnu::noinline]] void operator delete[](void* p) noexcept {
-  std::free(p);
-}
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
-[[gnu::noinline]] void operator delete[](void* p, std::size_t) noexcept {
-  std::free(p);
-}
-[[gnu::noinline]] void operator delete(void* p, const std::nothrow_t&) noexcept {
-  std::free(p);
-}
-[[gnu::noinline]] void operator delete[](void* p, const std::nothrow_t&) noexcept {
-  std::free(p);
-}
+#include "../AllocationCounter.h"
 
 namespace {
 
@@ -146,7 +103,7 @@ void BM_Frame(benchmark::State& state, const char* driver) {
   double seconds = 0;
   long allocs = 0;
   for (auto _ : state) {
-    long before = allocations.load(std::memory_order_relaxed);
+    long before = bench::Allocations();
     Uint64 t0 = SDL_GetPerformanceCounter();
     e.Step(1.f / 60);
     // Wait for the GPU too, so OpenGL is not timed by how fast it queues work.
@@ -154,7 +111,7 @@ void BM_Frame(benchmark::State& state, const char* driver) {
     SDL_Rect one{0, 0, 1, 1};
     SDL_RenderReadPixels(sdl.renderer(), &one, SDL_PIXELFORMAT_RGBA32, pixel, 4);
     seconds += (SDL_GetPerformanceCounter() - t0) / freq;
-    allocs += allocations.load(std::memory_order_relaxed) - before;
+    allocs += bench::Allocations() - before;
   }
   double ms = seconds * 1000;
   state.counters["frame_ms"] = benchmark::Counter(ms, benchmark::Counter::kAvgIterations);
