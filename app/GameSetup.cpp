@@ -104,7 +104,9 @@ bool GameSetup::StartWorld(StateDump& dump, std::string& error) {
   o.contentDir = ZEPH_CONTENT_DIR;
   o.mapId = options_.map.value_or(0);
   o.position = options_.pos;
-  o.gridMovement = options_.movement != "free";
+  // The tester's option wins over the player's setting (0 = grid, 1 = free).
+  o.gridMovement = options_.movement.empty() ? stores_.plain->GetInt("MoveState", 0) == 0
+                                             : options_.movement == "grid";
   o.platform = options_.platform;
   if (!game::CreateWorld(engine_, *controller_, o, world_, error)) return false;
   if (world_.player) game::CreateOnScreenControls(engine_, *controller_, *world_.player);

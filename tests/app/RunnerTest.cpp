@@ -198,3 +198,13 @@ TEST_F(Runner, ReadingTheSignNextToTheDoorOpensItsText) {
   EXPECT_FALSE(d["dialog"]["text"].AsString().empty());
   EXPECT_EQ(d["player"]["facing"].AsString(), "Left");
 }
+
+TEST_F(Runner, FreeMovementWalksOffTheGrid) {
+  WriteFile("f.txt", "hold Right 30\n");
+  auto r = Exec("--headless --new-game --movement free --input " + Path("f.txt") +
+                " --dump-state " + Path("f.json"));
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  float x = Dump("f.json")["player"]["x"].AsFloat();
+  EXPECT_GT(x, 45.f);
+  EXPECT_NE(x - static_cast<int>(x), 0.5f);  // not snapped to a tile centre
+}
