@@ -12,7 +12,7 @@
 #include "game/ui/OnScreenControls.h"
 #include "game/world/PlayerController.h"
 #include "game/world/WorldSetup.h"
-#include "game/zephlets/PartySpec.h"
+#include "game/zephlets/PartyText.h"
 #include "game/zephlets/ZephletDump.h"
 
 namespace app {
@@ -116,14 +116,14 @@ bool GameSetup::StartWorld(StateDump& dump, std::string& error) {
 
 bool GameSetup::MakeParty(std::string& error) {
   if (options_.party.empty()) return true;
-  auto spec = game::PartySpec::Parse(options_.party, *zephlets_);
-  if (!spec.Ok()) {
-    error = "--party: " + spec.error;
+  auto party = game::PartyText::Parse(options_.party, *zephlets_);
+  if (!party.Ok()) {
+    error = "--party: " + party.error;
     return false;
   }
   auto now = engine_.app().Now();
   party_ =
-      spec.CreateMonsters(engine_.random(), game::FormatCatchDate(now.month, now.day, now.year));
+      party.CreateMonsters(engine_.random(), game::FormatCatchDate(now.month, now.day, now.year));
   return true;
 }
 

@@ -118,7 +118,7 @@ TEST_F(Runner, PartyOptionMakesHealedMonsters) {
   EXPECT_EQ(party[1]["level"].AsInt(), 12);
 }
 
-TEST_F(Runner, UnknownPartySpeciesIsRefused) {
+TEST_F(Runner, UnknownPartyTextiesIsRefused) {
   auto r = Exec("--headless --party Nobody:5");
   EXPECT_EQ(r.exitCode, 2);
   EXPECT_NE(r.output.find("Nobody"), std::string::npos) << r.output;

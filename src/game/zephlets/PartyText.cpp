@@ -1,11 +1,11 @@
-#include "game/zephlets/PartySpec.h"
+#include "game/zephlets/PartyText.h"
 
 #include "engine/core/NumberText.h"
 #include "game/zephlets/ZephletDatabase.h"
 
 namespace game {
 
-std::string PartySpec::ParseEntry(std::string_view item, const ZephletDatabase& db, Entry& out) {
+std::string PartyText::ParseEntry(std::string_view item, const ZephletDatabase& db, Entry& out) {
   size_t colon = item.rfind(':');
   if (colon == std::string_view::npos) return "'" + std::string(item) + "' is not SPECIES:LEVEL";
   std::string_view name = item.substr(0, colon);
@@ -20,31 +20,31 @@ std::string PartySpec::ParseEntry(std::string_view item, const ZephletDatabase& 
   return "";
 }
 
-PartySpec PartySpec::Parse(std::string_view text, const ZephletDatabase& db) {
-  PartySpec spec;
+PartyText PartyText::Parse(std::string_view text, const ZephletDatabase& db) {
+  PartyText party;
   if (text.empty()) {
-    spec.error = "empty party";
-    return spec;
+    party.error = "empty party";
+    return party;
   }
   for (std::string_view item : engine::SplitView(text, ',')) {
     Entry e;
     std::string err = ParseEntry(item, db, e);
     if (!err.empty()) {
-      spec.error = err;
-      spec.entries.clear();
-      return spec;
+      party.error = err;
+      party.entries.clear();
+      return party;
     }
-    spec.entries.push_back(e);
+    party.entries.push_back(e);
   }
-  if (static_cast<int>(spec.entries.size()) > MaxPartySize) {
-    spec.error = "a party holds at most " + std::to_string(MaxPartySize) + " monsters, not " +
-                 std::to_string(spec.entries.size());
-    spec.entries.clear();
+  if (static_cast<int>(party.entries.size()) > MaxPartySize) {
+    party.error = "a party holds at most " + std::to_string(MaxPartySize) + " monsters, not " +
+                  std::to_string(party.entries.size());
+    party.entries.clear();
   }
-  return spec;
+  return party;
 }
 
-std::vector<Zephlet> PartySpec::CreateMonsters(engine::Random& random,
+std::vector<Zephlet> PartyText::CreateMonsters(engine::Random& random,
                                                const std::string& catchDate) const {
   std::vector<Zephlet> mons;
   for (const Entry& e : entries)

@@ -4,10 +4,10 @@
 #include "engine/data/DataNode.h"
 #include "engine/data/JsonWriter.h"
 #include "game/zephlets/ConditionsDB.h"
-#include "game/zephlets/PartySpec.h"
+#include "game/zephlets/PartyText.h"
 #include "game/zephlets/ZephletDump.h"
 
-using game::PartySpec;
+using game::PartyText;
 
 class Party : public testing::Test {
  protected:
@@ -15,12 +15,12 @@ class Party : public testing::Test {
 };
 
 TEST_F(Party, ParsesNamesInAnyCase) {
-  PartySpec spec = PartySpec::Parse("testling:5,BIGHEART:150,Fourthling:1", db);
-  ASSERT_TRUE(spec.Ok()) << spec.error;
-  ASSERT_EQ(spec.entries.size(), 3u);
-  EXPECT_EQ(spec.entries[0].species->monName, "Testling");
-  EXPECT_EQ(spec.entries[1].level, 150);
-  EXPECT_EQ(spec.entries[2].species->monID, 4);
+  PartyText party = PartyText::Parse("testling:5,BIGHEART:150,Fourthling:1", db);
+  ASSERT_TRUE(party.Ok()) << party.error;
+  ASSERT_EQ(party.entries.size(), 3u);
+  EXPECT_EQ(party.entries[0].species->monName, "Testling");
+  EXPECT_EQ(party.entries[1].level, 150);
+  EXPECT_EQ(party.entries[2].species->monID, 4);
 }
 
 TEST_F(Party, ErrorsNameTheBadEntry) {
@@ -34,16 +34,16 @@ TEST_F(Party, ErrorsNameTheBadEntry) {
         Case{"Testling:151", "151"}, Case{"Testling:5,", "''"},
         Case{"Testling:1,Testling:1,Testling:1,Testling:1,Testling:1,Testling:1,Testling:1",
              "at most 6"}}) {
-    PartySpec spec = PartySpec::Parse(c.text, db);
-    EXPECT_FALSE(spec.Ok()) << c.text;
-    EXPECT_NE(spec.error.find(c.mentions), std::string::npos) << spec.error;
-    EXPECT_TRUE(spec.entries.empty());
+    PartyText party = PartyText::Parse(c.text, db);
+    EXPECT_FALSE(party.Ok()) << c.text;
+    EXPECT_NE(party.error.find(c.mentions), std::string::npos) << party.error;
+    EXPECT_TRUE(party.entries.empty());
   }
 }
 
 TEST_F(Party, MonstersAreHealedNewborns) {
   engine::SeededRandom rng(3);
-  auto mons = PartySpec::Parse("Testling:20,Fourthling:7", db).CreateMonsters(rng, "5/6/25");
+  auto mons = PartyText::Parse("Testling:20,Fourthling:7", db).CreateMonsters(rng, "5/6/25");
   ASSERT_EQ(mons.size(), 2u);
   for (auto& m : mons) {
     EXPECT_EQ(m.HP, m.MaxHP());

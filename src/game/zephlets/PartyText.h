@@ -16,7 +16,7 @@ class ZephletDatabase;
 
 // A party written as text, "SPECIES:LEVEL[,SPECIES:LEVEL...]" with species by name in any
 // letter case (the headless runner's option).
-class PartySpec {
+class PartyText {
  public:
   static constexpr int MaxPartySize = 6;
 
@@ -30,7 +30,7 @@ class PartySpec {
 
   bool Ok() const { return error.empty(); }
 
-  static PartySpec Parse(std::string_view text, const ZephletDatabase& db);
+  static PartyText Parse(std::string_view text, const ZephletDatabase& db);
   // The monsters as newborns (healed: full HP and PP, no condition).
   std::vector<Zephlet> CreateMonsters(engine::Random& random, const std::string& catchDate) const;
 
