@@ -60,7 +60,7 @@ void Engine::Step(float realDelta) {
   input_->BeginFrame();
   if (platform_) platform_->PollEvents(*this);
   ui_->ProcessInput();  // pointers and navigation reach widgets before Update
-  input_->Update();      // action events fire every frame, read or not
+  input_->Update();     // action events fire every frame, read or not
   physics_->DispatchTriggers();
   RunUpdates(false);
   scheduler_->Step();

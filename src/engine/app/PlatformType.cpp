@@ -17,10 +17,14 @@ std::optional<PlatformType> ParsePlatformType(std::string_view text) {
 
 const char* PlatformTypeName(PlatformType type) {
   switch (type) {
-    case PlatformType::Watch: return "watch";
-    case PlatformType::Mobile: return "mobile";
-    case PlatformType::PC: return "pc";
-    case PlatformType::Console: return "console";
+    case PlatformType::Watch:
+      return "watch";
+    case PlatformType::Mobile:
+      return "mobile";
+    case PlatformType::PC:
+      return "pc";
+    case PlatformType::Console:
+      return "console";
   }
   return "pc";
 }

@@ -13,9 +13,13 @@ void Log::RemoveListener(int id) {
   std::erase_if(listeners_, [id](const Slot& s) { return s.id == id; });
 }
 
-void Log::Info(std::string_view message) { Emit({LogLevel::Info, std::string(message), {}}); }
+void Log::Info(std::string_view message) {
+  Emit({LogLevel::Info, std::string(message), {}});
+}
 
-void Log::Error(std::string_view message) { Emit({LogLevel::Error, std::string(message), {}}); }
+void Log::Error(std::string_view message) {
+  Emit({LogLevel::Error, std::string(message), {}});
+}
 
 void Log::Exception(std::string_view message, std::string_view trace) {
   Emit({LogLevel::Exception, std::string(message), std::string(trace)});

@@ -6,7 +6,9 @@
 
 namespace engine {
 
-std::string FormatInt(long long value) { return std::to_string(value); }
+std::string FormatInt(long long value) {
+  return std::to_string(value);
+}
 
 std::string FormatFloat(float value) {
   if (std::isnan(value)) return "NaN";
@@ -30,8 +32,12 @@ static bool ParseWhole(std::string_view text, T& out) {
   return true;
 }
 
-bool TryParseInt(std::string_view text, int& out) { return ParseWhole(text, out); }
-bool TryParseInt64(std::string_view text, long long& out) { return ParseWhole(text, out); }
+bool TryParseInt(std::string_view text, int& out) {
+  return ParseWhole(text, out);
+}
+bool TryParseInt64(std::string_view text, long long& out) {
+  return ParseWhole(text, out);
+}
 
 bool TryParseFloat(std::string_view text, float& out) {
   if (!ParseWhole(text, out)) return false;

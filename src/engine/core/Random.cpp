@@ -4,7 +4,9 @@
 
 namespace engine {
 
-SeededRandom::SeededRandom(uint64_t seed) { Seed(seed); }
+SeededRandom::SeededRandom(uint64_t seed) {
+  Seed(seed);
+}
 
 void SeededRandom::Seed(uint64_t seed) {
   state_ = 0;
@@ -33,7 +35,9 @@ int SeededRandom::Range(int a, int b) {
   return static_cast<int>(a + static_cast<int64_t>(r % span));
 }
 
-float SeededRandom::Value() { return static_cast<float>(Next() >> 8) / static_cast<float>(0xFFFFFF); }
+float SeededRandom::Value() {
+  return static_cast<float>(Next() >> 8) / static_cast<float>(0xFFFFFF);
+}
 
 float SeededRandom::Range(float a, float b) {
   if (b <= a) return a;
@@ -82,6 +86,8 @@ float ScriptedRandom::Range(float a, float b) {
   return r;
 }
 
-float ScriptedRandom::Value() { return Range(0.f, 1.f); }
+float ScriptedRandom::Value() {
+  return Range(0.f, 1.f);
+}
 
 }  // namespace engine

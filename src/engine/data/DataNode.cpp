@@ -15,7 +15,9 @@ struct DataNode::Doc {
   std::string source;
 };
 
-static const json& J(const void* v) { return *static_cast<const json*>(v); }
+static const json& J(const void* v) {
+  return *static_cast<const json*>(v);
+}
 
 DataNode::DataNode(std::shared_ptr<const Doc> doc, const void* value, std::string path)
     : doc_(std::move(doc)), value_(value), path_(std::move(path)) {}
@@ -40,12 +42,24 @@ DataNode DataNode::LoadFile(const std::string& path) {
   return Parse(ss.str(), path);
 }
 
-bool DataNode::IsNull() const { return !value_ || J(value_).is_null(); }
-bool DataNode::IsObject() const { return value_ && J(value_).is_object(); }
-bool DataNode::IsArray() const { return value_ && J(value_).is_array(); }
-bool DataNode::IsString() const { return value_ && J(value_).is_string(); }
-bool DataNode::IsNumber() const { return value_ && J(value_).is_number(); }
-bool DataNode::IsBool() const { return value_ && J(value_).is_boolean(); }
+bool DataNode::IsNull() const {
+  return !value_ || J(value_).is_null();
+}
+bool DataNode::IsObject() const {
+  return value_ && J(value_).is_object();
+}
+bool DataNode::IsArray() const {
+  return value_ && J(value_).is_array();
+}
+bool DataNode::IsString() const {
+  return value_ && J(value_).is_string();
+}
+bool DataNode::IsNumber() const {
+  return value_ && J(value_).is_number();
+}
+bool DataNode::IsBool() const {
+  return value_ && J(value_).is_boolean();
+}
 
 bool DataNode::Has(std::string_view key) const {
   return IsObject() && J(value_).contains(std::string(key));
@@ -76,7 +90,9 @@ std::vector<std::string> DataNode::Keys() const {
   return keys;
 }
 
-const std::string& DataNode::Source() const { return doc_->source; }
+const std::string& DataNode::Source() const {
+  return doc_->source;
+}
 
 void DataNode::Fail(std::string_view what) const {
   throw ContentError(doc_->source + ": " + (path_.empty() ? "(root)" : path_) + ": " +

@@ -10,8 +10,8 @@ TEST(NumberText, FloatsUseShortestInvariantText) {
   struct Case {
     float value;
     const char* text;
-  } cases[] = {{44.5f, "44.5"}, {0.1f, "0.1"}, {3.f, "3"}, {-0.f, "0"}, {-12.25f, "-12.25"},
-               {0.591f, "0.591"}, {1e-7f, "1e-07"}};
+  } cases[] = {{44.5f, "44.5"},     {0.1f, "0.1"},     {3.f, "3"},      {-0.f, "0"},
+               {-12.25f, "-12.25"}, {0.591f, "0.591"}, {1e-7f, "1e-07"}};
   for (auto& c : cases) EXPECT_EQ(FormatFloat(c.value), c.text) << c.value;
 }
 
@@ -40,9 +40,10 @@ TEST(NumberText, ParsesOnlyWholeNumbers) {
     const char* text;
     bool ok;
     int value;
-  } cases[] = {{"12", true, 12},   {"-4", true, -4},  {"+7", true, 7},       {"", false, 0},
-               {" 1", false, 0},   {"1 ", false, 0},  {"1.5", false, 0},     {"abc", false, 0},
-               {"2147483647", true, 2147483647},      {"2147483648", false, 0}};
+  } cases[] = {{"12", true, 12},        {"-4", true, -4},  {"+7", true, 7},
+               {"", false, 0},          {" 1", false, 0},  {"1 ", false, 0},
+               {"1.5", false, 0},       {"abc", false, 0}, {"2147483647", true, 2147483647},
+               {"2147483648", false, 0}};
   for (auto& c : cases) {
     int v = -99;
     EXPECT_EQ(TryParseInt(c.text, v), c.ok) << c.text;
