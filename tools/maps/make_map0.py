@@ -2,6 +2,7 @@
 cut from the art atlases, and the world file listing the maps in map-id order.
 
 Usage: python3 tools/maps/make_map0.py   (writes into content/maps; same bytes on every run)
+The other maps and the world file come from make_world.py, which runs this first.
 """
 import json
 import os
@@ -74,7 +75,10 @@ class Layer:
         self.cells = {}
 
     def put(self, x, y, name):
-        self.cells[(x, y)] = TILES.index(name) + 1
+        if name is None:
+            self.cells.pop((x, y), None)
+        else:
+            self.cells[(x, y)] = TILES.index(name) + 1
 
     def fill(self, x0, y0, x1, y1, name):
         for y in range(y0, y1 + 1):
@@ -90,8 +94,9 @@ def build_layers():
     ground.fill(0, 0, WIDTH - 1, HEIGHT - 1, "grass")
     for x, y in [(12, 22), (13, 23), (36, 24), (55, 20), (20, 8), (58, 26)]:
         ground.put(x, y, "grass_flowers")
-    ground.fill(44, 4, 44, 14, "path")      # from the door down to the crossing path
-    ground.fill(45, 14, 58, 14, "path")     # along the front of the house, eastwards
+    ground.fill(45, 4, 45, 14, "path")      # from the door down to the crossing path
+    ground.fill(44, 14, 63, 14, "path")     # along the front of the house, east to the route
+    ground.fill(21, 15, 21, 31, "path")     # north to the farm
     ground.fill(16, 4, 60, 4, "path")
     ground.fill(27, 5, 36, 5, "sand")
     water.fill(28, 6, 35, 11, "water_0")
@@ -101,13 +106,16 @@ def build_layers():
     walls.fill(0, HEIGHT - 1, WIDTH - 1, HEIGHT - 1, "bush")
     walls.fill(0, 1, 0, HEIGHT - 2, "bush")
     walls.fill(WIDTH - 1, 1, WIDTH - 1, HEIGHT - 2, "bush")
-    # The house: walls on rows 15-16 with the door at (44, 15), roof on rows 17-19.
+    walls.fill(WIDTH - 1, 13, WIDTH - 1, 15, None)  # the way east to the route
+    walls.fill(20, HEIGHT - 1, 22, HEIGHT - 1, None)  # the way north to the farm
+    # The house: walls on rows 15-16 with the door (a portal object) at (45, 15), roof on
+    # rows 17-19.
     walls.put(41, 15, "wall_plank_left")
     walls.put(41, 16, "wall_plank_left")
     walls.fill(42, 15, 46, 16, "wall_plank_mid")
     walls.put(47, 15, "wall_plank_right")
     walls.put(47, 16, "wall_plank_right")
-    walls.put(44, 15, "door_0")
+    walls.put(45, 15, None)
     walls.put(42, 16, "window")
     walls.put(46, 16, "window")
     for y, row in [(17, "bottom"), (18, ""), (19, "top")]:
@@ -146,6 +154,13 @@ def rect_object(oid, name, kind, cell_x, cell_y, props):
             "y": (HEIGHT - 1 - cell_y) * TILE}
 
 
+def area_object(oid, name, kind, cell_x, cell_y, w, h, props):
+    """w x h cells whose bottom-left cell is (cell_x, cell_y)."""
+    return {"height": h * TILE, "id": oid, "name": name, "properties": props, "rotation": 0,
+            "type": kind, "visible": True, "width": w * TILE, "x": cell_x * TILE,
+            "y": (HEIGHT - cell_y - h) * TILE}
+
+
 def point_object(oid, name, kind, x, y):
     return {"height": 0, "id": oid, "name": name, "point": True, "rotation": 0, "type": kind,
             "visible": True, "width": 0, "x": x * TILE, "y": (HEIGHT - y) * TILE}
@@ -163,6 +178,11 @@ def map_json():
         rect_object(1, "HomeSign", "MapSign", 43, 14,
                     [prop("text", "Home. The long grass to the east is full of Zephlets.")]),
         point_object(2, "NewGameSpawn", "Spawn", 44.5, 14.5),
+        rect_object(3, "HomeDoor", "Portal", 45, 15,
+                    [prop("destination", "HomeInsideDoor"), prop("door", "door"),
+                     prop("mapToLoad", 5), prop("spawnDir", "Down")]),
+        area_object(4, "HomeFromRoute", "MapLoader", WIDTH - 1, 13, 1, 3, [prop("map", 0)]),
+        area_object(5, "HomeFromFarm", "MapLoader", 20, HEIGHT - 1, 3, 1, [prop("map", 0)]),
     ]
     layers.append({"draworder": "topdown", "id": len(layers) + 1, "name": "things",
                    "objects": things, "opacity": 1, "type": "objectgroup", "visible": True,
@@ -171,15 +191,13 @@ def map_json():
         "compressionlevel": -1, "height": HEIGHT, "infinite": False, "layers": layers,
         "nextlayerid": len(layers) + 1, "nextobjectid": len(things) + 1,
         "orientation": "orthogonal",
-        "properties": [prop("isSafeMap", False), prop("doesUseLighting", True)],
+        "properties": [prop("isSafeMap", False), prop("doesUseLighting", True),
+                       prop("isInside", False), prop("mapsToLoad", "1,3"),
+                       prop("music", "music_town_day")],
         "renderorder": "right-down", "tiledversion": TILED_VERSION, "tileheight": TILE,
         "tilesets": [{"firstgid": 1, "source": "tilesets/map0_tiles.tsj"}],
         "tilewidth": TILE, "type": "map", "version": "1.8", "width": WIDTH,
     }
-
-
-def world_json():
-    return {"maps": [{"id": 0, "name": "Home", "file": "map0.tmj"}]}
 
 
 def write_json(path, value):
@@ -194,7 +212,6 @@ def main():
         fh.write(encode_png(w, h, pixels))
     write_json(os.path.join(OUT, "tilesets", "map0_tiles.tsj"), tileset(w, h))
     write_json(os.path.join(OUT, "map0.tmj"), map_json())
-    write_json(os.path.join(OUT, "world.json"), world_json())
 
 
 if __name__ == "__main__":

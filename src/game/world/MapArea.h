@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "game/core/Hook.h"
@@ -18,17 +21,36 @@ struct WildPick {
   int level = 0;
 };
 
-// One map of the world: its id, its object tiles that block the player, and the map flags
-// movement reads. Map switching, loadables and encounter tables come with their own parts.
+// One map of the world, a child of the map holder: its flags, music, neighbours and the
+// parents of its per-map objects. mapID is its index under the holder.
 class MapArea : public engine::Component {
  public:
   int mapID = 0;
   bool isSafeMap = false;
   bool doesUseLighting = true;
   bool isInside = false;
+  std::string music;
+  std::vector<engine::Ref<MapArea>> mapsToLoad;
+  engine::Ref<engine::GameObject> NPCParent;
+  engine::Ref<engine::GameObject> loadableParent;
+  engine::Ref<engine::GameObject> cutSceneParent;
+  engine::Ref<engine::GameObject> lightParent;
+  engine::Ref<engine::GameObject> mapParent;  // parent of the tile maps
+  engine::Ref<engine::Tilemap> aboveMap;
   engine::Ref<engine::Tilemap> objectMap;
   // The night table of this map (unset: no night monsters).
   Hook<WildPick()> getRandomWildNightMon;
+  // Townspeople's quest states and cutscene checks (unset until those parts exist).
+  Hook<void(engine::GameObject&)> setNPCQuestState;
+  Hook<void(engine::GameObject&)> checkCutscene;
+
+  std::vector<int> GetMapIDList() const;
+  // Forage objects reset for the new day, except on the current map.
+  void ResetAllLoadablesNewDay(int currMapID);
+  void RefreshMapDataObjects();
+  void CheckOtherObjects();
+  void CheckCutscenes();
+  void SetLightsOn(bool on);
 };
 
 }  // namespace game

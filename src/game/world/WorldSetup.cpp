@@ -1,9 +1,11 @@
 #include "game/world/WorldSetup.h"
 
 #include <cmath>
+#include <memory>
 
 #include "engine/Engine.h"
 #include "engine/app/AppServices.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/data/DataNode.h"
 #include "engine/data/JsonWriter.h"
 #include "engine/input/Input.h"
@@ -16,16 +18,14 @@
 #include "engine/render/RenderWorld.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
-#include "engine/tiles/TiledMapBuilder.h"
-#include "engine/tiles/TiledMapLoader.h"
-#include "engine/tiles/Tilemap.h"
 #include "game/core/GameController.h"
 #include "game/core/Helpers.h"
 #include "game/world/Character.h"
 #include "game/world/CharacterAnimator.h"
 #include "game/world/GameLayers.h"
 #include "game/world/MapArea.h"
-#include "game/world/MapSign.h"
+#include "game/world/MapBuilder.h"
+#include "game/world/MapManager.h"
 #include "game/world/PlayerController.h"
 #include "game/world/PlayerMovement.h"
 
@@ -35,49 +35,6 @@ namespace {
 
 constexpr float kBodySize = 0.8f;
 constexpr float kPlayerLightRadius = 3.f;
-
-std::string MapFileFor(const std::string& mapsDir, int mapId) {
-  engine::DataNode world = engine::DataNode::LoadFile(mapsDir + "/world.json");
-  engine::DataNode maps = world["maps"];
-  for (size_t i = 0; i < maps.Size(); ++i) {
-    if (maps[i].GetInt("id", -1) != static_cast<int>(i))
-      throw engine::ContentError(mapsDir + "/world.json: map " + std::to_string(i) +
-                                 " carries id " + std::to_string(maps[i].GetInt("id", -1)));
-  }
-  if (mapId < 0 || static_cast<size_t>(mapId) >= maps.Size())
-    throw engine::ContentError("no map with id " + std::to_string(mapId) + " in " + mapsDir +
-                               "/world.json");
-  return mapsDir + "/" + maps[static_cast<size_t>(mapId)].GetString("file", "");
-}
-
-void MakeSign(engine::GameObject& parent, const engine::TiledObject& o) {
-  engine::GameObject& sign = parent.CreateChild(o.name.empty() ? "Sign" : o.name);
-  sign.layer = GameLayers::kInteractableLayer;
-  sign.localPosition = o.Center();
-  auto& ren = sign.AddComponent<engine::SpriteRenderer>("signpost");
-  ren.SetSortingLayer("Objects");
-  sign.AddComponent<engine::BoxCollider>().size = {kBodySize, kBodySize};
-  sign.AddComponent<MapSign>().text = o.properties.GetString("text");
-}
-
-MapArea& BuildMap(engine::Engine& engine, int mapId, const std::string& file) {
-  engine::TiledMap map = engine::TiledMapLoader::Load(file);
-  engine::GameObject& root = engine.CreateObject("Map" + std::to_string(mapId));
-  auto& area = root.AddComponent<MapArea>();
-  area.mapID = mapId;
-  area.isSafeMap = map.properties.GetBool("isSafeMap");
-  area.doesUseLighting = map.properties.GetBool("doesUseLighting", true);
-  area.isInside = map.properties.GetBool("isInside");
-  for (engine::Tilemap* layer : engine::TiledMapBuilder::Build(map, root)) {
-    if (layer->gameObject().name == "objects") area.objectMap = engine::Ref<engine::Tilemap>(layer);
-  }
-  for (const engine::TiledLayer& layer : map.layers) {
-    for (const engine::TiledObject& o : layer.objects) {
-      if (o.type == "MapSign") MakeSign(root, o);
-    }
-  }
-  return area;
-}
 
 void AddFigure(engine::GameObject& o, const std::string& frames, int count) {
   auto& ren = o.AddComponent<engine::SpriteRenderer>();
@@ -196,6 +153,58 @@ void PlugHooks(GameController& controller, PlayerController& player) {
   }
 }
 
+MapManager& BuildMaps(engine::Engine& engine, const std::string& mapsDir) {
+  engine::GameObject& window = engine.CreateObject("GameWindow");
+  auto& maps = window.AddComponent<MapManager>();
+  engine::GameObject& holder = window.CreateChild("MapHolder");
+  maps.mapHolder = engine::Ref<engine::GameObject>(holder);
+  MapBuilder builder(engine, holder);
+  builder.AddWorld(mapsDir);
+  builder.Link();
+  return maps;
+}
+
+// The map's music on the engine's mixer until an audio manager plugs in its own.
+void PlugMapMusic(engine::Engine& engine, MapManager& maps) {
+  auto voice = std::make_shared<int>(0);
+  auto clip = std::make_shared<std::string>();
+  engine::AudioSystem* audio = &engine.audio();
+  maps.setAudio = [audio, voice, clip](std::string music) {
+    if (music.empty() || (music == *clip && audio->IsPlaying(*voice))) return;
+    if (*voice != 0) audio->Stop(*voice);
+    *clip = music;
+    *voice = audio->Play(music, engine::AudioSystem::kMusic, true, 1);
+  };
+}
+
+void PlugMaps(GameController& controller, MapManager& maps, PlayerController& player) {
+  engine::Ref<MapManager> m(maps);
+  engine::Ref<PlayerController> p(player);
+  maps.onMapChanged = [p](MapArea& area) {
+    if (!p) return;
+    p->currentMapArea = engine::Ref<MapArea>(area);
+    p->currMapID = area.mapID;
+  };
+  maps.showErrorWindow = [&controller](std::string text) {
+    controller.hooks.saveLoad.localMessage(std::move(text));
+  };
+  GameHooks::GameWindow& h = controller.hooks.gameWindow;
+  h.setMap = [m](int id) -> engine::Co {
+    if (m) return m->SetMap(id);
+    return engine::Co();
+  };
+  h.hasCurrentMapArea = [m] { return m && m->currMapArea; };
+  h.currentMapUsesLighting = [m] {
+    return !m || !m->currMapArea || m->currMapArea->doesUseLighting;
+  };
+  h.setMapLights = [m](bool on) {
+    if (m) m->SetMapLights(on);
+  };
+  h.resetAllLoadablesNewDay = [m] {
+    if (m) m->ResetAllLoadablesNewDay();
+  };
+}
+
 void LoadInputAndArt(engine::Engine& engine, const std::string& contentDir) {
   if (!engine.input().FindAction("PlayerInputActions.Player/Move"))
     engine.input().LoadBindingsFile(contentDir + "/input/bindings.json");
@@ -211,16 +220,20 @@ bool CreateWorld(engine::Engine& engine, GameController& controller, const World
     if (options.platform) engine.app().SetPlatformType(*options.platform);
     LoadInputAndArt(engine, options.contentDir);
     if (!GameLayers::i) engine.CreateObject("GameLayers").AddComponent<GameLayers>();
-    MapArea& area =
-        BuildMap(engine, options.mapId, MapFileFor(options.contentDir + "/maps", options.mapId));
+    MapManager& maps = BuildMaps(engine, options.contentDir + "/maps");
+    if (!maps.MapAt(options.mapId))
+      throw engine::ContentError("no map with id " + std::to_string(options.mapId) + " in " +
+                                 options.contentDir + "/maps/world.json");
     PlayerController& player =
         BuildPlayer(engine, options.position.value_or(kNewGameSpawn), options.gridMovement);
-    player.currentMapArea = engine::Ref<MapArea>(area);
-    player.currMapID = options.mapId;
+    PlugMapMusic(engine, maps);
+    PlugMaps(controller, maps, player);
+    maps.ChangeMap(options.mapId);
     BuildCamera(engine, player);
     out = World{};
-    out.root = engine::Ref<engine::GameObject>(area.gameObject());
-    out.map = engine::Ref<MapArea>(area);
+    out.root = engine::Ref<engine::GameObject>(maps.gameObject());
+    out.map = maps.currMapArea;
+    out.maps = engine::Ref<MapManager>(maps);
     out.player = engine::Ref<PlayerController>(player);
     if (options.follower) out.follower = engine::Ref<Character>(BuildFollower(engine, player));
     PlugHooks(controller, player);
@@ -239,7 +252,14 @@ bool ParsePositionText(std::string_view text, engine::Vec2& out, std::string& er
 }
 
 void WriteWorldDump(const World& world, engine::JsonWriter& out) {
-  out.Field("map", world.map ? world.map->mapID : -1);
+  const MapManager* maps = world.maps.Get();
+  const MapArea* current = maps && maps->currMapArea ? maps->currMapArea.Get() : world.map.Get();
+  out.Field("map", current ? current->mapID : -1);
+  out.Key("shownMaps").BeginArray();
+  if (maps) {
+    for (int id : maps->ShownMapIds()) out.Int(id);
+  }
+  out.EndArray();
   const PlayerController* p = world.player.Get();
   if (!p) return;
   const engine::Vec2 pos = p->gameObject().Position();

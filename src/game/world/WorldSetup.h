@@ -19,6 +19,7 @@ namespace game {
 class Character;
 class GameController;
 class MapArea;
+class MapManager;
 class PlayerController;
 
 struct WorldOptions {
@@ -32,7 +33,8 @@ struct WorldOptions {
 
 struct World {
   engine::Ref<engine::GameObject> root;
-  engine::Ref<MapArea> map;
+  engine::Ref<MapArea> map;      // the map the world started on
+  engine::Ref<MapManager> maps;  // the current map and the shown ones
   engine::Ref<PlayerController> player;
   engine::Ref<Character> follower;
 };
@@ -40,8 +42,9 @@ struct World {
 // Where a new game starts.
 inline constexpr engine::Vec2 kNewGameSpawn{44.5f, 14.5f};
 
-// Builds the layers, the map, the player (and camera) in the engine's active scene and
-// plugs the player into the controller's hooks. False with a message naming the file or
+// Builds the layers, every map of the world file, the player (and camera) in the engine's
+// active scene, makes options.mapId the current map through SetMap and plugs the player and
+// the map operations into the controller's hooks. False with a message naming the file or
 // option on bad content or an unknown map id.
 bool CreateWorld(engine::Engine& engine, GameController& controller, const WorldOptions& options,
                  World& out, std::string& error);
@@ -49,7 +52,8 @@ bool CreateWorld(engine::Engine& engine, GameController& controller, const World
 // "X,Y" (--pos); false with a message when it is not two numbers.
 bool ParsePositionText(std::string_view text, engine::Vec2& out, std::string& error);
 
-// map (id) and player {x, y, facing, moving, running}, as keys of the object being written.
+// map (the current id), shownMaps (sorted ids of the maps shown) and player {x, y, facing, moving,
+// running}, as keys of the object being written.
 void WriteWorldDump(const World& world, engine::JsonWriter& out);
 
 }  // namespace game

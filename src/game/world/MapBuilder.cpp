@@ -1,0 +1,308 @@
+#include "game/world/MapBuilder.h"
+
+#include <algorithm>
+#include <map>
+
+#include "engine/Engine.h"
+#include "engine/core/NumberText.h"
+#include "engine/data/DataNode.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Lamp.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Templates.h"
+#include "engine/tiles/TiledMapBuilder.h"
+#include "engine/tiles/TiledMapLoader.h"
+#include "engine/tiles/Tilemap.h"
+#include "game/presentation/PlayAnimSpriteRend.h"
+#include "game/world/DoorObject.h"
+#include "game/world/GameLayers.h"
+#include "game/world/MapArea.h"
+#include "game/world/MapLoader.h"
+#include "game/world/MapSign.h"
+#include "game/world/Portal.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kBodySize = 0.8f;
+constexpr float kTriggerInset = 0.2f;
+constexpr int kDoorFrames = 4;
+
+const char* const kTypes[] = {"MapSign", "Spawn", "Portal", "MapLoader", "Door", "Lamp", "Bed"};
+// Checked in this order when saving; made from their templates once those parts exist.
+const char* const kLoadableTypes[] = {"Pickup", "ForageObject", "CuttableTree", "ForageHelper"};
+
+std::string Where(const std::string& source, const engine::TiledObject& o) {
+  return source + ": object " + std::to_string(o.id) +
+         (o.name.empty() ? "" : " \"" + o.name + "\"");
+}
+
+std::vector<std::string> DoorFrames(const std::string& prefix) {
+  std::vector<std::string> out;
+  for (int f = 0; f < kDoorFrames; ++f) out.push_back(prefix + "_" + std::to_string(f));
+  return out;
+}
+
+std::vector<int> ParseIds(const std::string& text, const std::string& source) {
+  std::vector<int> ids;
+  if (text.empty()) return ids;
+  for (const std::string& part : engine::Split(text, ',')) {
+    int id = 0;
+    if (!engine::TryParseInt(part, id))
+      throw engine::ContentError(source + ": mapsToLoad \"" + text + "\" is not a list of ids");
+    ids.push_back(id);
+  }
+  return ids;
+}
+
+FacingDirection ParseDir(const std::string& text, const std::string& where) {
+  static const char* const names[] = {"Up", "Down", "Left", "Right", "None"};
+  for (int d = 0; d < 5; ++d)
+    if (text == names[d]) return static_cast<FacingDirection>(d);
+  throw engine::ContentError(where + ": spawnDir \"" + text + "\" is not Up, Down, Left or Right");
+}
+
+OpeningHours ParseHours(const engine::TiledObject& o, const std::string& where, bool& timed) {
+  OpeningHours hours;
+  const std::string text = o.properties.GetString("openHours");
+  timed = !text.empty();
+  if (timed && !hours.Parse(text.c_str()))
+    throw engine::ContentError(where + ": openHours \"" + text + "\" is not h:mm-h:mm");
+  return hours;
+}
+
+engine::GameObject& Child(engine::GameObject& parent, const engine::TiledObject& o,
+                          const std::string& fallback, int layer) {
+  engine::GameObject& obj = parent.CreateChild(o.name.empty() ? fallback : o.name);
+  obj.layer = layer;
+  obj.localPosition = o.Center();
+  return obj;
+}
+
+engine::BoxCollider& Box(engine::GameObject& obj, engine::Vec2 size, bool trigger) {
+  auto& box = obj.AddComponent<engine::BoxCollider>();
+  box.size = size;
+  box.isTrigger = trigger;
+  return box;
+}
+
+void MakeSign(engine::GameObject& parent, const engine::TiledObject& o) {
+  engine::GameObject& sign = Child(parent, o, "Sign", GameLayers::kInteractableLayer);
+  sign.AddComponent<engine::SpriteRenderer>("signpost").SetSortingLayer("Objects");
+  Box(sign, {kBodySize, kBodySize}, false);
+  sign.AddComponent<MapSign>().text = o.properties.GetString("text");
+}
+
+// The bed's sleeping comes with the sleep part; until then it is furniture.
+void MakeBed(engine::GameObject& parent, const engine::TiledObject& o) {
+  engine::GameObject& bed = Child(parent, o, "Bed", GameLayers::kSolidLayer);
+  bed.AddComponent<engine::SpriteRenderer>("bed").SetSortingLayer("Objects");
+  Box(bed, {kBodySize, kBodySize}, false);
+}
+
+void MakeLamp(MapArea& area, const engine::TiledObject& o) {
+  if (!area.lightParent)
+    area.lightParent = engine::Ref<engine::GameObject>(area.gameObject().CreateChild("Lights"));
+  engine::GameObject& obj = Child(*area.lightParent, o, "Lamp", 0);
+  obj.AddComponent<engine::Lamp>().radius = o.properties.GetFloat("radius", 3.f);
+}
+
+void MakeDoor(engine::GameObject& parent, const engine::TiledObject& o, const std::string& where) {
+  engine::GameObject& obj = Child(parent, o, "Door", GameLayers::kInteractableLayer);
+  const std::vector<std::string> frames = DoorFrames(o.properties.GetString("sprites", "door"));
+  obj.AddComponent<engine::SpriteRenderer>(frames[0]).SetSortingLayer("Objects");
+  Box(obj, {1, 1}, false);
+  auto& door = obj.AddComponent<DoorObject>();
+  door.sprites = frames;
+  door.isLocked = o.properties.GetBool("isLocked");
+  door.doesAutoClose = o.properties.GetBool("doesAutoClose");
+  door.isVerticalDoor = o.properties.GetBool("isVerticalDoor");
+  door.hours = ParseHours(o, where, door.timeAffected);
+  engine::GameObject& exit = obj.CreateChild("DoorExit");
+  exit.layer = GameLayers::kTriggerLayer;
+  Box(exit, {1, 3}, true);
+  exit.AddComponent<DoorObjectExit>();
+}
+
+Portal& MakePortal(engine::GameObject& parent, const engine::TiledObject& o,
+                   const std::string& where) {
+  engine::GameObject& obj = Child(parent, o, "Portal", GameLayers::kPortalLayer);
+  Box(obj, {kBodySize, kBodySize}, true);
+  auto& portal = obj.AddComponent<Portal>();
+  portal.spawnDir = ParseDir(o.properties.GetString("spawnDir", "Down"), where);
+  portal.noAccessText = o.properties.GetString("noAccessText");
+  portal.hours = ParseHours(o, where, portal.timeAffected);
+  const std::string door = o.properties.GetString("door");
+  if (!door.empty()) {
+    engine::GameObject& anim = obj.CreateChild("OpenSprite");
+    anim.AddComponent<engine::SpriteRenderer>(door + "_0").SetSortingLayer("Objects");
+    auto& play = anim.AddComponent<PlayAnimSpriteRend>();
+    play.anims = DoorFrames(door);
+    play.animSpeed = 0.08f;
+    play.repeat = 0;
+    play.stopAtEnd = true;
+    play.SetEnabled(false);
+    portal.openSprite = engine::Ref<PlayAnimSpriteRend>(play);
+    portal.openSound = o.properties.GetString("sound", "door_open");
+  }
+  return portal;
+}
+
+}  // namespace
+
+bool MapBuilder::IsKnownType(const std::string& type) {
+  for (const char* t : kTypes)
+    if (type == t) return true;
+  return IsLoadableType(type);
+}
+
+bool MapBuilder::IsLoadableType(const std::string& type) {
+  for (const char* t : kLoadableTypes)
+    if (type == t) return true;
+  return false;
+}
+
+MapBuilder::MapBuilder(engine::Engine& engine, engine::GameObject& holder)
+    : engine_(engine), holder_(holder) {}
+
+MapArea& MapBuilder::Add(const engine::TiledMap& map, const std::string& name) {
+  const int id = static_cast<int>(holder_.children().size());
+  engine::GameObject& root = holder_.CreateChild(name);
+  auto& area = root.AddComponent<MapArea>();
+  area.mapID = id;
+  area.isSafeMap = map.properties.GetBool("isSafeMap");
+  area.doesUseLighting = map.properties.GetBool("doesUseLighting", true);
+  area.isInside = map.properties.GetBool("isInside");
+  area.music = map.properties.GetString("music");
+  engine::GameObject& tiles = root.CreateChild("Tiles");
+  area.mapParent = engine::Ref<engine::GameObject>(tiles);
+  for (engine::Tilemap* layer : engine::TiledMapBuilder::Build(map, tiles)) {
+    const std::string& layerName = layer->gameObject().name;
+    if (layerName == "objects") area.objectMap = engine::Ref<engine::Tilemap>(layer);
+    if (layerName == "above") area.aboveMap = engine::Ref<engine::Tilemap>(layer);
+  }
+  std::vector<const engine::TiledObject*> loadables;
+  for (const engine::TiledLayer& layer : map.layers) {
+    for (const engine::TiledObject& o : layer.objects) {
+      if (IsLoadableType(o.type)) {
+        loadables.push_back(&o);
+      } else {
+        AddObject(area, map, o);
+      }
+    }
+  }
+  AddLoadables(area, map, std::move(loadables));
+  maps_.push_back(
+      {&area, map.source, ParseIds(map.properties.GetString("mapsToLoad"), map.source)});
+  return area;
+}
+
+void MapBuilder::AddObject(MapArea& area, const engine::TiledMap& map,
+                           const engine::TiledObject& o) {
+  const std::string where = Where(map.source, o);
+  engine::GameObject& root = area.gameObject();
+  if (o.type == "MapSign") {
+    MakeSign(root, o);
+  } else if (o.type == "Bed") {
+    MakeBed(root, o);
+  } else if (o.type == "Lamp") {
+    MakeLamp(area, o);
+  } else if (o.type == "Door") {
+    MakeDoor(root, o, where);
+  } else if (o.type == "Portal") {
+    if (!o.properties.Has("destination"))
+      throw engine::ContentError(where + ": portal without a destination");
+    Portal& p = MakePortal(root, o, where);
+    portals_.push_back({&p.gameObject(), map.source, o.name, o.properties.GetString("destination"),
+                        o.properties.GetInt("mapToLoad", -1)});
+  } else if (o.type == "MapLoader") {
+    engine::GameObject& obj = Child(root, o, "MapLoader", GameLayers::kTriggerLayer);
+    Box(obj,
+        {std::max(o.size.x - kTriggerInset, kTriggerInset),
+         std::max(o.size.y - kTriggerInset, kTriggerInset)},
+        true);
+    obj.AddComponent<MapLoader>();
+    loaders_.push_back({&obj, map.source, o.name, o.properties.GetInt("map", area.mapID)});
+  } else if (o.type != "Spawn") {
+    throw engine::ContentError(where + ": unknown type \"" + o.type + "\"");
+  }
+}
+
+// Their order under the loadable parent is the save format's, so each names its place.
+void MapBuilder::AddLoadables(MapArea& area, const engine::TiledMap& map,
+                              std::vector<const engine::TiledObject*> loadables) {
+  if (loadables.empty()) return;
+  std::map<int, const engine::TiledObject*> byIndex;
+  for (const engine::TiledObject* o : loadables) {
+    const int index = o->properties.GetInt("saveIndex", -1);
+    if (!o->properties.Has("saveIndex") || index < 0)
+      throw engine::ContentError(Where(map.source, *o) + ": loadable without its saveIndex");
+    if (!byIndex.emplace(index, o).second)
+      throw engine::ContentError(Where(map.source, *o) + ": saveIndex " + std::to_string(index) +
+                                 " is used twice");
+  }
+  if (byIndex.rbegin()->first != static_cast<int>(byIndex.size()) - 1)
+    throw engine::ContentError(map.source + ": loadable saveIndex values must run 0.." +
+                               std::to_string(byIndex.size() - 1) + " without gaps");
+  engine::GameObject& parent = area.gameObject().CreateChild("Loadables");
+  area.loadableParent = engine::Ref<engine::GameObject>(parent);
+  engine::Templates& templates = engine_.templates();
+  for (const auto& [index, o] : byIndex) {
+    engine::GameObject* made =
+        templates.Has(o->type) ? templates.Instantiate(o->type, &parent) : nullptr;
+    engine::GameObject& obj = made ? *made : parent.CreateChild(o->type);
+    if (!o->name.empty()) obj.name = o->name;
+    obj.localPosition = o->Center();
+  }
+}
+
+MapArea* MapBuilder::AreaFor(int id, const std::string& source, const std::string& what) const {
+  if (id < 0 || static_cast<size_t>(id) >= maps_.size())
+    throw engine::ContentError(source + ": " + what + " names map " + std::to_string(id) +
+                               ", which does not exist");
+  return maps_[static_cast<size_t>(id)].area;
+}
+
+void MapBuilder::Link() {
+  for (PendingMap& m : maps_) {
+    m.area->mapsToLoad.clear();
+    for (int id : m.neighbours)
+      m.area->mapsToLoad.emplace_back(*AreaFor(id, m.source, "mapsToLoad"));
+  }
+  std::map<std::string, Portal*> byName;
+  for (const PendingPortal& p : portals_) {
+    if (!byName.emplace(p.objectName, p.object->GetComponent<Portal>()).second)
+      throw engine::ContentError(p.source + ": portal name \"" + p.objectName + "\" is used twice");
+  }
+  for (const PendingPortal& p : portals_) {
+    auto* portal = p.object->GetComponent<Portal>();
+    const std::string what = "portal \"" + p.objectName + "\"";
+    auto dest = byName.find(p.destination);
+    if (dest == byName.end())
+      throw engine::ContentError(p.source + ": " + what + " leads to missing portal \"" +
+                                 p.destination + "\"");
+    portal->destinationPortal = engine::Ref<Portal>(*dest->second);
+    if (p.mapToLoad >= 0)
+      portal->mapToLoad = engine::Ref<MapArea>(*AreaFor(p.mapToLoad, p.source, what));
+  }
+  for (const PendingLoader& l : loaders_) {
+    l.object->GetComponent<MapLoader>()->areaToLoad =
+        engine::Ref<MapArea>(*AreaFor(l.map, l.source, "map loader \"" + l.objectName + "\""));
+  }
+}
+
+void MapBuilder::AddWorld(const std::string& mapsDir) {
+  const engine::DataNode world = engine::DataNode::LoadFile(mapsDir + "/world.json");
+  const engine::DataNode maps = world["maps"];
+  for (size_t m = 0; m < maps.Size(); ++m) {
+    if (maps[m].GetInt("id", -1) != static_cast<int>(m))
+      throw engine::ContentError(mapsDir + "/world.json: map " + std::to_string(m) +
+                                 " carries id " + std::to_string(maps[m].GetInt("id", -1)));
+    const std::string file = mapsDir + "/" + maps[m].GetString("file", "");
+    Add(engine::TiledMapLoader::Load(file), maps[m].GetString("name", "Map" + std::to_string(m)));
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/seq/Co.h"
+#include "engine/seq/SeqHandle.h"
+#include "game/core/GameClock.h"
+#include "game/core/Hook.h"
+
+namespace game {
+
+class GameController;
+class MapArea;
+
+// The game window's map operations: which map is current, which maps are shown (the current
+// one and its neighbours), the first map after opening, the per-map loadables record and
+// the seasonal tiles. The maps are the children of mapHolder; a map's id is its index.
+class MapManager : public engine::Component {
+ public:
+  static MapManager* i;
+  static constexpr int kFarmMap = 3;
+  static constexpr int kSeasonalMap = 5;
+
+  engine::Ref<engine::GameObject> mapHolder;
+  engine::Ref<MapArea> currMapArea;
+  int currMapID = -1;
+  bool isDemo = false;
+
+  // Calls into other parts; unset they do nothing.
+  Hook<void(std::string)> setAudio;  // the map's music clip
+  Hook<void()> checkSetCurrentCutscenes;
+  Hook<void()> setFarmBuildableRules;
+  Hook<engine::Co()> tutorials;                 // the tutorial sequence
+  Hook<void(MapArea&)> onMapChanged;            // the player follows the current map
+  Hook<void(std::string)> showErrorWindow;      // the error window, when one exists
+  Hook<void(MapArea&, bool)> setGrassGeometry;  // outlines (free movement) or solid
+  Hook<void()> setAllNPCTimeState;
+  Hook<void()> showSupportPopup;
+  Hook<void()> setAllOnStart;  // the settings menu applies the stored settings
+
+  void Awake() override;
+  void OnDestroy() override;
+
+  std::vector<MapArea*> GetAllMaps() const;
+  MapArea* MapAt(int mapID) const;
+  // Ids of the maps shown now, in order.
+  std::vector<int> ShownMapIds() const;
+
+  // Switches at once; the sequence form is the one portals and loaders wait for. An id out
+  // of range is logged (and shown in the error window) and changes nothing.
+  bool ChangeMap(int mapID);
+  engine::Co SetMap(int mapID);
+  engine::Co SetMapFirstTime();
+  void Open(Seasons season);
+  bool TutorialRunning() const { return tutorialCo_.IsRunning(); }
+
+  void SetMapsStarterData(bool freeMovement);
+  void SetAllMapTilesToSeason(Seasons season);
+  void ResetAllLoadablesNewDay();
+  void SetMapLights(bool on);
+
+  std::string GetLoadablesString() const;
+  void ApplyLoadables(const std::string& text);
+  // Reads "Loadables" from the store and applies it.
+  void LoadMapLoadables();
+
+ private:
+  GameController* Controller() const;
+  void ShowOnly(MapArea& area, const std::vector<int>& keep);
+  void SetLighting(const MapArea& area);
+  void StartTutorialIfDue();
+  void ReportBadMap(int mapID);
+
+  engine::SeqHandle tutorialCo_;
+};
+
+}  // namespace game

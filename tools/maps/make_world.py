@@ -1,0 +1,275 @@
+"""Writes the world's maps after map 0 as Tiled 1.8 maps over the shared world tile set
+(content/art/tiles.tsj), and the world file listing every map in map-id order. All maps
+share one world space: each map's offsetX/offsetY place its bottom-left cell.
+
+Usage: python3 tools/maps/make_world.py   (runs make_map0.py too; same bytes on every run)
+
+Map ids (saved games store them; append only):
+  0 Home (make_map0.py)   1 Route   2 Town   3 Farm   4 North fields
+  5 Player's house (inside)   6 Town house (inside)
+"""
+import json
+import os
+import sys
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+if ROOT not in sys.path:
+    sys.path.insert(0, ROOT)
+
+from tools.maps import make_map0  # noqa: E402
+
+OUT = os.path.join(ROOT, "content", "maps")
+TILESET = os.path.join(ROOT, "content", "art", "tiles.tsj")
+TILE = 16
+TILED_VERSION = "1.8.2"
+
+
+def tile_ids():
+    with open(TILESET, encoding="utf-8") as fh:
+        sheet = json.load(fh)
+    ids = {}
+    for t in sheet["tiles"]:
+        for p in t.get("properties", []):
+            if p["name"] == "sprite":
+                ids[p["value"]] = t["id"]
+    return ids
+
+
+IDS = tile_ids()
+
+
+def prop(name, value):
+    kind = "bool" if isinstance(value, bool) else "int" if isinstance(value, int) else "string"
+    return {"name": name, "type": kind, "value": value}
+
+
+class MapDraft:
+    """A map in world cells (y up) at an offset; written in Tiled's rows (y down)."""
+
+    def __init__(self, ox, oy, w, h):
+        self.ox, self.oy, self.w, self.h = ox, oy, w, h
+        self.layers = {n: {} for n in ("ground", "water", "grass", "walls", "objects", "above")}
+        self.objects = []
+
+    def put(self, layer, x, y, name):
+        if not (self.ox <= x < self.ox + self.w and self.oy <= y < self.oy + self.h):
+            raise ValueError("cell %d,%d is outside the map" % (x, y))
+        cells = self.layers[layer]
+        if name is None:
+            cells.pop((x, y), None)
+        else:
+            cells[(x, y)] = IDS[name] + 1
+
+    def fill(self, layer, x0, y0, x1, y1, name):
+        for y in range(y0, y1 + 1):
+            for x in range(x0, x1 + 1):
+                self.put(layer, x, y, name)
+
+    def border(self, name):
+        x0, y0, x1, y1 = self.ox, self.oy, self.ox + self.w - 1, self.oy + self.h - 1
+        self.fill("walls", x0, y0, x1, y0, name)
+        self.fill("walls", x0, y1, x1, y1, name)
+        self.fill("walls", x0, y0, x0, y1, name)
+        self.fill("walls", x1, y0, x1, y1, name)
+
+    def obj(self, name, kind, x, y, props=(), w=1, h=1):
+        """w x h cells whose bottom-left cell is the world cell (x, y)."""
+        self.objects.append({
+            "height": h * TILE, "id": len(self.objects) + 1, "name": name,
+            "properties": list(props), "rotation": 0, "type": kind, "visible": True,
+            "width": w * TILE, "x": (x - self.ox) * TILE,
+            "y": (self.oy + self.h - y - h) * TILE})
+
+    def data(self, layer):
+        cells = self.layers[layer]
+        return [cells.get((self.ox + c, self.oy + self.h - 1 - r), 0)
+                for r in range(self.h) for c in range(self.w)]
+
+    def house(self, x, y, width, roof, door_x=None):
+        """Walls on rows y and y+1, roof on y+2..y+4; door_x leaves a gap for a portal."""
+        for row in (y, y + 1):
+            self.put("walls", x, row, "wall_plank_left")
+            self.fill("walls", x + 1, row, x + width - 2, row, "wall_plank_mid")
+            self.put("walls", x + width - 1, row, "wall_plank_right")
+        self.put("walls", x + 1, y + 1, "window")
+        self.put("walls", x + width - 2, y + 1, "window")
+        for row, part in ((y + 2, "bottom_"), (y + 3, ""), (y + 4, "top_")):
+            mid = "roof_%s_%s" % (roof, part[:-1]) if part else "roof_%s_mid" % roof
+            self.put("walls", x, row, "roof_%s_%sleft" % (roof, part))
+            self.fill("walls", x + 1, row, x + width - 2, row, mid)
+            self.put("walls", x + width - 1, row, "roof_%s_%sright" % (roof, part))
+        if door_x is not None:
+            self.put("walls", door_x, y, None)
+
+    def to_json(self, props):
+        layer_props = {
+            "ground": {"sortingLayer": "Ground", "sortingOrder": 0},
+            "water": {"sortingLayer": "Ground", "sortingOrder": 1, "physicsLayer": "Water",
+                      "collider": True},
+            "grass": {"sortingLayer": "Ground", "sortingOrder": 2, "physicsLayer": "Grass",
+                      "collider": True, "trigger": True},
+            "walls": {"sortingLayer": "Objects", "sortingOrder": 0,
+                      "physicsLayer": "SolidObjects", "collider": True},
+            "objects": {"sortingLayer": "Objects", "sortingOrder": 1},
+            "above": {"sortingLayer": "Above", "sortingOrder": 0},
+        }
+        layers = []
+        for i, name in enumerate(self.layers, start=1):
+            layers.append({
+                "data": self.data(name), "height": self.h, "id": i, "name": name, "opacity": 1,
+                "properties": [prop(k, v) for k, v in sorted(layer_props[name].items())],
+                "type": "tilelayer", "visible": True, "width": self.w, "x": 0, "y": 0})
+        layers.append({"draworder": "topdown", "id": len(layers) + 1, "name": "things",
+                       "objects": self.objects, "opacity": 1, "type": "objectgroup",
+                       "visible": True, "x": 0, "y": 0})
+        all_props = dict(props, offsetX=self.ox, offsetY=self.oy)
+        return {
+            "compressionlevel": -1, "height": self.h, "infinite": False, "layers": layers,
+            "nextlayerid": len(layers) + 1, "nextobjectid": len(self.objects) + 1,
+            "orientation": "orthogonal",
+            "properties": [prop(k, v) for k, v in sorted(all_props.items())],
+            "renderorder": "right-down", "tiledversion": TILED_VERSION, "tileheight": TILE,
+            "tilesets": [{"firstgid": 1, "source": "../art/tiles.tsj"}],
+            "tilewidth": TILE, "type": "map", "version": "1.8", "width": self.w}
+
+
+def outdoor_props(music, maps_to_load, safe=False):
+    return {"music": music, "isSafeMap": safe, "doesUseLighting": True, "isInside": False,
+            "mapsToLoad": maps_to_load}
+
+
+def route():
+    m = MapDraft(64, 0, 48, 32)
+    m.fill("ground", 64, 0, 111, 31, "grass")
+    m.border("bush")
+    m.fill("walls", 64, 13, 64, 15, None)
+    m.fill("walls", 111, 13, 111, 15, None)
+    m.fill("ground", 64, 14, 111, 14, "path")
+    m.fill("grass", 70, 17, 76, 22, "long_grass_0")
+    m.fill("grass", 90, 6, 98, 11, "long_grass_0")
+    m.fill("water", 80, 20, 86, 26, "water_0")
+    m.fill("ground", 79, 19, 87, 19, "sand")
+    for x, y in ((68, 26), (102, 24), (95, 18)):
+        m.put("objects", x, y, "rock")
+    m.obj("RouteSign", "MapSign", 66, 15, [prop("text", "East: the town. Mind the long grass.")])
+    m.obj("RouteFromHome", "MapLoader", 64, 13, [prop("map", 1)], h=3)
+    m.obj("RouteFromTown", "MapLoader", 111, 13, [prop("map", 1)], h=3)
+    m.obj("RoutePotion", "Pickup", 100, 21, [prop("item", "I0"), prop("saveIndex", 0)])
+    m.obj("RouteBerries", "ForageObject", 68, 8, [prop("saveIndex", 1)])
+    return m, outdoor_props("music_route", "0,2")
+
+
+def town():
+    m = MapDraft(112, 0, 48, 32)
+    m.fill("ground", 112, 0, 159, 31, "grass")
+    m.border("bush")
+    m.fill("walls", 112, 13, 112, 15, None)
+    m.fill("ground", 112, 14, 159, 14, "path")
+    m.fill("ground", 128, 8, 144, 20, "stone_path_0")
+    # Healer's building (doors open 8:00 to 20:00), shop front (locked), town house.
+    m.house(124, 21, 7, "blue", door_x=127)
+    m.house(138, 21, 6, "green", door_x=140)
+    m.house(148, 4, 6, "brown", door_x=150)
+    m.obj("HealerDoor", "Door", 127, 21, [prop("openHours", "8:00-20:00")])
+    m.obj("HealerSign", "MapSign", 129, 20, [prop("text", "Healer. Open from 8:00 to 20:00.")])
+    m.obj("ShopDoor", "Door", 140, 21, [prop("isLocked", True), prop("sprites", "door_shop")])
+    m.obj("ShopSign", "MapSign", 142, 20, [prop("text", "Shop. Closed for stock-taking.")])
+    m.obj("TownHouseDoor", "Portal", 150, 4,
+          [prop("destination", "TownHouseInsideDoor"), prop("door", "door"),
+           prop("mapToLoad", 6), prop("spawnDir", "Down")])
+    m.obj("TownFromRoute", "MapLoader", 112, 13, [prop("map", 2)], h=3)
+    for i, (x, y) in enumerate(((130, 12), (142, 12), (136, 18))):
+        m.obj("TownLamp%d" % i, "Lamp", x, y, [prop("radius", 3)])
+    return m, outdoor_props("music_town_day", "1", safe=True)
+
+
+def farm():
+    m = MapDraft(0, 32, 64, 64)
+    m.fill("ground", 0, 32, 63, 95, "grass")
+    m.border("bush")
+    m.fill("walls", 20, 32, 22, 32, None)
+    m.fill("walls", 18, 95, 22, 95, None)
+    m.fill("ground", 21, 32, 21, 95, "path")
+    m.fill("ground", 28, 40, 50, 60, "farmland")
+    m.obj("FarmFromHome", "MapLoader", 20, 32, [prop("map", 3)], w=3)
+    m.obj("FarmFromNorth", "MapLoader", 18, 95, [prop("map", 3)], w=5)
+    m.obj("FarmSign", "MapSign", 23, 34, [prop("text", "The farm. North: the fields.")])
+    return m, outdoor_props("music_farm", "0,4", safe=True)
+
+
+def north_fields():
+    m = MapDraft(0, 96, 64, 48)
+    m.fill("ground", 0, 96, 63, 143, "grass")
+    m.border("bush")
+    m.fill("walls", 18, 96, 22, 96, None)
+    m.fill("ground", 18, 96, 22, 130, "path")
+    m.fill("grass", 30, 110, 40, 118, "long_grass_0")
+    m.fill("water", 44, 120, 52, 128, "water_0")
+    m.obj("NorthFromFarm", "MapLoader", 18, 96, [prop("map", 4)], w=5)
+    m.obj("NorthSign", "MapSign", 21, 131, [prop("text", "The north fields.")])
+    m.obj("NorthStart", "Spawn", 19, 129)
+    return m, outdoor_props("music_route", "3")
+
+
+def interior(ox, oy, w, h, door_x, door_name, dest, back_map, floor):
+    m = MapDraft(ox, oy, w, h)
+    m.fill("ground", ox, oy, ox + w - 1, oy + h - 1, floor)
+    m.fill("walls", ox, oy + h - 2, ox + w - 1, oy + h - 1, "wall_inside")
+    m.fill("walls", ox, oy, ox, oy + h - 1, "wall_inside")
+    m.fill("walls", ox + w - 1, oy, ox + w - 1, oy + h - 1, "wall_inside")
+    m.fill("walls", ox, oy, ox + w - 1, oy, "wall_inside_bottom")
+    m.put("walls", door_x, oy, None)
+    # The exit: stepping down onto the doormat walks back out.
+    m.obj(door_name, "Portal", door_x, oy,
+          [prop("destination", dest), prop("mapToLoad", back_map), prop("spawnDir", "Up"),
+           prop("sound", "door_close")])
+    props = {"music": "music_farm", "isSafeMap": True, "doesUseLighting": False,
+             "isInside": True, "mapsToLoad": ""}
+    return m, props
+
+
+def player_house():
+    m, props = interior(200, 0, 10, 8, 204, "HomeInsideDoor", "HomeDoor", 0, "floor_wood")
+    m.obj("Bed", "Bed", 201, 4)
+    m.put("objects", 207, 5, "chair_down")
+    m.obj("HomeLamp", "Lamp", 204, 4, [prop("radius", 2)])
+    return m, props
+
+
+def town_house():
+    m, props = interior(220, 0, 12, 9, 225, "TownHouseInsideDoor", "TownHouseDoor", 2,
+                        "floor_carpet")
+    m.fill("walls", 228, 1, 228, 6, "wall_inside")
+    m.put("walls", 228, 3, None)
+    m.obj("BedroomDoor", "Door", 228, 3, [prop("doesAutoClose", False)])
+    m.obj("TownHouseSign", "MapSign", 222, 5,
+          [prop("text", "A note: back in the evening. Help yourself to a chair.")])
+    return m, props
+
+
+MAPS = [
+    (1, "Route", "map1.tmj", route),
+    (2, "Town", "map2.tmj", town),
+    (3, "Farm", "map3.tmj", farm),
+    (4, "NorthFields", "map4.tmj", north_fields),
+    (5, "PlayerHouse", "map5.tmj", player_house),
+    (6, "TownHouse", "map6.tmj", town_house),
+]
+
+
+def world_json():
+    maps = [{"id": 0, "name": "Home", "file": "map0.tmj"}]
+    maps += [{"id": i, "name": name, "file": f} for i, name, f, _ in MAPS]
+    return {"maps": maps}
+
+
+def main():
+    make_map0.main()
+    for _, _, f, make in MAPS:
+        draft, props = make()
+        make_map0.write_json(os.path.join(OUT, f), draft.to_json(props))
+    make_map0.write_json(os.path.join(OUT, "world.json"), world_json())
+
+
+if __name__ == "__main__":
+    main()
