@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/data/DataNode.h"
+#include "engine/scene/GameObject.h"
+#include "engine/tiles/TiledMapLoader.h"
+#include "game/world/GameLayers.h"
+#include "game/world/MapArea.h"
+#include "game/world/MapBuilder.h"
+#include "game/world/Portal.h"
+
+namespace {
+
+const std::string kMaps = std::string(ZEPH_CONTENT_DIR) + "/maps";
+
+// Builds the given maps (Tiled JSON texts) and links them; the error text, empty when fine.
+std::string BuildError(const std::vector<std::string>& maps) {
+  engine::Engine engine;
+  engine::GameObject& holder = engine.CreateObject("MapHolder");
+  try {
+    game::MapBuilder builder(engine, holder);
+    for (size_t m = 0; m < maps.size(); ++m) {
+      const std::string name = "test" + std::to_string(m) + ".tmj";
+      builder.Add(engine::TiledMapLoader::Parse(maps[m], name, kMaps), name);
+    }
+    builder.Link();
+  } catch (const std::exception& e) {
+    return e.what();
+  }
+  return {};
+}
+
+// A 4 x 4 map with only an object layer; objects is the JSON list of its objects.
+std::string MapText(const std::string& objects, const std::string& mapsToLoad = "") {
+  return R"({"type":"map","version":"1.8","orientation":"orthogonal","renderorder":"right-down",
+    "width":4,"height":4,"tilewidth":16,"tileheight":16,"infinite":false,"tilesets":[],
+    "properties":[{"name":"mapsToLoad","type":"string","value":")" +
+         mapsToLoad + R"("}],
+    "layers":[{"type":"objectgroup","id":1,"name":"things","objects":[)" +
+         objects + R"(]}]})";
+}
+
+std::string Object(int id, const std::string& name, const std::string& type,
+                   const std::string& props) {
+  return R"({"id":)" + std::to_string(id) + R"(,"name":")" + name + R"(","type":")" + type +
+         R"(","x":16,"y":16,"width":16,"height":16,"properties":[)" + props + "]}";
+}
+
+std::string Prop(const std::string& name, const std::string& type, const std::string& value) {
+  const std::string v = type == "string" ? "\"" + value + "\"" : value;
+  return R"({"name":")" + name + R"(","type":")" + type + R"(","value":)" + v + "}";
+}
+
+TEST(MapContent, EveryWorldMapLoadsAndEveryReferenceResolves) {
+  engine::Engine engine;
+  engine.CreateObject("Layers").AddComponent<game::GameLayers>();  // the maps' physics layers
+  engine::GameObject& holder = engine.CreateObject("MapHolder");
+  game::MapBuilder builder(engine, holder);
+  try {
+    builder.AddWorld(kMaps);
+    builder.Link();
+  } catch (const std::exception& e) {
+    FAIL() << e.what();
+  }
+  const engine::DataNode world = engine::DataNode::LoadFile(kMaps + "/world.json");
+  ASSERT_EQ(holder.children().size(), world["maps"].Size());
+  EXPECT_GE(holder.children().size(), 6u);
+  std::vector<game::Portal*> portals;
+  holder.GetComponentsInChildren(portals);
+  EXPECT_FALSE(portals.empty());
+  for (game::Portal* p : portals) {
+    EXPECT_TRUE(p->destinationPortal) << p->gameObject().name;
+    EXPECT_TRUE(p->mapToLoad) << p->gameObject().name << ": every content portal changes map";
+  }
+}
+
+TEST(MapContent, DemonstrationStartTileLiesInsideMapFour) {
+  const engine::DataNode world = engine::DataNode::LoadFile(kMaps + "/world.json");
+  engine::TiledMap map =
+      engine::TiledMapLoader::Load(kMaps + "/" + world["maps"][4].GetString("file", ""));
+  const int x = 19, y = 129;
+  EXPECT_GE(x, map.offset.x);
+  EXPECT_LT(x, map.offset.x + map.width);
+  EXPECT_GE(y, map.offset.y);
+  EXPECT_LT(y, map.offset.y + map.height);
+}
+
+TEST(MapContent, FarmIsMapThree) {
+  const engine::DataNode world = engine::DataNode::LoadFile(kMaps + "/world.json");
+  EXPECT_EQ(world["maps"][3].GetString("name", ""), "Farm");
+}
+
+struct Broken {
+  const char* name;
+  std::vector<std::string> maps;
+  std::vector<std::string> named;  // what the message must name
+};
+
+class BrokenMaps : public ::testing::TestWithParam<Broken> {};
+
+TEST_P(BrokenMaps, FailNamingTheMapAndTheObject) {
+  const std::string error = BuildError(GetParam().maps);
+  ASSERT_FALSE(error.empty()) << "accepted";
+  for (const std::string& part : GetParam().named)
+    EXPECT_NE(error.find(part), std::string::npos) << error;
+}
+
+const std::string kGoodPortal = Object(1, "Back", "Portal", Prop("destination", "string", "Back"));
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BrokenMaps,
+    ::testing::Values(
+        Broken{"portal_to_missing_map",
+               {MapText(Object(1, "Gate", "Portal",
+                               Prop("destination", "string", "Gate") + "," +
+                                   Prop("mapToLoad", "int", "9")))},
+               {"test0.tmj", "Gate", "9"}},
+        Broken{"portal_to_missing_destination",
+               {MapText(Object(1, "Gate", "Portal", Prop("destination", "string", "Nowhere")))},
+               {"test0.tmj", "Gate", "Nowhere"}},
+        Broken{"portal_without_destination",
+               {MapText(Object(3, "Gate", "Portal", ""))},
+               {"test0.tmj", "Gate"}},
+        Broken{"loadable_without_save_index",
+               {MapText(Object(7, "Berry", "ForageObject", ""))},
+               {"test0.tmj", "Berry", "saveIndex"}},
+        Broken{"loadable_save_index_twice",
+               {MapText(Object(1, "A", "Pickup", Prop("saveIndex", "int", "0")) + "," +
+                        Object(2, "B", "Pickup", Prop("saveIndex", "int", "0")))},
+               {"test0.tmj", "saveIndex"}},
+        Broken{"unknown_type",
+               {MapText(Object(4, "Thing", "Teleporter", ""))},
+               {"test0.tmj", "Thing", "Teleporter"}},
+        Broken{"neighbour_map_missing", {MapText("", "0,5")}, {"test0.tmj", "5"}},
+        Broken{"map_loader_to_missing_map",
+               {MapText(Object(2, "Edge", "MapLoader", Prop("map", "int", "3")))},
+               {"test0.tmj", "Edge", "3"}},
+        Broken{"bad_opening_hours",
+               {MapText(kGoodPortal + "," +
+                        Object(2, "Shop", "Door", Prop("openHours", "string", "late")))},
+               {"test0.tmj", "Shop", "late"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MapContent, SoundMapsBuild) {
+  EXPECT_EQ(BuildError({MapText(kGoodPortal, "1"), MapText("", "0")}), "");
+}
+
+}  // namespace
