@@ -208,3 +208,36 @@ TEST_F(Runner, FreeMovementWalksOffTheGrid) {
   EXPECT_GT(x, 45.f);
   EXPECT_NE(x - static_cast<int>(x), 0.5f);  // not snapped to a tile centre
 }
+
+TEST_F(Runner, WalkingIntoTheHouseDoorEntersTheHouse) {
+  WriteFile("d.txt", "hold Right 14\nhold Up 20\nwait 120\n");
+  auto r =
+      Exec("--headless --new-game --input " + Path("d.txt") + " --dump-state " + Path("d.json"));
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  auto d = Dump("d.json");
+  EXPECT_EQ(d["map"].AsInt(), 5);  // the player's house
+  ASSERT_EQ(d["shownMaps"].Size(), 1u);
+  EXPECT_EQ(d["shownMaps"][0].AsInt(), 5);
+  EXPECT_EQ(d["gameState"].AsString(), "FreeRoam");
+  EXPECT_FALSE(d["player"]["moving"].AsBool());
+  EXPECT_EQ(d["log"].Size(), 0u);
+}
+
+TEST_F(Runner, MapAndPositionOptionsPlaceThePlayer) {
+  auto r = Exec("--headless --new-game --map 1 --pos 60.2,20.9 --frames 2 --dump-state " +
+                Path("m.json"));
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  auto d = Dump("m.json");
+  EXPECT_EQ(d["map"].AsInt(), 1);
+  EXPECT_FLOAT_EQ(d["player"]["x"].AsFloat(), 60.5f);
+  EXPECT_FLOAT_EQ(d["player"]["y"].AsFloat(), 20.5f);
+  auto shown = d["shownMaps"];
+  bool hasRoute = false;
+  for (size_t i = 0; i < shown.Size(); ++i) hasRoute |= shown[i].AsInt() == 1;
+  EXPECT_TRUE(hasRoute);
+}
+
+TEST_F(Runner, UnknownMapIsRefused) {
+  auto r = Exec("--headless --new-game --map 99");
+  EXPECT_EQ(r.exitCode, 2) << r.output;
+}
