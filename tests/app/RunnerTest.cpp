@@ -241,3 +241,13 @@ TEST_F(Runner, UnknownMapIsRefused) {
   auto r = Exec("--headless --new-game --map 99");
   EXPECT_EQ(r.exitCode, 2) << r.output;
 }
+
+TEST_F(Runner, MapWithoutPositionStartsBesideItsWayIn) {
+  auto r = Exec("--headless --new-game --map 2 --frames 2 --dump-state " + Path("t.json"));
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  auto d = Dump("t.json");
+  EXPECT_EQ(d["map"].AsInt(), 2);
+  // The town lies east of the route: the player is inside its area, not at the home spawn.
+  EXPECT_GT(d["player"]["x"].AsFloat(), 112.f);
+  EXPECT_LT(d["player"]["x"].AsFloat(), 160.f);
+}

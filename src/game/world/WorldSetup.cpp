@@ -28,6 +28,7 @@
 #include "game/world/MapManager.h"
 #include "game/world/PlayerController.h"
 #include "game/world/PlayerMovement.h"
+#include "game/world/Portal.h"
 
 namespace game {
 
@@ -205,6 +206,16 @@ void PlugMaps(GameController& controller, MapManager& maps, PlayerController& pl
   };
 }
 
+// Where a player placed on a map without a position stands: beside the map's first way in,
+// as if they had just arrived through it.
+engine::Vec2 ArrivalPoint(MapManager& maps, int mapId) {
+  if (mapId == 0) return kNewGameSpawn;
+  std::vector<Portal*> portals;
+  if (MapArea* map = maps.MapAt(mapId)) map->gameObject().GetComponentsInChildren(portals);
+  if (portals.empty()) return kNewGameSpawn;
+  return portals.front()->gameObject().Position() + Portal::SpawnOffset(portals.front()->spawnDir);
+}
+
 void LoadInputAndArt(engine::Engine& engine, const std::string& contentDir) {
   if (!engine.input().FindAction("PlayerInputActions.Player/Move"))
     engine.input().LoadBindingsFile(contentDir + "/input/bindings.json");
@@ -224,8 +235,8 @@ bool CreateWorld(engine::Engine& engine, GameController& controller, const World
     if (!maps.MapAt(options.mapId))
       throw engine::ContentError("no map with id " + std::to_string(options.mapId) + " in " +
                                  options.contentDir + "/maps/world.json");
-    PlayerController& player =
-        BuildPlayer(engine, options.position.value_or(kNewGameSpawn), options.gridMovement);
+    engine::Vec2 start = options.position ? *options.position : ArrivalPoint(maps, options.mapId);
+    PlayerController& player = BuildPlayer(engine, start, options.gridMovement);
     PlugMapMusic(engine, maps);
     PlugMaps(controller, maps, player);
     maps.ChangeMap(options.mapId);
