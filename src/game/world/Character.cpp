@@ -66,6 +66,17 @@ void Character::CancelMove() {
   EndSlide(heldMoveSpeed_);
 }
 
+// Moves towards target at moveSpeed a frame at a time (never past it) and lands exactly on it.
+// Runs inside the step's own sequence: awaiting it starts it at once, in the same frame.
+engine::Co Character::SlideCo(engine::Vec2 target) {
+  while ((target - gameObject().Position()).SqrLength() > FLT_EPSILON) {
+    const float step = moveSpeed * engine().time().deltaTime;
+    gameObject().SetPosition(MoveTowards(gameObject().Position(), target, step));
+    co_await engine::WaitFrame();
+  }
+  gameObject().SetPosition(target);
+}
+
 void Character::EndSlide(float rememberedSpeed) {
   isMoving = false;
   moveSpeed = rememberedSpeed;
@@ -132,13 +143,7 @@ engine::Co Character::Move(engine::Vec2 moveVec, MoveOver onMoveOver, bool check
   if (!changeDir && anim) anim->nonMovingAnim = true;
   if (PlayerController* p = player()) p->OnStepStarted(start, moveSpeed);
   isMoving = true;
-  // The slide stays in this frame: one sequence per step.
-  while ((target - gameObject().Position()).SqrLength() > FLT_EPSILON) {
-    const float step = moveSpeed * engine().time().deltaTime;
-    gameObject().SetPosition(MoveTowards(gameObject().Position(), target, step));
-    co_await engine::WaitFrame();
-  }
-  gameObject().SetPosition(target);
+  co_await SlideCo(target);
   isMoving = false;
   moveSpeed = remembered;
   if (onMoveOver) onMoveOver();
@@ -171,12 +176,7 @@ engine::Co Character::MoveFreelyCo(engine::Vec2 targetPos, float speed, bool sto
   const float remembered = moveSpeed;
   if (speed != 0) moveSpeed = speed;
   isMoving = true;
-  while ((target - gameObject().Position()).SqrLength() > FLT_EPSILON) {
-    const float step = moveSpeed * engine().time().deltaTime;
-    gameObject().SetPosition(MoveTowards(gameObject().Position(), target, step));
-    co_await engine::WaitFrame();
-  }
-  gameObject().SetPosition(target);
+  co_await SlideCo(target);
   EndSlide(remembered);
 }
 

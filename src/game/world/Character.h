@@ -60,6 +60,7 @@ class Character : public engine::Component {
 
  private:
   void EndSlide(float rememberedSpeed);
+  engine::Co SlideCo(engine::Vec2 target);
   bool PlayerBlockedByObjectTile(engine::Vec2 targetPos) const;
 
   float heldMoveSpeed_ = 5;  // the speed to restore when the held move is cut short
