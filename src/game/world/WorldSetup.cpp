@@ -178,6 +178,15 @@ void PlugMapMusic(engine::Engine& engine, MapManager& maps) {
   };
 }
 
+// The step sounds: walking on grass, running on a firmer beat. Until the settings exist the
+// sound is always on.
+void PlugStepSounds(engine::Engine& engine, PlayerController& player) {
+  engine::AudioSystem* audio = &engine.audio();
+  player.movement()->playStepSound = [audio](bool running) {
+    audio->PlayOneShot(running ? "step_path" : "step_grass", engine::AudioSystem::kSfx, 0.5f);
+  };
+}
+
 void PlugMaps(GameController& controller, MapManager& maps, PlayerController& player) {
   engine::Ref<MapManager> m(maps);
   engine::Ref<PlayerController> p(player);
@@ -238,6 +247,7 @@ bool CreateWorld(engine::Engine& engine, GameController& controller, const World
     engine::Vec2 start = options.position ? *options.position : ArrivalPoint(maps, options.mapId);
     PlayerController& player = BuildPlayer(engine, start, options.gridMovement);
     PlugMapMusic(engine, maps);
+    PlugStepSounds(engine, player);
     PlugMaps(controller, maps, player);
     maps.ChangeMap(options.mapId);
     BuildCamera(engine, player);
