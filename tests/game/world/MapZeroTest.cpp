@@ -56,7 +56,7 @@ TEST_F(MapFixture, SpawnHasRoomToWalkAndTheLayersDoTheirJobs) {
   auto& physics = h.engine().physics();
   for (int x = 45; x <= 52; ++x) EXPECT_TRUE(character().IsPathClear({x + 0.5f, 14.5f})) << x;
   EXPECT_NE(physics.OverlapCircle({44.5f, 15.5f}, 0.2f, layers.solidObjectsLayer), nullptr)
-      << "house door";
+      << "house wall";
   EXPECT_NE(physics.OverlapCircle({30.5f, 8.5f}, 0.2f, layers.waterLayer), nullptr) << "pond";
   EXPECT_NE(physics.OverlapCircle({52.5f, 9.5f}, 0.2f, layers.grassLayer), nullptr) << "long grass";
   EXPECT_NE(physics.OverlapCircle({43.5f, 14.5f}, 0.2f, layers.InteractableLayers()), nullptr)

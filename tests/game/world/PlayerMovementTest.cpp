@@ -47,7 +47,7 @@ TEST_F(MapFixture, TapOnAnotherDirectionOnlyTurns) {
 }
 
 TEST_F(MapFixture, WalkingIntoTheHouseTurnsWithoutMovingOrCounting) {
-  h.Hold(Key::Up, 30);  // the door of the house is on the tile above the spawn
+  h.Hold(Key::Up, 30);  // the house wall is on the tile above the spawn (the door is east of it)
   SettleStep();
   EXPECT_EQ(pos(), game::kNewGameSpawn);
   EXPECT_EQ(player().animator()->currDir, FacingDirection::Up);
