@@ -168,6 +168,9 @@ void PlayerMovement::HandleKeys() {
   const engine::Input& in = engine().input();
   if (in.GetKeyDown(engine::Key::LeftShift)) ShiftPressed(true);
   if (in.GetKeyUp(engine::Key::LeftShift)) ShiftPressed(false);
+  // Left Shift is the turn lock, so keys and pads toggle running through their own binding
+  // of the Run action (R, the pad's East); the on-screen run button calls RunPressed itself.
+  if (runAction_ && runAction_->WasPressedThisFrame()) RunPressed();
 }
 
 void PlayerMovement::OnMoveButton(int dir) {

@@ -260,4 +260,21 @@ TEST_F(NightFixture, SafeMapHasNoNightBattles) {
 }
 
 }  // namespace
+// Keyboard: R toggles running through the Run action; Left Shift only locks the facing.
+TEST_F(MapFixture, RunKeyTogglesRunningAndShiftLocksTheTurn) {
+  h.Tap(Key::R);
+  h.Step();
+  EXPECT_TRUE(character().isRunning);
+  h.Press(Key::LeftShift);
+  h.Step(2);
+  EXPECT_TRUE(character().isRunning);
+  EXPECT_NE(player().lockDir, FacingDirection::None);
+  h.Release(Key::LeftShift);
+  h.Step(2);
+  EXPECT_EQ(player().lockDir, FacingDirection::None);
+  h.Tap(Key::R);
+  h.Step();
+  EXPECT_FALSE(character().isRunning);
+}
+
 }  // namespace worldtest
