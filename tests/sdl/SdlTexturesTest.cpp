@@ -102,4 +102,27 @@ TEST_F(SdlTexturesTest, FramesOutsideTheImageAndMissingImagesAreReported) {
   EXPECT_NE(errors[1].find("lost.png"), std::string::npos) << errors[1];
 }
 
+// Frames known to be opaque may be drawn without blending; a single see-through pixel in a
+// frame (or in a panel's centre) must keep it blended.
+TEST_F(SdlTexturesTest, FramesKnowWhetherTheyAreOpaque) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 48, 16, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 10, 20, 30, 255));
+  SDL_Rect hole{20, 3, 1, 1};  // inside "holed"
+  SDL_FillRect(s, &hole, SDL_MapRGBA(s->format, 0, 0, 0, 0));
+  SDL_Rect corner{32, 0, 1, 1};  // a corner of "panel", outside its centre
+  SDL_FillRect(s, &corner, SDL_MapRGBA(s->format, 0, 0, 0, 0));
+  ASSERT_EQ(IMG_SavePNG(s, (dir / "ui.png").string().c_str()), 0);
+  SDL_FreeSurface(s);
+  Write("ui.json", R"({"image": "ui.png", "frames": {
+    "solid": {"x": 0, "y": 0, "w": 16, "h": 16},
+    "holed": {"x": 16, "y": 0, "w": 16, "h": 16},
+    "panel": {"x": 32, "y": 0, "w": 16, "h": 16, "border": [4, 4, 4, 4]}}})");
+  ASSERT_TRUE(textures.LoadAll(renderer, dir.string(), log));
+  EXPECT_TRUE(textures.Find("solid")->opaque);
+  EXPECT_FALSE(textures.Find("holed")->opaque);
+  EXPECT_FALSE(textures.Find("holed")->opaqueCenter);
+  EXPECT_FALSE(textures.Find("panel")->opaque);
+  EXPECT_TRUE(textures.Find("panel")->opaqueCenter);
+}
+
 }  // namespace

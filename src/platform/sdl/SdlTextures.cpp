@@ -23,6 +23,26 @@ SdlSprite ToSprite(SDL_Texture* texture, const engine::SpriteFrame& f) {
   return s;
 }
 
+// True when every pixel of the rect has alpha 255 (rgba: RGBA32 pixels, row by row).
+bool Opaque(const SDL_Surface* rgba, SDL_Rect r) {
+  if (!rgba || r.w <= 0 || r.h <= 0) return false;
+  for (int y = r.y; y < r.y + r.h; ++y) {
+    const auto* row = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch;
+    for (int x = r.x; x < r.x + r.w; ++x) {
+      if (row[x * 4 + 3] != 255) return false;
+    }
+  }
+  return true;
+}
+
+// Opaque frames can be drawn without blending, which the software renderer does much faster.
+void MarkOpaque(const SDL_Surface* rgba, SdlSprite& s) {
+  s.opaque = Opaque(rgba, s.rect);
+  SDL_Rect centre{s.rect.x + s.border[0], s.rect.y + s.border[1],
+                  s.rect.w - s.border[0] - s.border[2], s.rect.h - s.border[1] - s.border[3]};
+  s.opaqueCenter = Opaque(rgba, centre);
+}
+
 }  // namespace
 
 SdlTextures::SdlTextures() = default;
@@ -68,8 +88,10 @@ bool SdlTextures::LoadAtlas(SDL_Renderer* renderer, const std::string& indexPath
   }
   int w = surface->w, h = surface->h;
   TexturePtr texture(SDL_CreateTextureFromSurface(renderer, surface));
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(surface);
   if (!texture) {
+    if (rgba) SDL_FreeSurface(rgba);
     log.Error(indexPath + ": image \"" + atlas.image + "\": " + SDL_GetError());
     return false;
   }
@@ -82,8 +104,11 @@ bool SdlTextures::LoadAtlas(SDL_Renderer* renderer, const std::string& indexPath
       ok = false;
       continue;
     }
-    frames_[f.name] = ToSprite(texture.get(), f);
+    SdlSprite sprite = ToSprite(texture.get(), f);
+    MarkOpaque(rgba, sprite);
+    frames_[f.name] = sprite;
   }
+  if (rgba) SDL_FreeSurface(rgba);
   textures_.push_back(std::move(texture));
   return ok;
 }
@@ -95,12 +120,17 @@ void SdlTextures::MakeBuiltIn(SDL_Renderer* renderer) {
   SDL_Surface* surface =
       SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
   TexturePtr texture(surface ? SDL_CreateTextureFromSurface(renderer, surface) : nullptr);
-  if (surface) SDL_FreeSurface(surface);
-  if (!texture) return;  // no renderer: Find still answers, drawing does nothing
+  if (!texture) {
+    if (surface) SDL_FreeSurface(surface);
+    return;  // no renderer: Find still answers, drawing does nothing
+  }
   SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
   for (const engine::SpriteFrame& f : engine::SpriteAtlas::BuiltIn().frames) {
-    frames_[f.name] = ToSprite(texture.get(), f);
+    SdlSprite sprite = ToSprite(texture.get(), f);
+    MarkOpaque(surface, sprite);
+    frames_[f.name] = sprite;
   }
+  SDL_FreeSurface(surface);
   placeholder_ = frames_[std::string(engine::kPlaceholderFrame)];
   textures_.push_back(std::move(texture));
 }

@@ -22,6 +22,8 @@ struct SdlSprite {
   float pivotX = 0.5f;
   float pivotY = 0.5f;
   int border[4] = {0, 0, 0, 0};
+  bool opaque = false;        // every pixel of the frame is fully opaque
+  bool opaqueCenter = false;  // the 9-slice centre is (the whole frame when it has no border)
 };
 
 // Every PNG atlas under the art folder with its JSON frame index, as textures of one renderer.

@@ -19,6 +19,23 @@ int Px(float v) {
 }
 }  // namespace
 
+SdlUiImages::SdlUiImages(SDL_Renderer* renderer, const SdlTextures& textures)
+    : renderer_(renderer), textures_(textures) {
+  SDL_RendererInfo info{};
+  software_ = renderer && SDL_GetRendererInfo(renderer, &info) == 0 &&
+              (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+void SdlUiImages::Copy(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst, bool solid) {
+  if (!solid || !software_) {
+    SDL_RenderCopy(renderer_, texture, &src, &dst);
+    return;
+  }
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+  SDL_RenderCopy(renderer_, texture, &src, &dst);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+}
+
 SDL_Rect SdlUiImages::ToWindow(float x, float y, float w, float h, float scale) {
   // Round the edges, not the size, so neighbouring rects never leave a seam.
   int left = Px(x * scale);
@@ -46,7 +63,7 @@ void SdlUiImages::Draw(const engine::UiImage& image, const engine::UiRect& rect,
   if (image.type == engine::UiImageType::Sliced) {
     SDL_Rect dst = ToWindow(area.x, area.y, area.width, area.height, canvasScale);
     float k = image.sliceScale * canvasScale * std::fabs(rect.worldScale().x);
-    DrawSliced(s.texture, s.rect, s.border, dst, k);
+    DrawSliced(s, dst, k, s.opaqueCenter && c.a >= 1);
     return;
   }
   if (image.preserveAspect) {
@@ -62,7 +79,7 @@ void SdlUiImages::Draw(const engine::UiImage& image, const engine::UiRect& rect,
   engine::Vec2 flip = rect.worldScale();
   int flags = (flip.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (flip.y < 0 ? SDL_FLIP_VERTICAL : 0);
   if (rotation == 0 && flags == 0) {
-    SDL_RenderCopy(renderer_, s.texture, &src, &dst);
+    Copy(s.texture, src, dst, s.opaque && c.a >= 1);
   } else {
     // Object rotation runs counter-clockwise; the renderer's runs clockwise.
     SDL_RenderCopyEx(renderer_, s.texture, &src, &dst, -rotation, nullptr,
@@ -70,8 +87,10 @@ void SdlUiImages::Draw(const engine::UiImage& image, const engine::UiRect& rect,
   }
 }
 
-void SdlUiImages::DrawSliced(SDL_Texture* texture, const SDL_Rect& src, const int border[4],
-                             const SDL_Rect& dst, float borderScale) {
+void SdlUiImages::DrawSliced(const SdlSprite& sprite, const SDL_Rect& dst, float borderScale,
+                             bool solidCentre) {
+  const SDL_Rect& src = sprite.rect;
+  const int* border = sprite.border;
   float l = border[0] * borderScale, t = border[1] * borderScale;
   float r = border[2] * borderScale, b = border[3] * borderScale;
   // A panel smaller than its corners shrinks them evenly instead of overlapping them.
@@ -93,7 +112,9 @@ void SdlUiImages::DrawSliced(SDL_Texture* texture, const SDL_Rect& src, const in
     for (int col = 0; col < 3; ++col) {
       SDL_Rect s{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
       SDL_Rect d{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
-      if (s.w > 0 && s.h > 0 && d.w > 0 && d.h > 0) SDL_RenderCopy(renderer_, texture, &s, &d);
+      if (s.w > 0 && s.h > 0 && d.w > 0 && d.h > 0) {
+        Copy(sprite.texture, s, d, solidCentre && row == 1 && col == 1);
+      }
     }
   }
 }
