@@ -144,7 +144,7 @@ engine::Co MapManager::SetMapFirstTime() {
   if (isDemo) {
     gc->ToggleUI(true);
   } else {
-    const int tutorial = gc->hooks.saveLoad.getInt("tutorial");
+    const int tutorial = gc->hooks.saveLoad.getInt("Tutorial");
     if (tutorial > 0) gc->SetMoveButtons(true);
     if (tutorial > 1) gc->hooks.gameWindow.showTopButton(true);
   }

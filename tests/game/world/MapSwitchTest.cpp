@@ -4,6 +4,7 @@
 
 #include "MapTestSupport.h"
 #include "engine/render/RenderWorld.h"
+#include "engine/seq/Scheduler.h"
 #include "engine/seq/Wait.h"
 #include "game/core/GameCore.h"
 #include "game/world/MapLoader.h"
@@ -124,6 +125,28 @@ TEST_F(MapsFixture, NewDayResetsForageEverywhereButTheCurrentMap) {
   EXPECT_EQ(here[0]->resets, 0);
   EXPECT_EQ(there[0]->resets, 1);
   EXPECT_EQ(there[1]->resets, 0);
+}
+
+// The first opening of a saved game goes to the saved map ("CurrMap"), places the player from
+// "PlayerPos" and shows the controls the saved tutorial step ("Tutorial") has reached.
+TEST_F(MapsFixture, FirstOpeningGoesToTheSavedMapAndTutorialStep) {
+  std::string placedAt;
+  bool topButton = false;
+  gc.hooks.saveLoad.getInt = [](std::string key) {
+    if (key == "CurrMap") return 3;
+    if (key == "Tutorial") return 2;
+    return 0;
+  };
+  gc.hooks.saveLoad.getString = [](std::string key) {
+    return key == "PlayerPos" ? std::string("12.5,7.5") : std::string();
+  };
+  gc.hooks.player.setPlayerPos = [&](std::string pos) { placedAt = pos; };
+  gc.hooks.gameWindow.showTopButton = [&](bool on) { topButton = on; };
+  h.engine().scheduler().Start(maps->SetMapFirstTime());
+  h.Step(2);
+  EXPECT_EQ(maps->currMapID, 3);
+  EXPECT_EQ(placedAt, "12.5,7.5");
+  EXPECT_TRUE(topButton);
 }
 
 }  // namespace
