@@ -1,5 +1,7 @@
 #include "app/WindowedRunner.h"
 
+#include <SDL.h>
+
 #include <cstdio>
 #include <ctime>
 
@@ -23,6 +25,17 @@ platform::SdlOptions SdlOptionsFor(const Options& options) {
   return o;
 }
 
+// The player's save database lives in the user's data folder unless the tester names one; a
+// screenshot run keeps its store in memory and never touches the player's save.
+std::string SaveFile(const Options& options) {
+  if (!options.storeFile.empty() || !options.screenshotFile.empty()) return options.storeFile;
+  char* pref = SDL_GetPrefPath("zephlets", "zephlets");
+  if (!pref) return {};
+  std::string path = std::string(pref) + "save.db";
+  SDL_free(pref);
+  return path;
+}
+
 int Fail(const std::string& message) {
   std::fprintf(stderr, "zephlets: %s\n", message.c_str());
   return 2;
@@ -39,7 +52,9 @@ int RunWindowed(const Options& options) {
   int code = 0;
   {
     StateDump dump(engine);
-    GameSetup game(engine, options);
+    Options withStore = options;
+    withStore.storeFile = SaveFile(options);
+    GameSetup game(engine, withStore);
     std::string error;
     if (!game.Start(dump, error)) {
       code = Fail(error);
