@@ -148,26 +148,24 @@ TweenHandle TweenManager::Rotate(GameObject& o, float degrees, float d) {
   return ObjectTween(o, TweenProperty::Rotation, Of(degrees), d);
 }
 
-TweenHandle TweenManager::PunchPosition(GameObject& o, Vec2 punch, float d, int vibrato,
-                                        float elasticity) {
-  TweenHandle h = ObjectTween(o, TweenProperty::Position, Of(punch), d, TweenShape::Punch);
+TweenHandle TweenManager::PunchTween(GameObject& o, TweenProperty property, TweenValue punch,
+                                     float d, int vibrato, float elasticity) {
+  TweenHandle h = ObjectTween(o, property, punch, d, TweenShape::Punch);
   slots_[h.index_].count = std::max(1, vibrato);
   slots_[h.index_].elasticity = elasticity;
   return h;
+}
+TweenHandle TweenManager::PunchPosition(GameObject& o, Vec2 punch, float d, int vibrato,
+                                        float elasticity) {
+  return PunchTween(o, TweenProperty::Position, Of(punch), d, vibrato, elasticity);
 }
 TweenHandle TweenManager::PunchScale(GameObject& o, Vec2 punch, float d, int vibrato,
                                      float elasticity) {
-  TweenHandle h = ObjectTween(o, TweenProperty::Scale, Of(punch), d, TweenShape::Punch);
-  slots_[h.index_].count = std::max(1, vibrato);
-  slots_[h.index_].elasticity = elasticity;
-  return h;
+  return PunchTween(o, TweenProperty::Scale, Of(punch), d, vibrato, elasticity);
 }
 TweenHandle TweenManager::PunchRotation(GameObject& o, float degrees, float d, int vibrato,
                                         float elasticity) {
-  TweenHandle h = ObjectTween(o, TweenProperty::Rotation, Of(degrees), d, TweenShape::Punch);
-  slots_[h.index_].count = std::max(1, vibrato);
-  slots_[h.index_].elasticity = elasticity;
-  return h;
+  return PunchTween(o, TweenProperty::Rotation, Of(degrees), d, vibrato, elasticity);
 }
 
 TweenHandle TweenManager::ShakePosition(GameObject& o, float d, float strength, int vibrato,

@@ -91,6 +91,8 @@ class TweenManager {
   TweenHandle HandleOf(const TweenState& tween) const;
   TweenHandle Create(TweenShape shape, TweenProperty property, const Object* target,
                      GameObject* host, float duration);
+  TweenHandle PunchTween(GameObject& o, TweenProperty property, TweenValue punch, float d,
+                         int vibrato, float elasticity);
   TweenHandle ObjectTween(GameObject& object, TweenProperty property, TweenValue to, float duration,
                           TweenShape shape = TweenShape::Lerp);
   TweenHandle CustomTween(Ref<Object> target, TweenShape shape, TweenValue to, float duration,
