@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "game/core/EnumNames.h"
+
 namespace game {
 
 namespace {
@@ -11,15 +13,11 @@ constexpr std::array<std::string_view, ConditionIDCount> kNames = {
 }
 
 std::string_view ConditionIDName(ConditionID id) {
-  int i = static_cast<int>(id);
-  return i >= 0 && i < ConditionIDCount ? kNames[i] : kNames[0];
+  return EnumName(kNames, id);
 }
 
 std::optional<ConditionID> ParseConditionID(std::string_view name) {
-  for (int i = 0; i < ConditionIDCount; ++i) {
-    if (kNames[i] == name) return static_cast<ConditionID>(i);
-  }
-  return std::nullopt;
+  return ParseEnumName<ConditionID>(kNames, name);
 }
 
 }  // namespace game

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "game/core/EnumNames.h"
+
 namespace game {
 
 namespace {
@@ -11,15 +13,11 @@ constexpr std::array<std::string_view, ZephletTypeCount> kNames = {
 }
 
 std::string_view ZephletTypeName(ZephletType type) {
-  int i = static_cast<int>(type);
-  return i >= 0 && i < ZephletTypeCount ? kNames[i] : kNames[0];
+  return EnumName(kNames, type);
 }
 
 std::optional<ZephletType> ParseZephletType(std::string_view name) {
-  for (int i = 0; i < ZephletTypeCount; ++i) {
-    if (kNames[i] == name) return static_cast<ZephletType>(i);
-  }
-  return std::nullopt;
+  return ParseEnumName<ZephletType>(kNames, name);
 }
 
 }  // namespace game
