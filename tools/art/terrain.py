@@ -79,6 +79,21 @@ def sand_tile():
     return cv
 
 
+def paving_tile():
+    """Square flags in a staggered bond, opaque edge to edge so a town square needs no
+    ground under it."""
+    cv = tile("stone")
+    for row in (0, 8):
+        cv.hline(0, TILE - 1, row + 7, "slate")
+        shift = 0 if row == 0 else 4
+        for left in (shift, shift + 8):
+            cv.vline((left + 7) % TILE, row, row + 6, "slate")
+            for dx in range(6):
+                cv.put((left + dx) % TILE, row, "mist")
+    speckle(cv, "paving", ["mist", "slate"], 6)
+    return cv
+
+
 def mud_tile():
     cv = tile("wood")
     speckle(cv, "mud", ["bark", "tan"], 12, 2)
@@ -480,10 +495,13 @@ def build():
             a.add("long_grass%s_%d" % (s, f), long_grass(season, f))
         a.animate("long_grass%s_rustle" % s, ["long_grass%s_0" % s, "long_grass%s_1" % s,
                                                "long_grass%s_0" % s], 10, loop=False)
+        # The wind through a patch while nobody walks in it.
+        a.animate("long_grass%s_sway" % s, ["long_grass%s_0" % s, "long_grass%s_1" % s], 2)
     a.add("path", dirt_tile("spring"))
     for s in SEASONS:
         a.add("ground_" + s, dirt_tile(s, "ground"))
     a.add("sand", sand_tile())
+    a.add("paving", paving_tile())
     a.add("mud", mud_tile())
     a.add("farmland", farmland_tile())
     a.add("soil_dry", soil_tile(False))

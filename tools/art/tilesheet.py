@@ -50,6 +50,10 @@ def tileset_text(atlases, image="tilesheet.png"):
     anims = {}
     for a in atlases:
         for anim_name, anim in a.animations.items():
+            # A tile animation plays for ever, so only looping ones become one; one-shot
+            # effects (a rustle, a cut) are played by the game when they happen.
+            if not anim["loop"]:
+                continue
             if anim["frames"][0] in ids and all(f in ids for f in anim["frames"]):
                 anims.setdefault(anim["frames"][0], anim)
     tiles = []

@@ -28,6 +28,7 @@ TILES = [
     "roof_red_bottom_left", "roof_red_bottom", "roof_red_bottom_right", "roof_red_left",
     "roof_red_mid", "roof_red_right", "roof_red_top_left", "roof_red_top", "roof_red_top_right",
     "signpost", "flower_red", "flower_gold", "sand",
+    "water_1", "water_2", "water_3", "long_grass_1",
 ]
 
 
@@ -57,13 +58,35 @@ def tile_sheet():
     return sheet_w, sheet_h, bytes(out)
 
 
+def tile_animations():
+    """{first frame: Tiled animation} from the atlases' looping animations over our tiles."""
+    anims = {}
+    for name in ("terrain", "buildings"):
+        with open(os.path.join(ART, name + ".json"), encoding="utf-8") as fh:
+            index = json.load(fh)
+        for _, anim in sorted(index["animations"].items()):
+            frames = anim["frames"]
+            if anim["loop"] and all(f in TILES for f in frames):
+                ms = int(round(1000 / anim["fps"]))
+                anims.setdefault(frames[0], [{"tileid": TILES.index(f), "duration": ms}
+                                             for f in frames])
+    return anims
+
+
+def tile_entry(i, name, anims):
+    t = {"id": i, "properties": [{"name": "sprite", "type": "string", "value": name}]}
+    if name in anims:
+        t["animation"] = anims[name]
+    return t
+
+
 def tileset(sheet_w, sheet_h):
+    anims = tile_animations()
     return {
         "columns": COLUMNS, "image": "map0_tiles.png", "imageheight": sheet_h,
         "imagewidth": sheet_w, "margin": 0, "name": "map0_tiles", "spacing": 0,
         "tilecount": len(TILES), "tiledversion": TILED_VERSION, "tileheight": TILE,
-        "tiles": [{"id": i, "properties": [{"name": "sprite", "type": "string", "value": n}]}
-                  for i, n in enumerate(TILES)],
+        "tiles": [tile_entry(i, n, anims) for i, n in enumerate(TILES)],
         "tilewidth": TILE, "type": "tileset", "version": "1.8",
     }
 

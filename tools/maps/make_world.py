@@ -165,7 +165,7 @@ def town():
     m.border("bush")
     m.fill("walls", 112, 13, 112, 15, None)
     m.fill("ground", 112, 14, 159, 14, "path")
-    m.fill("ground", 128, 8, 144, 20, "stone_path_0")
+    m.fill("ground", 128, 8, 144, 20, "paving")  # the square, paved edge to edge
     # Healer's building (doors open 8:00 to 20:00), shop front (locked), town house.
     m.house(124, 21, 7, "blue", door_x=127)
     m.house(138, 21, 6, "green", door_x=140)
