@@ -80,17 +80,15 @@ def sand_tile():
 
 
 def paving_tile():
-    """Square flags in a staggered bond, opaque edge to edge so a town square needs no
+    """Wide flags in a staggered bond, opaque edge to edge so a town square needs no
     ground under it."""
-    cv = tile("stone")
-    for row in (0, 8):
-        cv.hline(0, TILE - 1, row + 7, "slate")
-        shift = 0 if row == 0 else 4
-        for left in (shift, shift + 8):
-            cv.vline((left + 7) % TILE, row, row + 6, "slate")
-            for dx in range(6):
-                cv.put((left + dx) % TILE, row, "mist")
-    speckle(cv, "paving", ["mist", "slate"], 6)
+    cv = tile("mist")
+    for row, joint in ((0, 15), (8, 7)):
+        cv.hline(0, TILE - 1, row + 7, "stone")
+        cv.vline(joint, row, row + 6, "stone")
+        for x in range(joint + 1, joint + 6):
+            cv.put(x % TILE, row, "white")
+    speckle(cv, "paving", ["stone", "white"], 5)
     return cv
 
 
