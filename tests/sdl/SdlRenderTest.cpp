@@ -218,6 +218,25 @@ TEST_P(SdlRender, ScreenshotIsThePngOfTheFrame) {
   SDL_FreeSurface(s);
 }
 
+// The chunk cache must draw an animated cell again when its frame turns, and only the frames
+// the clock names: 0.25 s blue, 0.5 s green, then blue again.
+TEST_P(SdlRender, AnAnimatedTileTurnsItsFramesOnTheClock) {
+  auto water = MakeTile("blue_tile");
+  water->animation.frames = {{"blue_tile", 0.25f}, {"green_tile", 0.5f}};
+  map->SetTile({0, 0}, water);
+  std::vector<Rgb> seen;
+  for (int frame = 0; frame < 50; ++frame) {
+    Frame();
+    if (frame % 10 == 0) seen.push_back(At(0.5f, 0.5f));
+  }
+  // Frames 0, 10 (to 0.25 s) blue; 20, 30, 40 (to 0.75 s) green; the neighbour stays red.
+  EXPECT_THAT(seen, ::testing::ElementsAre(IsRgb(0, 0, 255), IsRgb(0, 0, 255), IsRgb(0, 255, 0),
+                                           IsRgb(0, 255, 0), IsRgb(0, 255, 0)));
+  EXPECT_THAT(At(-0.5f, 0.5f), IsRgb(255, 0, 0));
+  for (int frame = 0; frame < 5; ++frame) Frame();  // 55 frames: 0.17 s into the second loop
+  EXPECT_THAT(At(0.5f, 0.5f), IsRgb(0, 0, 255));
+}
+
 INSTANTIATE_TEST_SUITE_P(Drivers, SdlRender, ::testing::Values("software", "opengl"));
 
 }  // namespace

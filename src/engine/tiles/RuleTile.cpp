@@ -30,7 +30,10 @@ const RuleTile::Rule* RuleTile::MatchingRule(Vec2i cell, const Tilemap& map) con
 
 void RuleTile::GetTileData(Vec2i cell, const Tilemap& map, TileData& out) const {
   Tile::GetTileData(cell, map, out);
-  if (const Rule* rule = MatchingRule(cell, map)) out.sprite = rule->sprite;
+  if (const Rule* rule = MatchingRule(cell, map)) {
+    out.sprite = rule->sprite;
+    out.animation = nullptr;  // a rule's sprite stands still
+  }
 }
 
 }  // namespace engine

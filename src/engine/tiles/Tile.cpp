@@ -27,6 +27,7 @@ void Tile::GetTileData(Vec2i, const Tilemap&, TileData& out) const {
   out.sprite = sprite;
   out.color = color;
   out.colliderType = colliderType;
+  out.animation = animation.Empty() ? nullptr : &animation;
 }
 
 }  // namespace engine

@@ -21,6 +21,7 @@ class Tile {
   std::string sprite;  // atlas frame name
   Color color = Color::White();
   TileColliderType colliderType = TileColliderType::Grid;
+  TileAnimation animation;  // empty: the tile shows sprite all the time
   std::map<std::string, std::string, std::less<>> properties;
 
   // Empty when the tile has no such property.

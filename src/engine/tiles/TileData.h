@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Color.h"
+#include "engine/tiles/TileAnimation.h"
 
 namespace engine {
 
@@ -28,6 +29,12 @@ struct TileData {
   std::string sprite;  // atlas frame name; empty draws nothing
   Color color = Color::White();
   TileColliderType colliderType = TileColliderType::Grid;
+  const TileAnimation* animation = nullptr;  // set when the cell cycles through frames
+
+  // The sprite shown at time t of the shared animation clock.
+  const std::string& SpriteAt(double t) const {
+    return animation ? animation->FrameAt(t).sprite : sprite;
+  }
 };
 
 }  // namespace engine

@@ -83,6 +83,28 @@ struct Context {
   TiledMap& map;
 };
 
+// Tiled's "animation" of a tile: frames by local tile id with durations in milliseconds.
+// Read once every tile has its sprite, since a frame may name a tile listed after it.
+void ReadTileAnimations(const json& tiles, TiledTileSet& set, const std::string& where) {
+  for (const json& t : tiles) {
+    auto anim = t.find("animation");
+    if (anim == t.end()) continue;
+    const int id = t.at("id").get<int>();
+    const std::string tileWhere = where + ": tile " + std::to_string(id) + ": animation";
+    if (!anim->is_array()) Fail(tileWhere, "is not a list");
+    TileAnimation animation;
+    for (const json& f : *anim) {
+      const int frame = f.value("tileid", -1);
+      const int ms = f.value("duration", 0);
+      if (frame < 0 || static_cast<size_t>(frame) >= set.tiles.size())
+        Fail(tileWhere, "frame tile " + std::to_string(frame) + " is not in the tile set");
+      if (ms <= 0) Fail(tileWhere, "duration " + std::to_string(ms) + " ms is not positive");
+      animation.frames.push_back({set.tiles.Get(frame)->sprite, ms / 1000.f});
+    }
+    set.tiles.Get(id)->animation = std::move(animation);
+  }
+}
+
 void ReadTiles(const json& ts, TiledTileSet& set, const std::string& where) {
   int count = ts.value("tilecount", 0);
   if (auto it = ts.find("tiles"); it != ts.end()) {
@@ -111,6 +133,7 @@ void ReadTiles(const json& ts, TiledTileSet& set, const std::string& where) {
       tile.sprite = s->second;
     if (tile.GetProperty("colliderType") == "None") tile.colliderType = TileColliderType::None;
   }
+  ReadTileAnimations(*it, set, where);
 }
 
 TiledTileSet ReadTileSet(const json& ref, Context& ctx) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/render/RenderWorld.h"
 #include "engine/render/SpriteCatalog.h"
@@ -89,7 +90,7 @@ SdlTileCache::Layer& SdlTileCache::LayerFor(const engine::Tilemap& map,
 }
 
 void SdlTileCache::Draw(const engine::Tilemap& map, const engine::SpriteCatalog& catalog,
-                        const engine::RenderView& view) {
+                        const engine::RenderView& view, double animationTime) {
   engine::BoundsInt cells = engine::RenderWorld::VisibleCells(map, view);
   if (cells.Empty()) return;
   Layer& layer = LayerFor(map, catalog);
@@ -102,8 +103,8 @@ void SdlTileCache::Draw(const engine::Tilemap& map, const engine::SpriteCatalog&
     for (int cx = FloorDiv(cells.xMin(), kChunkCells);
          cx <= FloorDiv(cells.xMax() - 1, kChunkCells); ++cx) {
       Chunk& chunk = layer.chunks[ChunkKey(cx, cy)];
-      if (chunk.checkedVersion != map.version() + 1) {
-        Refresh(chunk, map, catalog, cx, cy);
+      if (chunk.checkedVersion != map.version() + 1 || animationTime >= chunk.nextChange) {
+        Refresh(chunk, map, catalog, cx, cy, animationTime);
         chunk.checkedVersion = map.version() + 1;
       }
       if (chunk.empty || !chunk.texture) continue;
@@ -119,9 +120,10 @@ void SdlTileCache::Draw(const engine::Tilemap& map, const engine::SpriteCatalog&
 }
 
 void SdlTileCache::Refresh(Chunk& chunk, const engine::Tilemap& map,
-                           const engine::SpriteCatalog& catalog, int cx, int cy) {
+                           const engine::SpriteCatalog& catalog, int cx, int cy, double time) {
   scratch_.resize(kChunkCells * kChunkCells);
   bool empty = true;
+  chunk.nextChange = std::numeric_limits<double>::infinity();
   for (int ly = 0; ly < kChunkCells; ++ly) {
     for (int lx = 0; lx < kChunkCells; ++lx) {
       engine::Vec2i cell{cx * kChunkCells + lx, cy * kChunkCells + ly};
@@ -134,7 +136,9 @@ void SdlTileCache::Refresh(Chunk& chunk, const engine::Tilemap& map,
       }
       empty = false;
       engine::Color tint = map.GetColor(cell);
-      key.frame = catalog.FindFrame(data.sprite);
+      key.frame = catalog.FindFrame(data.SpriteAt(time));
+      if (data.animation)
+        chunk.nextChange = std::min(chunk.nextChange, data.animation->NextChange(time));
       key.flip = static_cast<uint8_t>(map.GetFlip(cell));
       key.color = Pack({data.color.r * tint.r, data.color.g * tint.g, data.color.b * tint.b,
                         data.color.a * tint.a});

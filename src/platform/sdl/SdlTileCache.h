@@ -20,7 +20,8 @@ namespace platform {
 class SdlFrameTable;
 
 // Tile layers drawn from textures of 16 x 16 cells, each rendered once and again only when
-// a cell it shows has changed (the map's version tells when to look).
+// a cell it shows has changed (the map's version tells when to look) or, for a chunk with
+// animated tiles, when one of them turns to its next frame.
 class SdlTileCache {
  public:
   static constexpr int kChunkCells = 16;
@@ -31,9 +32,10 @@ class SdlTileCache {
   SdlTileCache(const SdlTileCache&) = delete;
   SdlTileCache& operator=(const SdlTileCache&) = delete;
 
-  // Draws the layer's chunks in view onto the current render target.
+  // Draws the layer's chunks in view onto the current render target; animated tiles show
+  // their frame at animationTime (seconds).
   void Draw(const engine::Tilemap& map, const engine::SpriteCatalog& catalog,
-            const engine::RenderView& view);
+            const engine::RenderView& view, double animationTime);
   // Drops what no drawn layer used since the last call (call once a frame, after drawing).
   void EndFrame();
   // Render targets may be lost (device reset): draw everything again.
@@ -54,6 +56,7 @@ class SdlTileCache {
     std::unique_ptr<SDL_Texture, TextureDeleter> texture;
     std::vector<CellKey> cells;  // what the texture shows, row by row from the bottom
     uint64_t checkedVersion = 0;
+    double nextChange = 0;  // when an animated cell turns next; infinity when none is
     bool empty = true;
   };
   struct Layer {
@@ -65,7 +68,7 @@ class SdlTileCache {
 
   Layer& LayerFor(const engine::Tilemap& map, const engine::SpriteCatalog& catalog);
   void Refresh(Chunk& chunk, const engine::Tilemap& map, const engine::SpriteCatalog& catalog,
-               int cx, int cy);
+               int cx, int cy, double time);
   void Build(Chunk& chunk, int cx, int cy);
 
   SDL_Renderer* renderer_;

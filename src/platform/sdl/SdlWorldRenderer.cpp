@@ -67,7 +67,7 @@ void SdlWorldRenderer::Draw(engine::Engine& engine, const engine::RenderView& vi
   SDL_RenderClear(renderer_);
   for (const engine::DrawItem& item : items) {
     if (item.kind == engine::DrawItem::Kind::Tiles) {
-      tiles_.Draw(*item.tiles, world.sprites(), view);
+      tiles_.Draw(*item.tiles, world.sprites(), view, engine.time().unscaledTime);
       ++tileLayersDrawn_;
     } else {
       DrawSprite(item, view);
