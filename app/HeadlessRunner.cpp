@@ -41,6 +41,7 @@ int RunHeadless(const Options& options) {
     return Refuse(script.error);
   }
   engine::Engine engine(std::make_unique<engine::SeededRandom>(options.seed));
+  EchoLog(engine, options);
   platform::HeadlessPlatform headless;
   engine.SetPlatform(&headless);
   StateDump dump(engine);

@@ -1,8 +1,10 @@
 #include "app/Options.h"
 
+#include <filesystem>
 #include <functional>
 #include <map>
 
+#include "engine/Engine.h"
 #include "engine/core/NumberText.h"
 
 namespace app {
@@ -32,6 +34,24 @@ Setter Text(std::string Options::*field) {
     o.*field = v;
     return std::string();
   };
+}
+
+// A file to read or write: a folder or nothing in its place is refused before the run.
+Setter File(std::string Options::*field, const char* option) {
+  return [field, option](Options& o, const std::string& v) {
+    std::error_code ec;
+    if (v.empty()) return std::string(option) + " needs a file name";
+    if (std::filesystem::is_directory(v, ec))
+      return std::string(option) + " needs a file, and \"" + v + "\" is a folder";
+    o.*field = v;
+    return std::string();
+  };
+}
+
+std::string Party(Options& o, const std::string& v) {
+  if (v.empty()) return "--party needs SPECIES:LEVEL[,SPECIES:LEVEL...], not an empty text";
+  o.party = v;
+  return {};
 }
 
 std::string Seed(Options& o, const std::string& v) {
@@ -66,19 +86,28 @@ const std::map<std::string, Setter>& ValueOptions() {
   static const std::map<std::string, Setter> table = {
       {"--seed", Seed},
       {"--frames", [](Options& o, const std::string& v) { return Count(v, o.frames, "frames"); }},
-      {"--input", Text(&Options::inputFile)},
-      {"--dump-state", Text(&Options::dumpFile)},
-      {"--store", Text(&Options::storeFile)},
-      {"--screenshot", Text(&Options::screenshotFile)},
+      {"--input", File(&Options::inputFile, "--input")},
+      {"--dump-state", File(&Options::dumpFile, "--dump-state")},
+      {"--store", File(&Options::storeFile, "--store")},
+      {"--screenshot", File(&Options::screenshotFile, "--screenshot")},
       {"--platform", Platform},
       {"--map", Map},
       {"--pos", [](Options& o, const std::string& v) { return Position(v, o.pos); }},
-      {"--party", Text(&Options::party)},
+      {"--party", Party},
       {"--time", Text(&Options::time)},
       {"--day", Text(&Options::day)},
       {"--movement", Movement},
   };
   return table;
+}
+
+// Options that belong to one way of running are refused in the other rather than ignored.
+std::string CheckMode(const Options& o) {
+  if (o.help) return {};
+  if (o.headless && !o.screenshotFile.empty())
+    return "--screenshot needs a window: leave out --headless";
+  if (!o.headless && !o.inputFile.empty()) return "--input plays its script only with --headless";
+  return {};
 }
 
 }  // namespace
@@ -99,6 +128,10 @@ OptionsResult ParseOptions(const std::vector<std::string>& args) {
       r.options.help = true;
       continue;
     }
+    if (a == "--verbose") {
+      r.options.verbose = true;
+      continue;
+    }
     auto it = ValueOptions().find(a);
     if (it == ValueOptions().end()) {
       r.error = "unknown option \"" + a + "\"";
@@ -111,16 +144,38 @@ OptionsResult ParseOptions(const std::vector<std::string>& args) {
     r.error = it->second(r.options, args[++i]);
     if (!r.error.empty()) return r;
   }
+  r.error = CheckMode(r.options);
   return r;
 }
 
+void EchoLog(engine::Engine& engine, const Options& options) {
+  engine.log().SetEcho(true);
+  engine.log().SetEchoLevel(options.verbose ? engine::LogLevel::Info : engine::LogLevel::Warning);
+}
+
 const char* UsageText() {
-  return "usage: zephlets [--platform pc|mobile|watch] [--screenshot FILE --frames N]\n"
-         "                [--map ID --pos X,Y]\n"
-         "       zephlets --headless [--seed N] [--frames N] [--input FILE]\n"
-         "                [--dump-state FILE] [--store FILE] [--platform pc|mobile|watch]\n"
-         "                [--map ID --pos X,Y] [--party SPECIES:LEVEL[,...]]\n"
-         "                [--new-game] [--time HH:MM] [--day N] [--movement grid|free]\n";
+  return "usage: zephlets [options]              play in a window\n"
+         "       zephlets --headless [options]   no window or sound, 1/60 s a frame\n"
+         "\n"
+         "  --new-game                  a new game: map 0 at 44.5,14.5, day 1, 6:00\n"
+         "  --map ID                    start on map ID, beside its first way in\n"
+         "  --pos X,Y                   start at X,Y (a point on that map)\n"
+         "  --time HH:MM                the clock, in five-minute steps (6:05, not 6:03)\n"
+         "  --day N                     the day, 1 to 140\n"
+         "  --party SPECIES:LEVEL[,...] the party: healed newborns, species by name\n"
+         "  --movement grid|free        how the player walks\n"
+         "  --platform pc|mobile|watch  layout and on-screen controls\n"
+         "  --seed N                    seed of the game's random draws\n"
+         "  --store FILE                the save database (in memory when headless)\n"
+         "  --frames N                  frames to run\n"
+         "  --dump-state FILE           write the state dump (JSON) at the end\n"
+         "  --verbose                   print the log's info lines too\n"
+         "  --help, -h                  this text\n"
+         "window only:\n"
+         "  --screenshot FILE           render --frames N frames offscreen, write the last\n"
+         "                              as PNG\n"
+         "headless only:\n"
+         "  --input FILE                input script (see the README)\n";
 }
 
 }  // namespace app

@@ -7,6 +7,10 @@
 #include "engine/app/PlatformType.h"
 #include "engine/core/Vec2.h"
 
+namespace engine {
+class Engine;
+}
+
 namespace app {
 
 // The command line of the zephlets executable. Tester options are listed in the README.
@@ -27,6 +31,7 @@ struct Options {
   std::string time;      // HH:MM, checked by the clock
   std::string day;       // 1..140, checked by the clock
   std::string movement;  // grid|free
+  bool verbose = false;  // the log's info lines on the console too
   bool help = false;
 };
 
@@ -36,6 +41,8 @@ struct OptionsResult {
 };
 
 OptionsResult ParseOptions(const std::vector<std::string>& args);
+// The console shows the log's warnings and errors, and its info lines too with --verbose.
+void EchoLog(engine::Engine& engine, const Options& options);
 const char* UsageText();
 
 }  // namespace app

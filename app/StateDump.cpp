@@ -6,7 +6,7 @@ namespace app {
 
 StateDump::StateDump(engine::Engine& engine) : engine_(engine) {
   listener_ = engine_.log().AddListener([this](const engine::LogEntry& e) {
-    if (e.level == engine::LogLevel::Info) return;
+    if (e.level < engine::LogLevel::Error) return;
     errors_.push_back(e.trace.empty() ? e.message : e.message + " (" + e.trace + ")");
   });
 }

@@ -46,7 +46,7 @@ int Fail(const std::string& message) {
 int RunWindowed(const Options& options) {
   engine::Engine engine(std::make_unique<engine::SeededRandom>(
       options.seedGiven ? options.seed : static_cast<unsigned long long>(std::time(nullptr))));
-  engine.log().SetEcho(true);
+  EchoLog(engine, options);
   platform::SdlPlatform sdl;
   if (!sdl.Init(SdlOptionsFor(options), engine)) return Fail("cannot open the window (see above)");
   int code = 0;
@@ -64,6 +64,8 @@ int RunWindowed(const Options& options) {
     } else {
       sdl.Run(engine, options.frames);
     }
+    if (code == 0 && !options.dumpFile.empty() && !dump.WriteFile(options.dumpFile, error))
+      code = Fail(error);
   }
   sdl.Shutdown();
   return code;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -20,8 +21,9 @@ struct RunResult {
 class Runner : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The process id keeps runs of other builds on this machine out of each other's way.
     dir_ = fs::temp_directory_path() /
-           ("zeph_runner_" +
+           ("zeph_runner_" + std::to_string(getpid()) + "_" +
             std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(dir_);
     fs::create_directories(dir_);
@@ -224,12 +226,12 @@ TEST_F(Runner, WalkingIntoTheHouseDoorEntersTheHouse) {
 }
 
 TEST_F(Runner, MapAndPositionOptionsPlaceThePlayer) {
-  auto r = Exec("--headless --new-game --map 1 --pos 60.2,20.9 --frames 2 --dump-state " +
+  auto r = Exec("--headless --new-game --map 1 --pos 70.2,20.9 --frames 2 --dump-state " +
                 Path("m.json"));
   ASSERT_EQ(r.exitCode, 0) << r.output;
   auto d = Dump("m.json");
   EXPECT_EQ(d["map"].AsInt(), 1);
-  EXPECT_FLOAT_EQ(d["player"]["x"].AsFloat(), 60.5f);
+  EXPECT_FLOAT_EQ(d["player"]["x"].AsFloat(), 70.5f);
   EXPECT_FLOAT_EQ(d["player"]["y"].AsFloat(), 20.5f);
   auto shown = d["shownMaps"];
   bool hasRoute = false;
@@ -250,4 +252,89 @@ TEST_F(Runner, MapWithoutPositionStartsBesideItsWayIn) {
   // The town lies east of the route: the player is inside its area, not at the home spawn.
   EXPECT_GT(d["player"]["x"].AsFloat(), 112.f);
   EXPECT_LT(d["player"]["x"].AsFloat(), 160.f);
+}
+
+// Every shipped map, and any added later: without --pos the player stands on the map named.
+TEST_F(Runner, EveryMapStartsOnItselfWithoutAPosition) {
+  const std::string maps = std::string(ZEPH_CONTENT_DIR) + "/maps/";
+  const engine::DataNode world = engine::DataNode::LoadFile(maps + "world.json");
+  ASSERT_GT(world["maps"].Size(), 0u);
+  for (size_t i = 0; i < world["maps"].Size(); ++i) {
+    const engine::DataNode entry = world["maps"][i];
+    const engine::DataNode tmj = engine::DataNode::LoadFile(maps + entry.GetString("file", ""));
+    int ox = 0, oy = 0;
+    for (size_t p = 0; p < tmj["properties"].Size(); ++p) {
+      const engine::DataNode prop = tmj["properties"][p];
+      if (prop.GetString("name", "") == "offsetX") ox = prop["value"].AsInt();
+      if (prop.GetString("name", "") == "offsetY") oy = prop["value"].AsInt();
+    }
+    const int id = entry.GetInt("id", -1);
+    auto r = Exec("--headless --new-game --map " + std::to_string(id) +
+                  " --frames 2 --dump-state " + Path("m.json"));
+    ASSERT_EQ(r.exitCode, 0) << id << ": " << r.output;
+    auto d = Dump("m.json");
+    EXPECT_EQ(d["map"].AsInt(), id);
+    const float x = d["player"]["x"].AsFloat(), y = d["player"]["y"].AsFloat();
+    EXPECT_GE(x, ox) << entry.GetString("name", "");
+    EXPECT_LT(x, ox + tmj.GetInt("width", 0)) << entry.GetString("name", "");
+    EXPECT_GE(y, oy) << entry.GetString("name", "");
+    EXPECT_LT(y, oy + tmj.GetInt("height", 0)) << entry.GetString("name", "");
+    EXPECT_EQ(d["log"].Size(), 0u) << entry.GetString("name", "");
+  }
+}
+
+TEST_F(Runner, OptionsNamingWhatDoesNotExistAreRefused) {
+  struct Case {
+    std::string args, mention;
+  };
+  const Case cases[] = {
+      {"--pos 100000,100000", "not on map 0"},
+      {"--map 1 --pos 60.5,20.5", "not on map 1"},  // on map 0, beside the route
+      {"--map 5 --pos -0.5,3", "not on map 5"},
+      {"--party \"\"", "--party"},
+      {"--input " + dir_.string(), "is a folder"},
+      {"--store " + dir_.string(), "is a folder"},
+      {"--dump-state " + dir_.string(), "is a folder"},
+      {"--store \"\"", "--store needs a file"},
+      {"--screenshot " + Path("s.png"), "--screenshot needs a window"},
+  };
+  for (const Case& c : cases) {
+    auto r = Exec("--headless --new-game " + c.args);
+    EXPECT_EQ(r.exitCode, 2) << c.args << "\n" << r.output;
+    EXPECT_NE(r.output.find(c.mention), std::string::npos) << c.args << "\n" << r.output;
+  }
+  auto r = Exec("--input " + Path("none.txt"));  // a script only plays headless
+  EXPECT_EQ(r.exitCode, 2) << r.output;
+  EXPECT_NE(r.output.find("--headless"), std::string::npos) << r.output;
+}
+
+TEST_F(Runner, HelpListsEveryOption) {
+  auto r = Exec("--help");
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  for (const char* option :
+       {"--headless", "--new-game", "--map", "--pos", "--time", "--day", "--party", "--movement",
+        "--platform", "--seed", "--store", "--frames", "--dump-state", "--verbose", "--screenshot",
+        "--input", "five-minute"}) {
+    EXPECT_NE(r.output.find(option), std::string::npos) << option;
+  }
+}
+
+TEST_F(Runner, MapNamesAreInfoLinesShownOnlyWhenVerbose) {
+  auto quiet = Exec("--headless --new-game --map 1 --frames 2");
+  ASSERT_EQ(quiet.exitCode, 0) << quiet.output;
+  EXPECT_EQ(quiet.output, "");
+  auto verbose = Exec("--headless --new-game --map 1 --frames 2 --verbose");
+  ASSERT_EQ(verbose.exitCode, 0) << verbose.output;
+  EXPECT_NE(verbose.output.find("Route\n"), std::string::npos) << verbose.output;
+}
+
+TEST_F(Runner, AnErrorReachesBothTheConsoleAndTheDump) {
+  WriteFile("bad.db", "this is not a database");
+  auto r =
+      Exec("--headless --frames 1 --store " + Path("bad.db") + " --dump-state " + Path("d.json"));
+  ASSERT_EQ(r.exitCode, 0) << r.output;  // kept aside, a new store is started
+  EXPECT_NE(r.output.find("error: store: "), std::string::npos) << r.output;
+  auto log = Dump("d.json")["log"];
+  ASSERT_EQ(log.Size(), 1u);
+  EXPECT_NE(log[0].AsString().find("not a readable database"), std::string::npos);
 }

@@ -17,6 +17,10 @@ void Log::Info(std::string_view message) {
   Emit({LogLevel::Info, std::string(message), {}});
 }
 
+void Log::Warning(std::string_view message) {
+  Emit({LogLevel::Warning, std::string(message), {}});
+}
+
 void Log::Error(std::string_view message) {
   Emit({LogLevel::Error, std::string(message), {}});
 }
@@ -25,10 +29,28 @@ void Log::Exception(std::string_view message, std::string_view trace) {
   Emit({LogLevel::Exception, std::string(message), std::string(trace)});
 }
 
+namespace {
+
+const char* Prefix(LogLevel level) {
+  switch (level) {
+    case LogLevel::Info:
+      return "";
+    case LogLevel::Warning:
+      return "warning: ";
+    case LogLevel::Error:
+    case LogLevel::Exception:
+      return "error: ";
+  }
+  return "";
+}
+
+}  // namespace
+
 void Log::Emit(LogEntry entry) {
-  bool isError = entry.level != LogLevel::Info;
-  if (echo_ || (isError && listeners_.empty())) {
-    std::fprintf(stderr, "%s%s%s%s\n", isError ? "error: " : "", entry.message.c_str(),
+  const bool echo =
+      echo_ ? entry.level >= echoLevel_ : entry.level >= LogLevel::Warning && listeners_.empty();
+  if (echo) {
+    std::fprintf(stderr, "%s%s%s%s\n", Prefix(entry.level), entry.message.c_str(),
                  entry.trace.empty() ? "" : "\n  at ", entry.trace.c_str());
   }
   auto copy = listeners_;  // a listener may remove itself

@@ -7,7 +7,8 @@
 
 namespace engine {
 
-enum class LogLevel { Info, Error, Exception };
+// In rising order of weight.
+enum class LogLevel { Info, Warning, Error, Exception };
 
 struct LogEntry {
   LogLevel level = LogLevel::Info;
@@ -16,7 +17,8 @@ struct LogEntry {
 };
 
 // The program's log. Listeners see every line; the error window and the headless dump
-// are listeners. Without listeners, errors still go to stderr so nothing is lost.
+// are listeners. Without listeners, warnings and errors still go to stderr so nothing is
+// lost.
 class Log {
  public:
   using Listener = std::function<void(const LogEntry&)>;
@@ -25,11 +27,14 @@ class Log {
   void RemoveListener(int id);
 
   void Info(std::string_view message);
+  void Warning(std::string_view message);
   void Error(std::string_view message);
   void Exception(std::string_view message, std::string_view trace);
 
-  // Writes lines to stderr as well (the platform log of a desktop build).
+  // Writes lines of at least the echo level to stderr as well (the console of a desktop
+  // build); the level starts at Warning, so info lines stay quiet unless asked for.
   void SetEcho(bool echo) { echo_ = echo; }
+  void SetEchoLevel(LogLevel level) { echoLevel_ = level; }
 
  private:
   void Emit(LogEntry entry);
@@ -40,6 +45,7 @@ class Log {
   std::vector<Slot> listeners_;
   int lastId_ = 0;
   bool echo_ = false;
+  LogLevel echoLevel_ = LogLevel::Warning;
 };
 
 }  // namespace engine

@@ -126,7 +126,8 @@ RenderView RenderWorld::ComputeView(int windowWidth, int windowHeight) const {
   } else if (cam && cam->orthographicSize > 0) {
     v.pixelsPerUnit = v.targetHeight / (2 * cam->orthographicSize);
   }
-  v.center = cam ? cam->gameObject().Position() : Vec2{};
+  const Vec2 half{v.targetWidth / (2 * v.pixelsPerUnit), v.targetHeight / (2 * v.pixelsPerUnit)};
+  v.center = cam ? cam->ViewCenter(half) : Vec2{};
   v.originX = v.targetWidth / 2 - static_cast<int>(std::lround(v.center.x * v.pixelsPerUnit));
   v.originY = v.targetHeight / 2 + static_cast<int>(std::lround(v.center.y * v.pixelsPerUnit));
   return v;

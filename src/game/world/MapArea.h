@@ -5,11 +5,13 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/tiles/BoundsInt.h"
 #include "game/core/Hook.h"
 
 namespace engine {
+struct CameraBounds;
 class Tilemap;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -30,6 +32,7 @@ class MapArea : public engine::Component {
   bool doesUseLighting = true;
   bool isInside = false;
   std::string music;
+  engine::BoundsInt bounds;  // the map's cells in world cells
   std::vector<engine::Ref<MapArea>> mapsToLoad;
   engine::Ref<engine::GameObject> NPCParent;
   engine::Ref<engine::GameObject> loadableParent;
@@ -45,6 +48,9 @@ class MapArea : public engine::Component {
   Hook<void(engine::GameObject&)> checkCutscene;
 
   std::vector<int> GetMapIDList() const;
+  // What the camera may show on this map: its cells, open on each side a neighbour touches.
+  engine::CameraBounds ViewBounds() const;
+  bool Contains(engine::Vec2 world) const;
   // Forage objects reset for the new day, except on the current map.
   void ResetAllLoadablesNewDay(int currMapID);
   void RefreshMapDataObjects();

@@ -150,6 +150,25 @@ Portal& MakePortal(engine::GameObject& parent, const engine::TiledObject& o,
   return portal;
 }
 
+// A finite map is its declared size at its offset; an infinite one is what its layers hold.
+engine::BoundsInt MapBounds(const engine::TiledMap& map) {
+  if (!map.infinite) return {map.offset, {map.width, map.height}};
+  engine::BoundsInt out;
+  for (const engine::TiledLayer& layer : map.layers) {
+    if (layer.kind != engine::TiledLayer::Kind::Tiles || layer.bounds.Empty()) continue;
+    if (out.Empty()) {
+      out = layer.bounds;
+      continue;
+    }
+    const int x0 = std::min(out.xMin(), layer.bounds.xMin());
+    const int y0 = std::min(out.yMin(), layer.bounds.yMin());
+    const int x1 = std::max(out.xMax(), layer.bounds.xMax());
+    const int y1 = std::max(out.yMax(), layer.bounds.yMax());
+    out = {{x0, y0}, {x1 - x0, y1 - y0}};
+  }
+  return out;
+}
+
 }  // namespace
 
 bool MapBuilder::IsKnownType(const std::string& type) {
@@ -176,6 +195,7 @@ MapArea& MapBuilder::Add(const engine::TiledMap& map, const std::string& name) {
   area.doesUseLighting = map.properties.GetBool("doesUseLighting", true);
   area.isInside = map.properties.GetBool("isInside");
   area.music = map.properties.GetString("music");
+  area.bounds = MapBounds(map);
   engine::GameObject& tiles = root.CreateChild("Tiles");
   area.mapParent = engine::Ref<engine::GameObject>(tiles);
   for (engine::Tilemap* layer : engine::TiledMapBuilder::Build(map, tiles)) {

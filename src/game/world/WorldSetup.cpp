@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/app/AppServices.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/NumberText.h"
 #include "engine/data/DataNode.h"
 #include "engine/data/JsonWriter.h"
 #include "engine/input/Input.h"
@@ -18,6 +19,7 @@
 #include "engine/render/RenderWorld.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/tiles/Tilemap.h"
 #include "game/core/GameController.h"
 #include "game/core/Helpers.h"
 #include "game/world/Character.h"
@@ -25,6 +27,7 @@
 #include "game/world/GameLayers.h"
 #include "game/world/MapArea.h"
 #include "game/world/MapBuilder.h"
+#include "game/world/MapLoader.h"
 #include "game/world/MapManager.h"
 #include "game/world/PlayerController.h"
 #include "game/world/PlayerMovement.h"
@@ -36,6 +39,7 @@ namespace {
 
 constexpr float kBodySize = 0.8f;
 constexpr float kPlayerLightRadius = 3.f;
+constexpr float kArrivalClearance = 0.3f;
 
 void AddFigure(engine::GameObject& o, const std::string& frames, int count) {
   auto& ren = o.AddComponent<engine::SpriteRenderer>();
@@ -86,13 +90,14 @@ PlayerController& BuildPlayer(engine::Engine& engine, engine::Vec2 at, bool grid
   return player;
 }
 
-void BuildCamera(engine::Engine& engine, PlayerController& player) {
+engine::Camera& BuildCamera(engine::Engine& engine, PlayerController& player) {
   engine::GameObject& o = engine.CreateObject("Main Camera");
   auto& cam = o.AddComponent<engine::Camera>();
   cam.target = engine::Ref<engine::GameObject>(player.gameObject());
   cam.SnapToTarget();
   o.AddComponent<engine::PixelPerfectCamera>().SetReference(
       engine::PixelPerfectCamera::ReferenceFor(engine.app().platformType()));
+  return cam;
 }
 
 Character& BuildFollower(engine::Engine& engine, PlayerController& player) {
@@ -187,10 +192,14 @@ void PlugStepSounds(engine::Engine& engine, PlayerController& player) {
   };
 }
 
-void PlugMaps(GameController& controller, MapManager& maps, PlayerController& player) {
+// The camera keeps to the current map, except towards a neighbour shown beside it.
+void PlugMaps(GameController& controller, MapManager& maps, PlayerController& player,
+              engine::Camera& camera) {
   engine::Ref<MapManager> m(maps);
   engine::Ref<PlayerController> p(player);
-  maps.onMapChanged = [p](MapArea& area) {
+  engine::Ref<engine::Camera> cam(camera);
+  maps.onMapChanged = [p, cam](MapArea& area) {
+    if (cam) cam->bounds = area.ViewBounds();
     if (!p) return;
     p->currentMapArea = engine::Ref<MapArea>(area);
     p->currMapID = area.mapID;
@@ -215,14 +224,62 @@ void PlugMaps(GameController& controller, MapManager& maps, PlayerController& pl
   };
 }
 
-// Where a player placed on a map without a position stands: beside the map's first way in,
-// as if they had just arrived through it.
-engine::Vec2 ArrivalPoint(MapManager& maps, int mapId) {
+// A tile the player may stand on: nothing solid, no water, no way out underfoot.
+bool FreeCell(engine::Engine& engine, const MapArea& map, engine::Vec2i cell) {
+  if (!map.bounds.Contains(cell)) return false;
+  if (map.objectMap && map.objectMap->HasTile(cell)) return false;
+  const GameLayers& l = *GameLayers::i;
+  const engine::LayerMask mask =
+      l.ColliderLayers() | l.interactWalkLayer | l.waterLayer | l.ledgeLayer | l.MapLoaderLayers();
+  const engine::Vec2 centre{cell.x + 0.5f, cell.y + 0.5f};
+  return !engine.physics().OverlapCircle(centre, kArrivalClearance, mask);
+}
+
+// The free tile nearest to from (steps along the grid, in a fixed order); from's own tile when the
+// map has none within reach.
+engine::Vec2 FreeCellNear(engine::Engine& engine, const MapArea& map, engine::Vec2 from) {
+  const engine::Vec2i start = Helpers::VecToVecInt2(from);
+  const int reach = map.bounds.size.x + map.bounds.size.y;
+  for (int r = 0; r <= reach; ++r) {
+    for (int dy = -r; dy <= r; ++dy) {
+      const int k = r - std::abs(dy);
+      for (int dx : {-k, k}) {
+        const engine::Vec2i cell{start.x + dx, start.y + dy};
+        if (FreeCell(engine, map, cell)) return {cell.x + 0.5f, cell.y + 0.5f};
+        if (k == 0) break;
+      }
+    }
+  }
+  return {start.x + 0.5f, start.y + 0.5f};
+}
+
+// Where a player placed on a map without a position stands: beside the map's first door, as
+// if they had just come through it; on a map without one, on a free tile beside its first
+// map loader, or else nearest its centre.
+engine::Vec2 ArrivalPoint(engine::Engine& engine, MapManager& maps, int mapId) {
   if (mapId == 0) return kNewGameSpawn;
+  MapArea& map = *maps.MapAt(mapId);
   std::vector<Portal*> portals;
-  if (MapArea* map = maps.MapAt(mapId)) map->gameObject().GetComponentsInChildren(portals);
-  if (portals.empty()) return kNewGameSpawn;
-  return portals.front()->gameObject().Position() + Portal::SpawnOffset(portals.front()->spawnDir);
+  map.gameObject().GetComponentsInChildren(portals);
+  if (!portals.empty())
+    return portals.front()->gameObject().Position() +
+           Portal::SpawnOffset(portals.front()->spawnDir);
+  std::vector<MapLoader*> loaders;
+  map.gameObject().GetComponentsInChildren(loaders);
+  if (!loaders.empty()) return FreeCellNear(engine, map, loaders.front()->gameObject().Position());
+  const engine::BoundsInt& b = map.bounds;
+  return FreeCellNear(engine, map, {b.xMin() + b.size.x / 2.f, b.yMin() + b.size.y / 2.f});
+}
+
+// A tester's --pos must lie on the map it names.
+void CheckOnMap(const MapArea& map, engine::Vec2 at) {
+  if (map.Contains(at)) return;
+  const engine::BoundsInt& b = map.bounds;
+  throw engine::ContentError("position " + engine::FormatFloat(at.x) + "," +
+                             engine::FormatFloat(at.y) + " is not on map " +
+                             std::to_string(map.mapID) + " \"" + map.gameObject().name + "\" (x " +
+                             std::to_string(b.xMin()) + " to " + std::to_string(b.xMax()) + ", y " +
+                             std::to_string(b.yMin()) + " to " + std::to_string(b.yMax()) + ")");
 }
 
 void LoadInputAndArt(engine::Engine& engine, const std::string& contentDir) {
@@ -244,13 +301,15 @@ bool CreateWorld(engine::Engine& engine, GameController& controller, const World
     if (!maps.MapAt(options.mapId))
       throw engine::ContentError("no map with id " + std::to_string(options.mapId) + " in " +
                                  options.contentDir + "/maps/world.json");
-    engine::Vec2 start = options.position ? *options.position : ArrivalPoint(maps, options.mapId);
+    if (options.position) CheckOnMap(*maps.MapAt(options.mapId), *options.position);
+    engine::Vec2 start =
+        options.position ? *options.position : ArrivalPoint(engine, maps, options.mapId);
     PlayerController& player = BuildPlayer(engine, start, options.gridMovement);
+    engine::Camera& camera = BuildCamera(engine, player);
     PlugMapMusic(engine, maps);
     PlugStepSounds(engine, player);
-    PlugMaps(controller, maps, player);
+    PlugMaps(controller, maps, player, camera);
     maps.ChangeMap(options.mapId);
-    BuildCamera(engine, player);
     out = World{};
     out.root = engine::Ref<engine::GameObject>(maps.gameObject());
     out.map = maps.currMapArea;
