@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/data/DataNode.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tiles/TiledMapLoader.h"
 #include "game/world/GameLayers.h"
@@ -145,6 +146,35 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(MapContent, SoundMapsBuild) {
   EXPECT_EQ(BuildError({MapText(kGoodPortal, "1"), MapText("", "0")}), "");
+}
+
+TEST(MapContent, TheViewOpensOnlyTowardsAMapBeside) {
+  engine::Engine engine;
+  engine.CreateObject("Layers").AddComponent<game::GameLayers>();
+  engine::GameObject& holder = engine.CreateObject("MapHolder");
+  game::MapBuilder builder(engine, holder);
+  builder.AddWorld(kMaps);
+  builder.Link();
+  auto bounds = [&](int id) {
+    return holder.Child(static_cast<size_t>(id))->GetComponent<game::MapArea>()->ViewBounds();
+  };
+  struct Case {
+    int map;
+    bool left, right, bottom, top;
+  };
+  // Home has the route east and the farm north; the route has home and town either side;
+  // the houses stand alone.
+  for (const Case& c : {Case{0, false, true, false, true}, Case{1, true, true, false, false},
+                        Case{2, true, false, false, false}, Case{5, false, false, false, false},
+                        Case{6, false, false, false, false}}) {
+    const engine::CameraBounds b = bounds(c.map);
+    EXPECT_EQ(b.openLeft, c.left) << c.map;
+    EXPECT_EQ(b.openRight, c.right) << c.map;
+    EXPECT_EQ(b.openBottom, c.bottom) << c.map;
+    EXPECT_EQ(b.openTop, c.top) << c.map;
+  }
+  EXPECT_EQ(bounds(5).min, (engine::Vec2{200, 0}));
+  EXPECT_EQ(bounds(5).max, (engine::Vec2{210, 8}));
 }
 
 }  // namespace
