@@ -21,7 +21,7 @@ SdlUiRenderer::SdlUiRenderer(SDL_Renderer* renderer, const SdlTextures& textures
       atlas_(renderer, fontPath),
       measurer_(atlas_),
       images_(renderer, textures),
-      texts_(atlas_) {}
+      texts_(renderer, atlas_) {}
 
 SdlUiRenderer::~SdlUiRenderer() {
   // The ui must not measure with a font that is gone.
@@ -49,7 +49,8 @@ void SdlUiRenderer::Draw(engine::Engine& engine, const SdlView& view) {
   for (engine::Canvas* c : ui.canvases()) {
     if (!c->IsNested()) DrawCanvas(engine, *c);
   }
-  atlas_.Upload();  // glyphs first met this frame show from the next one
+  atlas_.Upload();
+  texts_.EndFrame();
   textures_.ResetModulation();
 }
 

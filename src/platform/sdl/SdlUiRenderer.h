@@ -39,6 +39,8 @@ class SdlUiRenderer {
 
   bool HasFont() const { return atlas_.HasFont(); }
   const std::string& fontError() const { return atlas_.error(); }
+  const SdlTextAtlas& atlas() const { return atlas_; }
+  const SdlUiTexts& texts() const { return texts_; }
   SDL_Color focusColor{255, 214, 64, 255};
 
  private:
