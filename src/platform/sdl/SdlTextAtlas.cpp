@@ -102,8 +102,8 @@ SdlTextAtlas::SurfacePtr SdlTextAtlas::RenderCell(char32_t codepoint) const {
                                                 SDL_PIXELFORMAT_ARGB8888));
   if (!out) return nullptr;
   for (int y = 0; y < h; ++y) {
-    auto* row = static_cast<Uint32*>(
-        static_cast<void*>(static_cast<Uint8*>(out->pixels) + y * out->pitch));
+    auto* row =
+        static_cast<Uint32*>(static_cast<void*>(static_cast<Uint8*>(out->pixels) + y * out->pitch));
     for (int x = 0; x < w; ++x) {
       int sx = std::min(2 * x + phaseX_, s->w - 1), sy = std::min(2 * y + phaseY_, s->h - 1);
       row[x] = Ink(*s, sx, sy) ? 0xFFFFFFFFu : 0u;

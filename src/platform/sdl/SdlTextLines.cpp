@@ -41,10 +41,9 @@ bool SdlTextLines::Matches(const Line& cached, const engine::UiText& text,
                            int scale) const {
   const engine::TextLine& l = layout.lines()[static_cast<size_t>(line)];
   return cached.texture && cached.first == l.first && cached.count == l.count &&
-         cached.revealed == revealed && cached.scale == scale &&
-         cached.fontSize == text.fontSize && SameRgb(cached.color, text.color) &&
-         SameRgb(cached.tint, text.tint) && cached.outline == text.outline &&
-         cached.text == text.text;
+         cached.revealed == revealed && cached.scale == scale && cached.fontSize == text.fontSize &&
+         SameRgb(cached.color, text.color) && SameRgb(cached.tint, text.tint) &&
+         cached.outline == text.outline && cached.text == text.text;
 }
 
 void SdlTextLines::Draw(const engine::UiText& text, const engine::TextLayout& layout, int line,
@@ -61,8 +60,8 @@ void SdlTextLines::Draw(const engine::UiText& text, const engine::TextLayout& la
   SDL_RenderCopy(renderer_, cached.texture.get(), nullptr, &dst);
 }
 
-void SdlTextLines::Build(Line& cached, const engine::UiText& text,
-                         const engine::TextLayout& layout, int line, int revealed, int scale) {
+void SdlTextLines::Build(Line& cached, const engine::UiText& text, const engine::TextLayout& layout,
+                         int line, int revealed, int scale) {
   const engine::TextLine& l = layout.lines()[static_cast<size_t>(line)];
   cached.text = text.text;
   cached.first = l.first;

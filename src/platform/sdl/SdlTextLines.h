@@ -48,7 +48,8 @@ class SdlTextLines {
   };
   struct KeyHash {
     size_t operator()(const Key& k) const {
-      return std::hash<const void*>()(k.owner) ^ (static_cast<size_t>(k.line) * 0x9e3779b97f4a7c15u);
+      return std::hash<const void*>()(k.owner) ^
+             (static_cast<size_t>(k.line) * 0x9e3779b97f4a7c15u);
     }
   };
   struct Line {

@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlUiRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Engine.h"
 #include "engine/ui/Canvas.h"
@@ -13,6 +14,13 @@
 #include "platform/sdl/SdlTextures.h"
 
 namespace platform {
+
+namespace {
+SDL_Color ToSdl(engine::Color c) {
+  auto ch = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); };
+  return {ch(c.r), ch(c.g), ch(c.b), ch(c.a)};
+}
+}  // namespace
 
 SdlUiRenderer::SdlUiRenderer(SDL_Renderer* renderer, const SdlTextures& textures,
                              const std::string& fontPath)
@@ -105,7 +113,7 @@ void SdlUiRenderer::DrawFocus(engine::Engine& engine, const engine::Canvas& canv
   const engine::UiRectF& w = r->worldRect();
   float scale = canvas.scaleFactor();
   images_.Outline(SdlUiImages::ToWindow(w.x, w.y, w.width, w.height, scale),
-                  static_cast<int>(std::max(1.f, scale)), focusColor);
+                  static_cast<int>(std::max(1.f, scale)), ToSdl(focusColor));
 }
 
 // Nested viewports clip to what both let through.

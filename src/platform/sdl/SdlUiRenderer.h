@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "engine/ui/UiPalette.h"
 #include "platform/sdl/SdlTextAtlas.h"
 #include "platform/sdl/SdlTextMeasurer.h"
 #include "platform/sdl/SdlUiImages.h"
@@ -41,7 +42,7 @@ class SdlUiRenderer {
   const std::string& fontError() const { return atlas_.error(); }
   const SdlTextAtlas& atlas() const { return atlas_; }
   const SdlUiTexts& texts() const { return texts_; }
-  SDL_Color focusColor{255, 214, 64, 255};
+  engine::Color focusColor = engine::palette::focus;
 
  private:
   void DrawCanvas(engine::Engine& engine, engine::Canvas& canvas);
