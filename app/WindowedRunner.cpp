@@ -4,8 +4,11 @@
 
 #include <cstdio>
 #include <ctime>
+#include <fstream>
+#include <sstream>
 
 #include "app/GameSetup.h"
+#include "app/ScriptPlayer.h"
 #include "app/StateDump.h"
 #include "engine/Engine.h"
 #include "engine/render/RenderWorld.h"
@@ -41,6 +44,34 @@ int Fail(const std::string& message) {
   return 2;
 }
 
+// A screenshot of a moment of play: the input script runs first, one frame at a time, then
+// the frames asked for.
+bool PlayScript(const Options& options, engine::Engine& engine, platform::SdlPlatform& sdl,
+                StateDump& dump, std::string& error) {
+  if (options.inputFile.empty()) return true;
+  std::ifstream in(options.inputFile);
+  if (!in) {
+    error = "cannot read the input script " + options.inputFile;
+    return false;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  platform::InputScript script =
+      platform::ParseInputScript(text.str(), options.inputFile, ScriptPlayer::IsKeyName);
+  if (!script.ok()) {
+    error = script.error;
+    return false;
+  }
+  ScriptPlayer player(engine, [&] { sdl.Run(engine, 1); });
+  std::string ignored;
+  auto dumpAt = [&](const std::string& file) { return dump.WriteFile(file, ignored); };
+  if (!player.Play(script, dumpAt, error)) {
+    error = options.inputFile + ":" + error;
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 int RunWindowed(const Options& options) {
@@ -59,8 +90,12 @@ int RunWindowed(const Options& options) {
     if (!game.Start(dump, error)) {
       code = Fail(error);
     } else if (!options.screenshotFile.empty()) {
-      sdl.Run(engine, options.frames > 0 ? options.frames : 1);
-      if (!sdl.SaveScreenshot(options.screenshotFile)) code = Fail("cannot write the screenshot");
+      if (!PlayScript(options, engine, sdl, dump, error)) {
+        code = Fail(error);
+      } else {
+        sdl.Run(engine, options.frames > 0 ? options.frames : 1);
+        if (!sdl.SaveScreenshot(options.screenshotFile)) code = Fail("cannot write the screenshot");
+      }
     } else {
       sdl.Run(engine, options.frames);
     }

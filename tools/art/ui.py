@@ -176,6 +176,16 @@ def icon(kind):
         cv.frame(3, 1, 6, 5, "mist")
     elif kind == "arrow_down":
         cv.poly([(2, 3), (10, 3), (6, 9)], "white")
+    elif kind == "run":
+        # a boot with speed lines behind it
+        cv.rect(5, 2, 3, 6, "white")
+        cv.rect(5, 7, 6, 3, "white")
+        cv.hline(5, 10, 10, "stone")
+        for y in (3, 6, 9):
+            cv.hline(1, 3, y, "ice")
+    elif kind == "menu":
+        for y in (2, 5, 8):
+            cv.rect(2, y, 8, 2, "white")
     elif kind == "bag":
         cv.ellipse(6, 7, 5, 4.5, "tan")
         cv.frame(4, 1, 4, 3, "wood")
@@ -329,16 +339,18 @@ def build():
         a.add("ui_dpad_" + d, dpad(d))
     a.add("ui_stick_base", stick(True))
     a.add("ui_stick_knob", stick(False))
-    a.add("ui_button_a", round_button(24, "red", "A"))
-    a.add("ui_button_a_pressed", round_button(24, "wine", "A", True))
-    a.add("ui_button_b", round_button(24, "blue", "B"))
-    a.add("ui_button_b_pressed", round_button(24, "navy", "B", True))
-    a.add("ui_button_menu", round_button(16, "slate"))
+    # The buttons carry icons drawn over them, not letters.
+    a.add("ui_button_a", round_button(24, "red"))
+    a.add("ui_button_a_pressed", round_button(24, "wine", pressed=True))
+    a.add("ui_button_b", round_button(24, "blue"))
+    a.add("ui_button_b_pressed", round_button(24, "navy", pressed=True))
+    a.add("ui_button_menu", round_button(20, "slate"))
+    a.add("ui_button_menu_pressed", round_button(20, "night", pressed=True))
     a.add("ui_hotbar_slot", panel(20, "night", "slate", "ink", 0), border=(4, 4, 4, 4))
     a.add("ui_hotbar_selected", panel(20, "slate", "gold", "ink", 0), border=(4, 4, 4, 4))
     for k in ("talk", "use", "grab", "look", "enter", "sit", "open", "heart_full", "heart_half",
               "heart_empty", "energy", "coin", "clock", "check", "cross", "lock", "arrow_down",
-              "bag", "party", "map", "gear", "save", "season_spring", "season_summer",
+              "bag", "run", "menu", "party", "map", "gear", "save", "season_spring", "season_summer",
               "season_autumn", "season_winter", "weather_sun", "weather_cloud", "weather_rain",
               "weather_snow"):
         a.add("ui_icon_" + k, icon(k))

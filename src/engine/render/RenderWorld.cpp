@@ -98,6 +98,12 @@ Color RenderWorld::GlobalLight() const {
   return {globalLightColor.r * k, globalLightColor.g * k, globalLightColor.b * k, 1};
 }
 
+Color RenderWorld::DrawnLight() const {
+  Color light = GlobalLight();
+  return {nightFloor.r + (1 - nightFloor.r) * light.r, nightFloor.g + (1 - nightFloor.g) * light.g,
+          nightFloor.b + (1 - nightFloor.b) * light.b, 1};
+}
+
 bool RenderWorld::LightingActive() const {
   Color c = GlobalLight();
   return c.r < 1 || c.g < 1 || c.b < 1;

@@ -43,6 +43,10 @@ class RenderWorld {
   Color globalLightColor = Color::White();
   Color GlobalLight() const;
   bool LightingActive() const;
+  // What the world is drawn multiplied by: the global light lifted onto a moonlit floor, so
+  // the darkest night still shows the world in dim blue (lamps add over it).
+  Color nightFloor = Color::FromRgba8(72, 84, 132);
+  Color DrawnLight() const;
 
   // Where nothing is drawn.
   Color backgroundColor = Color::Black();

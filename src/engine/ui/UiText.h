@@ -31,6 +31,9 @@ class UiText : public UiGraphic {
   int maxVisibleCharacters = -1;
   float lineSpacing = 1;
   bool richText = true;
+  // When opaque, a ring one font pixel wide around every glyph, so a label reads over any
+  // ground.
+  Color outline = Color::Clear();
 
   // The layout for this width (the rect's unscaled width), rebuilt only when the text or a
   // setting changed since the last call.

@@ -11,6 +11,8 @@ namespace {
 
 constexpr int kLightsOnBefore = 6 * 60 + 30;
 constexpr int kLightsOnFrom = 21 * 60 + 30;
+constexpr int kPlayerLightShown = 21 * 60;
+constexpr int kPlayerLightHidden = 8 * 60;
 
 bool ValidTime(int hour, int minute) {
   return hour >= 0 && hour <= 23 && minute >= 0 && minute <= 55 && minute % 5 == 0;
@@ -111,6 +113,11 @@ TimeOfDay GameClock::GetTimeOfDay() const {
 bool GameClock::LightsOn() const {
   int minutes = MinuteOfDay();
   return minutes < kLightsOnBefore || minutes >= kLightsOnFrom;
+}
+
+bool GameClock::PlayerLightShown() const {
+  const int minutes = MinuteOfDay();
+  return minutes < kPlayerLightHidden || minutes >= kPlayerLightShown;
 }
 
 float GameClock::GlobalLightIntensity() const {

@@ -48,6 +48,8 @@ class GameClock {
   DaysOfWeek Weekday() const;
   TimeOfDay GetTimeOfDay() const;
   int MinuteOfDay() const { return gameTime.x * 60 + gameTime.y; }
+  // From 21:00 until 8:00 the player's light object is shown (it shines while LightsOn).
+  bool PlayerLightShown() const;
   bool LightsOn() const;
   // The global light for the current time.
   float GlobalLightIntensity() const;

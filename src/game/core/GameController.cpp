@@ -421,6 +421,8 @@ void GameController::CheckTimeOfDay() {
 void GameController::SetLightsForTimeOfDay() {
   SetGlobalLightForTime();
   const bool lightsOn = clock.LightsOn();
+  // A game loaded or set at night shows the light the 21:00 tick would have shown.
+  hooks.player.showPlayerLight(clock.PlayerLightShown());
   hooks.player.enablePlayerLight(lightsOn);
   hooks.gameWindow.setMapLights(lightsOn);
 }

@@ -3,11 +3,13 @@
 #include <charconv>
 
 #include "engine/Engine.h"
+#include "engine/app/AppServices.h"
 #include "engine/data/JsonWriter.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiPalette.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiText.h"
 #include "game/core/Fader.h"
@@ -27,12 +29,17 @@ engine::GameObject& MakeCanvas(engine::Engine& engine, const char* name, int sor
   return object;
 }
 
-engine::UiText& MakeLabel(engine::GameObject& parent, const char* name, engine::Vec2 offset) {
+// Top right; on a round watch face, whose corners are cut, top centre inside the circle.
+engine::UiText& MakeLabel(engine::GameObject& parent, const char* name, float row, bool watch) {
   engine::GameObject& object = parent.CreateChild(name);
-  object.AddComponent<engine::UiRect>().Place({1, 0}, {80, 14}, offset);
+  object.AddComponent<engine::UiRect>().Place(watch ? engine::Vec2{0.5f, 0} : engine::Vec2{1, 0},
+                                              {80, 14},
+                                              {watch ? 0.f : -4.f, row + (watch ? 22 : 4)});
   auto& label = object.AddComponent<engine::UiText>();
   label.fontSize = 12;
-  label.alignment = engine::TextAlign::Right;
+  label.color = engine::palette::labelText;
+  label.outline = engine::palette::labelOutline;
+  label.alignment = watch ? engine::TextAlign::Center : engine::TextAlign::Right;
   label.wrap = false;
   return label;
 }
@@ -62,8 +69,9 @@ GameController& CreateGameCore(engine::Engine& engine) {
   controller.UseEngineAudio();
   controller.fader = engine::Ref<Fader>(MakeFader(engine));
   engine::GameObject& clockCanvas = MakeCanvas(engine, "ClockCanvas", kClockCanvasOrder);
-  controller.timeLabel = engine::Ref<engine::UiText>(MakeLabel(clockCanvas, "TimeText", {-4, 4}));
-  controller.dateLabel = engine::Ref<engine::UiText>(MakeLabel(clockCanvas, "DateText", {-4, 18}));
+  const bool watch = engine.app().platformType() == engine::PlatformType::Watch;
+  controller.timeLabel = engine::Ref<engine::UiText>(MakeLabel(clockCanvas, "TimeText", 0, watch));
+  controller.dateLabel = engine::Ref<engine::UiText>(MakeLabel(clockCanvas, "DateText", 14, watch));
   return controller;
 }
 

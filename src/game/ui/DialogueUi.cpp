@@ -1,6 +1,7 @@
 #include "game/ui/DialogueUi.h"
 
 #include "engine/Engine.h"
+#include "engine/app/AppServices.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/data/JsonWriter.h"
 #include "engine/render/SpriteRenderer.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiPalette.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiText.h"
 #include "engine/ui/UiVerticalList.h"
@@ -17,6 +19,7 @@
 #include "game/story/ChoiceText.h"
 #include "game/story/DialogueHooks.h"
 #include "game/story/DialogueManager.h"
+#include "game/ui/NamePlate.h"
 #include "game/ui/OutputWindow.h"
 
 namespace game {
@@ -28,6 +31,24 @@ constexpr int kOutputCanvasOrder = 60;
 constexpr float kSmallFont = 10;
 constexpr float kTextFont = 12;
 const engine::Color kFocusTint{1.f, 0.9f, 0.45f, 1.f};
+
+// The dialogue box per layout. A round watch face cuts the corners of its square screen, so
+// there the box is narrower and sits at the top, inside the inscribed circle and clear of
+// the controls at the bottom.
+struct DialogLayout {
+  engine::Vec2 anchor;  // also the pivot
+  engine::Vec2 size;
+  engine::Vec2 offset;
+  engine::Vec2 choiceAnchor;
+  engine::Vec2 choiceOffset;
+};
+
+DialogLayout DialogLayoutFor(engine::PlatformType type) {
+  if (type == engine::PlatformType::Watch) {
+    return {{0.5f, 0}, {220, 60}, {0, 58}, {0.5f, 0}, {56, 122}};
+  }
+  return {{0.5f, 1}, {304, 52}, {0, -4}, {1, 1}, {-8, -60}};
+}
 
 engine::GameObject& MakeCanvas(engine::Engine& engine, const char* name, int sortOrder) {
   engine::GameObject& object = engine.CreateObject(name);
@@ -44,11 +65,12 @@ engine::UiImage& AddPanel(engine::GameObject& object, const char* sprite) {
 }
 
 engine::UiText& AddLabel(engine::GameObject& parent, const char* name, float fontSize,
-                         engine::UiPadding insets) {
+                         engine::UiPadding insets, engine::Color color) {
   engine::GameObject& object = parent.CreateChild(name);
   object.AddComponent<engine::UiRect>().Stretch(insets);
   auto& label = object.AddComponent<engine::UiText>();
   label.fontSize = fontSize;
+  label.color = color;
   return label;
 }
 
@@ -59,15 +81,16 @@ ChoiceText& MakeChoiceButton(engine::GameObject& box, int index) {
   auto& button = object.AddComponent<engine::UiButton>();
   button.highlightedTint = kFocusTint;
   auto& choice = object.AddComponent<ChoiceText>();
-  engine::UiText& label = AddLabel(object, "Label", kSmallFont, {6, 2, 4, 1});
+  engine::UiText& label =
+      AddLabel(object, "Label", kSmallFont, {6, 2, 4, 1}, engine::palette::buttonText);
   label.wrap = false;
   choice.text = engine::Ref<engine::UiText>(label);
   return choice;
 }
 
-ChoiceBox& MakeChoiceBox(engine::GameObject& canvas, int buttons) {
+ChoiceBox& MakeChoiceBox(engine::GameObject& canvas, int buttons, const DialogLayout& layout) {
   engine::GameObject& object = canvas.CreateChild("ChoiceBox");
-  object.AddComponent<engine::UiRect>().Place({1, 1}, {96, 0}, {-8, -60});
+  object.AddComponent<engine::UiRect>().Place(layout.choiceAnchor, {96, 0}, layout.choiceOffset);
   AddPanel(object, "ui_panel");
   auto& list = object.AddComponent<engine::UiVerticalList>();
   list.padding = {4, 4, 4, 4};
@@ -86,10 +109,25 @@ ChoiceBox& MakeChoiceBox(engine::GameObject& canvas, int buttons) {
   return box;
 }
 
+// The speaker's name on a tab over the box's top edge, so the text starts at the top.
+engine::UiText& MakeNamePlate(engine::GameObject& box) {
+  engine::GameObject& tab = box.CreateChild("NamePlate");
+  tab.AddComponent<engine::UiRect>().Place({0, 0}, {96, 16}, {6, -13});
+  auto& image = AddPanel(tab, "ui_panel");
+  engine::UiText& name =
+      AddLabel(tab, "Name", kSmallFont, {6, 4, 6, 1}, engine::palette::buttonText);
+  name.wrap = false;
+  auto& plate = tab.AddComponent<NamePlate>();
+  plate.label = engine::Ref<engine::UiText>(name);
+  plate.plate = engine::Ref<engine::UiImage>(image);
+  return name;
+}
+
 // The box itself is the on-screen button that goes on, so a tap anywhere on it counts.
-engine::GameObject& MakeDialogBox(engine::GameObject& canvas, DialogueManager& dialogue) {
+engine::GameObject& MakeDialogBox(engine::GameObject& canvas, DialogueManager& dialogue,
+                                  const DialogLayout& layout) {
   engine::GameObject& box = canvas.CreateChild("DialogBox");
-  box.AddComponent<engine::UiRect>().Place({0.5f, 1}, {304, 52}, {0, -4});
+  box.AddComponent<engine::UiRect>().Place(layout.anchor, layout.size, layout.offset);
   AddPanel(box, "ui_dialog");
   auto& button = box.AddComponent<engine::UiButton>();
   button.navigation = engine::NavMode::None;
@@ -101,10 +139,10 @@ engine::GameObject& MakeDialogBox(engine::GameObject& canvas, DialogueManager& d
   auto& source = box.AddComponent<engine::AudioSource>();
   source.clip = DialogueManager::kTypingClip;
   dialogue.audioSource = engine::Ref<engine::AudioSource>(source);
-  dialogue.dialogName =
-      engine::Ref<engine::UiText>(AddLabel(box, "Name", kSmallFont, {8, 4, 8, 36}));
-  dialogue.dialogText =
-      engine::Ref<engine::UiText>(AddLabel(box, "Text", kTextFont, {8, 16, 8, 4}));
+  dialogue.dialogName = engine::Ref<engine::UiText>(MakeNamePlate(box));
+  engine::UiText& text =
+      AddLabel(box, "Text", kTextFont, {8, 5, 8, 4}, engine::palette::dialogText);
+  dialogue.dialogText = engine::Ref<engine::UiText>(text);
   box.SetActive(false);
   return box;
 }
@@ -123,7 +161,8 @@ OutputWindow& MakeOutputWindow(engine::Engine& engine) {
   engine::GameObject& back = object.CreateChild("BackFader");
   back.AddComponent<engine::UiRect>().Stretch();
   AddPanel(back, "ui_panel_dark");
-  engine::UiText& label = AddLabel(object, "Text", kSmallFont, {6, 4, 6, 2});
+  engine::UiText& label =
+      AddLabel(object, "Text", kSmallFont, {6, 4, 6, 2}, engine::palette::darkPanelText);
   label.alignment = engine::TextAlign::Center;
   label.verticalAlignment = engine::TextVerticalAlign::Middle;
   label.wrap = false;
@@ -159,8 +198,9 @@ DialogueUi CreateDialogueUi(engine::Engine& engine, GameController& controller,
   dialogue.settings = options.settings;
   dialogue.playerName = NameSource(options, controller);
   dialogue.ApplyTextSpeed();
-  dialogue.dialogBox = engine::Ref<engine::GameObject>(MakeDialogBox(canvas, dialogue));
-  dialogue.choiceBox = engine::Ref<ChoiceBox>(MakeChoiceBox(canvas, options.choiceButtons));
+  const DialogLayout layout = DialogLayoutFor(engine.app().platformType());
+  dialogue.dialogBox = engine::Ref<engine::GameObject>(MakeDialogBox(canvas, dialogue, layout));
+  dialogue.choiceBox = engine::Ref<ChoiceBox>(MakeChoiceBox(canvas, options.choiceButtons, layout));
   dialogue.talkBubbles = engine::Ref<engine::GameObject>(MakeTalkBubble(engine));
   ConnectDialogue(dialogue, controller);
   OutputWindow& output = MakeOutputWindow(engine);

@@ -10,10 +10,13 @@
 #include "engine/ui/OnScreenDPad.h"
 #include "engine/ui/OnScreenStick.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiPalette.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiSystem.h"
 #include "game/core/GameController.h"
+#include "game/core/GameState.h"
 #include "game/ui/CustomCanvasScaler.h"
+#include "game/ui/PressedLook.h"
 #include "game/world/PlayerController.h"
 #include "game/world/PlayerMovement.h"
 
@@ -23,14 +26,89 @@ namespace {
 
 constexpr float kPadSize = 48;
 constexpr float kButtonSize = 24;
+constexpr float kSmallButton = 20;
+constexpr float kIconSize = 12;
 constexpr float kMargin = 8;
 
-engine::GameObject& Widget(engine::GameObject& parent, const char* name, engine::Vec2 anchor,
-                           engine::Vec2 size, engine::Vec2 offset, const char* sprite) {
+// Where each control sits: an anchor on the screen (also the control's pivot) and an
+// offset from it, in the canvas's reference pixels.
+struct Spot {
+  engine::Vec2 anchor;
+  engine::Vec2 offset;
+};
+
+struct ControlsLayout {
+  Spot pad, interact, run, menu, bag;
+};
+
+// A round watch face shows only the circle inscribed in its square screen, so there every
+// control is placed around the centre, inside that circle.
+ControlsLayout LayoutFor(engine::PlatformType type) {
+  if (type == engine::PlatformType::Watch) {
+    const engine::Vec2 c{0.5f, 0.5f};
+    return {{c, {-80, 72}}, {c, {92, 62}}, {c, {62, 92}}, {c, {-96, -64}}, {c, {96, -64}}};
+  }
+  return {{{0, 1}, {kMargin, -kMargin}},
+          {{1, 1}, {-kMargin, -kMargin}},
+          {{1, 1}, {-2 * kMargin - kButtonSize, -kMargin}},
+          {{0, 0}, {kMargin, kMargin}},
+          {{0, 0}, {2 * kMargin + kSmallButton, kMargin}}};
+}
+
+engine::GameObject& Widget(engine::GameObject& parent, const char* name, Spot spot,
+                           engine::Vec2 size, const char* sprite) {
   engine::GameObject& o = parent.CreateChild(name);
-  o.AddComponent<engine::UiRect>().Place(anchor, size, offset);
+  o.AddComponent<engine::UiRect>().Place(spot.anchor, size, spot.offset);
   o.AddComponent<engine::UiImage>().sprite = sprite;
   return o;
+}
+
+engine::UiImage& Icon(engine::GameObject& button, const char* sprite) {
+  engine::GameObject& icon =
+      Widget(button, "Icon", {{0.5f, 0.5f}, {}}, {kIconSize, kIconSize}, sprite);
+  return *icon.GetComponent<engine::UiImage>();
+}
+
+// A round button whose sprite shows it held; the tint stays plain so the sprite says it.
+engine::OnScreenButton& Button(engine::GameObject& root, const char* name, Spot spot, float size,
+                               const char* sprite, const char* pressed, const char* control) {
+  engine::GameObject& o = Widget(root, name, spot, {size, size}, sprite);
+  auto& button = o.AddComponent<engine::OnScreenButton>();
+  button.control = control;
+  button.pressedTint = engine::Color::White();
+  auto& look = o.AddComponent<PressedLook>();
+  look.image = engine::Ref<engine::UiImage>(*o.GetComponent<engine::UiImage>());
+  look.normal = sprite;
+  look.pressed = pressed;
+  look.button = engine::Ref<engine::UiSelectable>(button);
+  return button;
+}
+
+engine::GameObject& MakeDPad(engine::GameObject& root, Spot spot) {
+  engine::GameObject& pad = Widget(root, "DPad", spot, {kPadSize, kPadSize}, "ui_dpad");
+  auto& widget = pad.AddComponent<engine::OnScreenDPad>();
+  widget.control = PlayerMovement::kDPadControl;
+  widget.pressedTint = engine::Color::White();
+  auto& look = pad.AddComponent<PressedLook>();
+  look.image = engine::Ref<engine::UiImage>(*pad.GetComponent<engine::UiImage>());
+  look.normal = "ui_dpad";
+  look.arms = {"ui_dpad_up", "ui_dpad_down", "ui_dpad_left", "ui_dpad_right"};
+  look.dPad = engine::Ref<engine::OnScreenDPad>(widget);
+  return pad;
+}
+
+// The same as the keys in free roam: Escape opens the menu, Tab the menu on the bag.
+void WireMenus(engine::OnScreenButton& menu, engine::OnScreenButton& bag,
+               GameController& controller) {
+  engine::Ref<GameController> gc(controller);
+  menu.OnClick.Subscribe([gc] {
+    if (gc && gc->state == GameState::FreeRoam) gc->hooks.gameWindow.openMenu();
+  });
+  bag.OnClick.Subscribe([gc] {
+    if (!gc || gc->state != GameState::FreeRoam) return;
+    gc->hooks.gameWindow.openMenu();
+    gc->hooks.gameWindow.openBagMenu(false);
+  });
 }
 
 }  // namespace
@@ -50,7 +128,7 @@ void OnScreenControls::SetInteractImage(const std::string& sprite) {
 void OnScreenControls::SetInteractHeldColor(bool locked) {
   if (auto* image =
           interactButton ? interactButton->gameObject().GetComponent<engine::UiImage>() : nullptr)
-    image->color = locked ? engine::Color{1, 0.92f, 0.016f, 1} : engine::Color::White();
+    image->color = locked ? engine::palette::heldTint : engine::Color::White();
 }
 
 OnScreenControls& CreateOnScreenControls(engine::Engine& engine, GameController& controller,
@@ -60,36 +138,36 @@ OnScreenControls& CreateOnScreenControls(engine::Engine& engine, GameController&
   root.AddComponent<engine::Canvas>().sortOrder = 10;
   root.AddComponent<CustomCanvasScaler>();
   auto& controls = root.AddComponent<OnScreenControls>();
-
-  engine::GameObject& pad = Widget(root, "DPad", {0, 1}, {kPadSize, kPadSize},
-                                   {kMargin + kPadSize / 2, -kMargin - kPadSize / 2}, "ui_dpad");
-  pad.AddComponent<engine::OnScreenDPad>().control = PlayerMovement::kDPadControl;
-  controls.dPad = engine::Ref<engine::GameObject>(pad);
+  const ControlsLayout layout = LayoutFor(engine.app().platformType());
+  controls.dPad = engine::Ref<engine::GameObject>(MakeDPad(root, layout.pad));
 
   engine::GameObject& stick =
-      Widget(root, "JoyStick", {0, 1}, {kPadSize, kPadSize},
-             {kMargin + kPadSize / 2, -kMargin - kPadSize / 2}, "ui_stick_base");
+      Widget(root, "JoyStick", layout.pad, {kPadSize, kPadSize}, "ui_stick_base");
   auto& stickWidget = stick.AddComponent<engine::OnScreenStick>();
-  engine::GameObject& knob = Widget(stick, "Knob", {0.5f, 0.5f}, {16, 16}, {}, "ui_stick_knob");
+  engine::GameObject& knob = Widget(stick, "Knob", {{0.5f, 0.5f}, {}}, {16, 16}, "ui_stick_knob");
   stickWidget.knob = engine::Ref<engine::UiRect>(knob.GetComponent<engine::UiRect>());
   controls.joyStick = engine::Ref<engine::GameObject>(stick);
 
-  engine::GameObject& interact =
-      Widget(root, "Interact", {1, 1}, {kButtonSize, kButtonSize},
-             {-kMargin - kButtonSize / 2, -kMargin - kButtonSize / 2}, "ui_button_a");
-  auto& interactButton = interact.AddComponent<engine::OnScreenButton>();
-  interactButton.control = OnScreenControls::kInteractControl;
-  engine::GameObject& icon =
-      Widget(interact, "Icon", {0.5f, 0.5f}, {16, 16}, {}, PlayerController::kUseIcon);
+  auto& interactButton = Button(root, "Interact", layout.interact, kButtonSize, "ui_button_a",
+                                "ui_button_a_pressed", OnScreenControls::kInteractControl);
   controls.interactButton = engine::Ref<engine::OnScreenButton>(interactButton);
-  controls.interactIcon = engine::Ref<engine::UiImage>(icon.GetComponent<engine::UiImage>());
+  controls.interactIcon =
+      engine::Ref<engine::UiImage>(Icon(interactButton.gameObject(), PlayerController::kUseIcon));
 
-  engine::GameObject& run =
-      Widget(root, "Run", {1, 1}, {kButtonSize, kButtonSize},
-             {-2 * kMargin - kButtonSize * 1.5f, -kMargin - kButtonSize / 2}, "ui_button_b");
-  auto& runButton = run.AddComponent<engine::OnScreenButton>();
-  runButton.control = OnScreenControls::kRunControl;
+  auto& runButton = Button(root, "Run", layout.run, kButtonSize, "ui_button_b",
+                           "ui_button_b_pressed", OnScreenControls::kRunControl);
+  Icon(runButton.gameObject(), "ui_icon_run");
   controls.runButton = engine::Ref<engine::OnScreenButton>(runButton);
+
+  auto& menuButton = Button(root, "Menu", layout.menu, kSmallButton, "ui_button_menu",
+                            "ui_button_menu_pressed", OnScreenControls::kMenuControl);
+  Icon(menuButton.gameObject(), "ui_icon_menu");
+  controls.menuButton = engine::Ref<engine::OnScreenButton>(menuButton);
+  auto& bagButton = Button(root, "Bag", layout.bag, kSmallButton, "ui_button_menu",
+                           "ui_button_menu_pressed", OnScreenControls::kBagControl);
+  Icon(bagButton.gameObject(), "ui_icon_bag");
+  controls.bagButton = engine::Ref<engine::OnScreenButton>(bagButton);
+  WireMenus(menuButton, bagButton, controller);
 
   engine::Ref<PlayerController> p(player);
   interactButton.OnPress.Subscribe([p] {

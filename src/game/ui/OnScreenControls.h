@@ -18,18 +18,23 @@ class GameController;
 class PlayerController;
 
 // The touch controls of the world: the d-pad (grid movement), the joystick (free movement),
-// the interact button (tap to use, hold to lock the turn) and the run button. They exist on
+// the interact button (tap to use, hold to lock the turn), the run button, and the menu and
+// bag buttons (the Escape and Tab keys of free roam), each with its icon. They exist on
 // every platform but are drawn and touched only on mobile and watch.
 class OnScreenControls : public engine::Component {
  public:
   static constexpr const char* kInteractControl = "<OnScreen>/InteractButton";
   static constexpr const char* kRunControl = "<OnScreen>/Run";
+  static constexpr const char* kMenuControl = "<OnScreen>/Menu";
+  static constexpr const char* kBagControl = "<OnScreen>/Bag";
 
   engine::Ref<engine::GameObject> dPad;
   engine::Ref<engine::GameObject> joyStick;
   engine::Ref<engine::OnScreenButton> interactButton;
   engine::Ref<engine::UiImage> interactIcon;
   engine::Ref<engine::OnScreenButton> runButton;
+  engine::Ref<engine::OnScreenButton> menuButton;  // what Escape does
+  engine::Ref<engine::OnScreenButton> bagButton;   // what Tab does
 
   void ShowDPad(bool on);
   void ShowJoyStick(bool on);

@@ -14,12 +14,14 @@
 #include "engine/tiles/TiledMapBuilder.h"
 #include "engine/tiles/TiledMapLoader.h"
 #include "engine/tiles/Tilemap.h"
+#include "engine/ui/UiPalette.h"
 #include "game/presentation/PlayAnimSpriteRend.h"
 #include "game/world/DoorObject.h"
 #include "game/world/GameLayers.h"
 #include "game/world/MapArea.h"
 #include "game/world/MapLoader.h"
 #include "game/world/MapSign.h"
+#include "game/world/NightWindows.h"
 #include "game/world/Portal.h"
 
 namespace game {
@@ -29,6 +31,8 @@ namespace {
 constexpr float kBodySize = 0.8f;
 constexpr float kTriggerInset = 0.2f;
 constexpr int kDoorFrames = 4;
+constexpr const char* kLampPostOff = "lamp_post_off";
+constexpr const char* kLampPostOn = "lamp_post_on";
 
 const char* const kTypes[] = {"MapSign", "Spawn", "Portal", "MapLoader", "Door", "Lamp", "Bed"};
 // Checked in this order when saving; made from their templates once those parts exist.
@@ -102,11 +106,26 @@ void MakeBed(engine::GameObject& parent, const engine::TiledObject& o) {
   Box(bed, {kBodySize, kBodySize}, false);
 }
 
+// Outdoors a lamp stands on a post, which is always there; its light (with the post's lit
+// head over it) is what the clock switches. Indoors the light alone.
 void MakeLamp(MapArea& area, const engine::TiledObject& o) {
   if (!area.lightParent)
     area.lightParent = engine::Ref<engine::GameObject>(area.gameObject().CreateChild("Lights"));
+  const bool post = o.properties.GetBool("post", area.doesUseLighting);
+  if (post) {
+    engine::GameObject& stand = Child(area.gameObject(), o, "LampPost", GameLayers::kSolidLayer);
+    stand.AddComponent<engine::SpriteRenderer>(kLampPostOff).SetSortingLayer("Objects");
+    Box(stand, {kBodySize, kBodySize}, false);
+  }
   engine::GameObject& obj = Child(*area.lightParent, o, "Lamp", 0);
-  obj.AddComponent<engine::Lamp>().radius = o.properties.GetFloat("radius", 3.f);
+  auto& lamp = obj.AddComponent<engine::Lamp>();
+  lamp.radius = o.properties.GetFloat("radius", 3.f);
+  lamp.color = engine::palette::orange;
+  if (post) {
+    auto& head = obj.AddComponent<engine::SpriteRenderer>(kLampPostOn);
+    head.SetSortingLayer("Objects");
+    head.sortingOrder = 1;
+  }
 }
 
 void MakeDoor(engine::GameObject& parent, const engine::TiledObject& o, const std::string& where) {
@@ -203,6 +222,7 @@ MapArea& MapBuilder::Add(const engine::TiledMap& map, const std::string& name) {
     if (layerName == "objects") area.objectMap = engine::Ref<engine::Tilemap>(layer);
     if (layerName == "above") area.aboveMap = engine::Ref<engine::Tilemap>(layer);
   }
+  NightWindows::Build(area);
   std::vector<const engine::TiledObject*> loadables;
   for (const engine::TiledLayer& layer : map.layers) {
     for (const engine::TiledObject& o : layer.objects) {

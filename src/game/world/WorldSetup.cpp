@@ -20,6 +20,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tiles/Tilemap.h"
+#include "engine/ui/UiPalette.h"
 #include "game/core/GameController.h"
 #include "game/core/Helpers.h"
 #include "game/world/Character.h"
@@ -40,6 +41,7 @@ namespace {
 constexpr float kBodySize = 0.8f;
 constexpr float kPlayerLightRadius = 3.f;
 constexpr float kArrivalClearance = 0.3f;
+constexpr float kPlayerLightIntensity = 0.75f;
 
 void AddFigure(engine::GameObject& o, const std::string& frames, int count) {
   auto& ren = o.AddComponent<engine::SpriteRenderer>();
@@ -85,6 +87,8 @@ PlayerController& BuildPlayer(engine::Engine& engine, engine::Vec2 at, bool grid
   engine::GameObject& light = o.CreateChild("PlayerLight");
   auto& lamp = light.AddComponent<engine::Lamp>();
   lamp.radius = kPlayerLightRadius;
+  lamp.color = engine::palette::sand;  // a warm pool about the player
+  lamp.intensity = kPlayerLightIntensity;
   light.SetActive(false);
   player.playerLight = engine::Ref<engine::Lamp>(lamp);
   return player;

@@ -232,6 +232,10 @@ void SdlPlatform::Render(engine::Engine& engine) {
   SDL_RenderPresent(renderer_);
 }
 
+const SdlUiRenderer* SdlPlatform::uiRenderer() const {
+  return devices_ ? devices_->ui.get() : nullptr;
+}
+
 bool SdlPlatform::ShouldStop(engine::Engine& engine) const {
   return quit_ || engine.app().QuitRequested();
 }

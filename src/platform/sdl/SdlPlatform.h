@@ -16,6 +16,7 @@
 
 namespace platform {
 
+class SdlUiRenderer;
 class SdlWorldRenderer;
 
 // The SDL2 front end: one window, its renderer, the atlas textures, and the devices (input,
@@ -58,6 +59,7 @@ class SdlPlatform : public engine::Platform {
   const engine::RenderView& renderView() const { return renderView_; }
   bool vsyncActive() const { return vsync_; }
   const SdlWorldRenderer* worldRenderer() const { return world_.get(); }
+  const SdlUiRenderer* uiRenderer() const;
 
  private:
   struct Devices;

@@ -6,9 +6,20 @@
 namespace platform {
 
 namespace {
+
 Uint8 Channel(float v) {
   return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255));
 }
+
+Uint32 Pixel(const SDL_Surface& s, int x, int y) {
+  return static_cast<const Uint32*>(
+      static_cast<const void*>(static_cast<const Uint8*>(s.pixels) + y * s.pitch))[x];
+}
+
+bool Ink(const SDL_Surface& s, int x, int y) {
+  return (Pixel(s, x, y) >> 24) >= 128;
+}
+
 }  // namespace
 
 SdlTextAtlas::SdlTextAtlas(SDL_Renderer* renderer, const std::string& fontPath)
@@ -34,15 +45,90 @@ void SdlTextAtlas::Open(const std::string& fontPath) {
     return;
   }
   ttfStarted_ = true;
-  font_.reset(TTF_OpenFont(fontPath.c_str(), kBasePixels));
+  font_.reset(TTF_OpenFont(fontPath.c_str(), 2 * kBasePixels));
   if (!font_) {
     error_ = "cannot open the font " + fontPath + ": " + TTF_GetError();
     return;
   }
-  lineHeight_ = static_cast<float>(TTF_FontLineSkip(font_.get()));
+  pixelGrid_ = FindPixelGrid();
+  if (!pixelGrid_) font_.reset(TTF_OpenFont(fontPath.c_str(), kBasePixels));
+  if (!font_) {
+    error_ = "cannot open the font " + fontPath + ": " + TTF_GetError();
+    return;
+  }
+  FindInkRows();
   pixels_.reset(
       SDL_CreateRGBSurfaceWithFormat(0, kAtlasSize, kAtlasSize, 32, SDL_PIXELFORMAT_ARGB8888));
   if (pixels_) SDL_FillRect(pixels_.get(), nullptr, 0);
+}
+
+// At twice the size each dot of a pixel font covers about two by two pixels. Pairs of
+// pixels that start on the right phase lie inside one dot and agree far more often than
+// pairs that straddle two; a font drawn freely shows no such preference. Sampling one pixel
+// of each pair on that phase reads the dots back.
+bool SdlTextAtlas::FindPixelGrid() {
+  std::array<long, 2> offX{}, offY{};
+  SDL_Color white{255, 255, 255, 255};
+  for (char32_t cp = 33; cp < 127; ++cp) {
+    SurfacePtr raw(TTF_RenderGlyph32_Blended(font_.get(), static_cast<Uint32>(cp), white));
+    if (!raw) continue;
+    SurfacePtr s(SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    if (!s) continue;
+    for (int y = 0; y < s->h; ++y) {
+      for (int x = 0; x < s->w; ++x) {
+        bool here = Ink(*s, x, y);
+        if (x + 1 < s->w) offX[static_cast<size_t>(x % 2)] += here != Ink(*s, x + 1, y);
+        if (y + 1 < s->h) offY[static_cast<size_t>(y % 2)] += here != Ink(*s, x, y + 1);
+      }
+    }
+  }
+  phaseX_ = offX[1] < offX[0] ? 1 : 0;
+  phaseY_ = offY[1] < offY[0] ? 1 : 0;
+  auto clear = [](const std::array<long, 2>& off, int phase) {
+    return off[static_cast<size_t>(phase)] * 3 < off[static_cast<size_t>(1 - phase)];
+  };
+  return clear(offX, phaseX_) && clear(offY, phaseY_);
+}
+
+// A white glyph cell (advance wide, the font's height tall) at the font's own pixels.
+SdlTextAtlas::SurfacePtr SdlTextAtlas::RenderCell(char32_t codepoint) const {
+  SDL_Color white{255, 255, 255, 255};
+  SurfacePtr raw(TTF_RenderGlyph32_Blended(font_.get(), static_cast<Uint32>(codepoint), white));
+  if (!raw) return nullptr;
+  SurfacePtr s(SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+  if (!s || !pixelGrid_) return s;
+  int w = (s->w - phaseX_ + 1) / 2, h = (s->h - phaseY_ + 1) / 2;
+  SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, std::max(w, 1), std::max(h, 1), 32,
+                                                SDL_PIXELFORMAT_ARGB8888));
+  if (!out) return nullptr;
+  for (int y = 0; y < h; ++y) {
+    auto* row =
+        static_cast<Uint32*>(static_cast<void*>(static_cast<Uint8*>(out->pixels) + y * out->pitch));
+    for (int x = 0; x < w; ++x) {
+      int sx = std::min(2 * x + phaseX_, s->w - 1), sy = std::min(2 * y + phaseY_, s->h - 1);
+      row[x] = Ink(*s, sx, sy) ? 0xFFFFFFFFu : 0u;
+    }
+  }
+  return out;
+}
+
+void SdlTextAtlas::FindInkRows() {
+  int top = -1, bottom = -1;
+  for (char32_t cp = 33; cp < 127; ++cp) {
+    SurfacePtr s = RenderCell(cp);
+    if (!s) continue;
+    for (int y = 0; y < s->h; ++y) {
+      for (int x = 0; x < s->w; ++x) {
+        if ((Pixel(*s, x, y) >> 24) == 0) continue;
+        top = top < 0 ? y : std::min(top, y);
+        bottom = std::max(bottom, y);
+      }
+    }
+  }
+  if (top < 0) return;
+  inkTop_ = top;
+  inkRows_ = bottom - top + 1;
+  lineHeight_ = inkRows_ + kLeading;
 }
 
 const SdlTextAtlas::Glyph& SdlTextAtlas::Get(char32_t codepoint) {
@@ -66,16 +152,15 @@ SdlTextAtlas::Glyph SdlTextAtlas::Render(char32_t codepoint) {
                          &advance) != 0) {
     return g;
   }
-  g.advance = static_cast<float>(advance);
+  g.advance = static_cast<float>(pixelGrid_ ? advance / 2 : advance);
   if (codepoint == U' ' || maxX <= minX) return g;
-  SDL_Color white{255, 255, 255, 255};
-  std::unique_ptr<SDL_Surface, SurfaceDeleter> s(
-      TTF_RenderGlyph32_Blended(font_.get(), static_cast<Uint32>(codepoint), white));
-  if (!s) return g;
+  SurfacePtr s = RenderCell(codepoint);
+  if (!s || s->h <= inkTop_) return g;
+  SDL_Rect src{0, inkTop_, s->w, std::min(inkRows_, s->h - inkTop_)};
   SDL_Rect place;
-  if (!Reserve(s->w, s->h, place)) return g;
+  if (!Reserve(src.w, src.h, place)) return g;
   SDL_SetSurfaceBlendMode(s.get(), SDL_BLENDMODE_NONE);
-  SDL_BlitSurface(s.get(), nullptr, pixels_.get(), &place);
+  SDL_BlitSurface(s.get(), &src, pixels_.get(), &place);
   g.rect = place;
   dirty_ = true;
   return g;
@@ -111,15 +196,12 @@ void SdlTextAtlas::Upload() {
   SDL_UpdateTexture(texture_.get(), nullptr, pixels_->pixels, pixels_->pitch);
 }
 
-void SdlTextAtlas::Draw(char32_t codepoint, float x, float y, float scale, engine::Color color) {
+void SdlTextAtlas::Draw(char32_t codepoint, int x, int y, int scale, engine::Color color) {
   const Glyph& g = Get(codepoint);
   if (g.rect.w == 0 || !texture_) return;
   SDL_SetTextureColorMod(texture_.get(), Channel(color.r), Channel(color.g), Channel(color.b));
   SDL_SetTextureAlphaMod(texture_.get(), Channel(color.a));
-  // Whole pixels keep a pixel font crisp.
-  SDL_Rect dst{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)),
-               static_cast<int>(std::lround(g.rect.w * scale)),
-               static_cast<int>(std::lround(g.rect.h * scale))};
+  SDL_Rect dst{x, y, g.rect.w * scale, g.rect.h * scale};
   SDL_RenderCopy(renderer_, texture_.get(), &g.rect, &dst);
 }
 

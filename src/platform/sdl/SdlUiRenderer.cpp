@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlUiRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Engine.h"
 #include "engine/ui/Canvas.h"
@@ -14,6 +15,13 @@
 
 namespace platform {
 
+namespace {
+SDL_Color ToSdl(engine::Color c) {
+  auto ch = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); };
+  return {ch(c.r), ch(c.g), ch(c.b), ch(c.a)};
+}
+}  // namespace
+
 SdlUiRenderer::SdlUiRenderer(SDL_Renderer* renderer, const SdlTextures& textures,
                              const std::string& fontPath)
     : renderer_(renderer),
@@ -21,7 +29,7 @@ SdlUiRenderer::SdlUiRenderer(SDL_Renderer* renderer, const SdlTextures& textures
       atlas_(renderer, fontPath),
       measurer_(atlas_),
       images_(renderer, textures),
-      texts_(atlas_) {}
+      texts_(renderer, atlas_) {}
 
 SdlUiRenderer::~SdlUiRenderer() {
   // The ui must not measure with a font that is gone.
@@ -49,7 +57,8 @@ void SdlUiRenderer::Draw(engine::Engine& engine, const SdlView& view) {
   for (engine::Canvas* c : ui.canvases()) {
     if (!c->IsNested()) DrawCanvas(engine, *c);
   }
-  atlas_.Upload();  // glyphs first met this frame show from the next one
+  atlas_.Upload();
+  texts_.EndFrame();
   textures_.ResetModulation();
 }
 
@@ -104,7 +113,7 @@ void SdlUiRenderer::DrawFocus(engine::Engine& engine, const engine::Canvas& canv
   const engine::UiRectF& w = r->worldRect();
   float scale = canvas.scaleFactor();
   images_.Outline(SdlUiImages::ToWindow(w.x, w.y, w.width, w.height, scale),
-                  static_cast<int>(std::max(1.f, scale)), focusColor);
+                  static_cast<int>(std::max(1.f, scale)), ToSdl(focusColor));
 }
 
 // Nested viewports clip to what both let through.

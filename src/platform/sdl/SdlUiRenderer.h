@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "engine/ui/UiPalette.h"
 #include "platform/sdl/SdlTextAtlas.h"
 #include "platform/sdl/SdlTextMeasurer.h"
 #include "platform/sdl/SdlUiImages.h"
@@ -39,7 +40,9 @@ class SdlUiRenderer {
 
   bool HasFont() const { return atlas_.HasFont(); }
   const std::string& fontError() const { return atlas_.error(); }
-  SDL_Color focusColor{255, 214, 64, 255};
+  const SdlTextAtlas& atlas() const { return atlas_; }
+  const SdlUiTexts& texts() const { return texts_; }
+  engine::Color focusColor = engine::palette::focus;
 
  private:
   void DrawCanvas(engine::Engine& engine, engine::Canvas& canvas);

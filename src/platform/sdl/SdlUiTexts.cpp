@@ -1,5 +1,8 @@
 #include "platform/sdl/SdlUiTexts.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiText.h"
@@ -7,42 +10,38 @@
 
 namespace platform {
 
-namespace {
-// A tag gives the hue; the text's own alpha and the selectable's tint still apply, so
-// fades and disabled states dim tagged words too.
-engine::Color GlyphColor(const engine::LaidGlyph& g, const engine::UiText& text) {
-  if (!g.tagged) return text.DrawColor();
-  const engine::Color& t = text.tint;
-  return {g.color.r * t.r, g.color.g * t.g, g.color.b * t.b, g.color.a * text.color.a * t.a};
+int SdlUiTexts::WholeScale(float fontSize, float windowPerUnit) {
+  float exact = fontSize / SdlTextAtlas::kBasePixels * windowPerUnit;
+  return std::max(1, static_cast<int>(std::lround(exact)));
 }
-}  // namespace
 
 void SdlUiTexts::Draw(engine::UiText& text, const engine::UiRect& rect, float canvasScale,
                       const engine::TextMeasurer& measurer) {
   if (text.text.empty() || text.maxVisibleCharacters == 0 || text.DrawColor().a <= 0) return;
+  if (text.fontSize <= 0) return;
   engine::Vec2 size = rect.size();
-  const engine::TextLayout& layout = text.Layout(measurer, size.x);
   engine::Vec2 ws = rect.worldScale();
   const engine::UiRectF& world = rect.worldRect();
-  // The rect's top-left in window pixels and window pixels per layout unit.
+  float unit = std::abs(ws.x) * canvasScale;  // window pixels per layout unit
+  if (unit <= 0) return;
+  int scale = WholeScale(text.fontSize, unit);
+  // Drawn `grow` times larger than asked, so it is laid out in a rect `grow` times smaller.
+  float grow = scale / (text.fontSize / SdlTextAtlas::kBasePixels * unit);
+  engine::UiRectF local{0, 0, size.x / grow, size.y / grow};
+  const engine::TextLayout& layout = text.Layout(measurer, local.width);
   float ox = (ws.x < 0 ? world.Right() : world.x) * canvasScale;
   float oy = (ws.y < 0 ? world.Bottom() : world.y) * canvasScale;
-  float kx = ws.x * canvasScale;
-  float ky = ws.y * canvasScale;
-  float glyphScale = text.fontSize / SdlTextAtlas::kBasePixels * kx;
-  engine::UiRectF local{0, 0, size.x, size.y};
-  int lines = text.DrawnLineCount(layout, size.y);
-  const auto& glyphs = layout.glyphs();
+  float k = unit * grow;
+  int lines = text.DrawnLineCount(layout, local.height);
   for (int l = 0; l < lines; ++l) {
     const engine::TextLine& line = layout.lines()[static_cast<size_t>(l)];
+    int revealed = text.maxVisibleCharacters < 0
+                       ? line.count
+                       : std::clamp(text.maxVisibleCharacters - line.first, 0, line.count);
+    if (revealed == 0 && line.count > 0) return;  // the reveal runs in reading order
     engine::Vec2 at = text.LineOrigin(layout, l, local);
-    for (int i = line.first; i < line.first + line.count; ++i) {
-      if (!text.Revealed(i)) return;  // the reveal runs in reading order
-      const engine::LaidGlyph& g = glyphs[static_cast<size_t>(i)];
-      if (g.codepoint == U' ' || g.codepoint == U'\n') continue;
-      atlas_.Draw(g.codepoint, ox + (at.x + g.x) * kx, oy + at.y * ky, glyphScale,
-                  GlyphColor(g, text));
-    }
+    lines_.Draw(text, layout, l, revealed, static_cast<int>(std::lround(ox + at.x * k)),
+                static_cast<int>(std::lround(oy + at.y * k)), scale);
   }
 }
 

@@ -134,9 +134,10 @@ void SdlWorldRenderer::DrawSprite(const engine::DrawItem& item, const engine::Re
 }
 
 void SdlWorldRenderer::DrawLight(const engine::RenderWorld& world, const engine::RenderView& view) {
-  // The light map starts at the global light; lamps add to it; the world is multiplied by it.
+  // The light map starts at the drawn light (the global light over the moonlit floor); lamps
+  // add to it; the world is multiplied by it.
   SDL_SetRenderTarget(renderer_, light_.get());
-  engine::Color g = world.GlobalLight();
+  engine::Color g = world.DrawnLight();
   SDL_SetRenderDrawColor(renderer_, Channel(g.r), Channel(g.g), Channel(g.b), 255);
   SDL_RenderClear(renderer_);
   const SdlSprite* glow = textures_.Find(engine::kLightFrame);
