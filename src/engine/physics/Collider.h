@@ -25,7 +25,7 @@ class Collider : public Component {
   Tracked<Vec2, Collider> offset{this};
   // Raise trigger enter/exit for this collider even without a VelocityBody on its object or
   // a parent. Tile colliders never report.
-  bool reportsTriggers = false;
+  Tracked<bool, Collider> reportsTriggers{this};
   // The layers this collider reports trigger contacts with, when it reports.
   LayerMask triggerMask = LayerMask::Everything();
 
@@ -63,7 +63,8 @@ class Collider : public Component {
   uint64_t order_ = 0;
   size_t slot_ = 0;
   uint64_t reportStamp_ = 0;
-  const GameObject* body_ = nullptr;  // the moving body it belongs to, when stamped
+  size_t reportingSlot_ = static_cast<size_t>(-1);  // place among the world's reporters
+  const GameObject* body_ = nullptr;                // the moving body it belongs to, when stamped
   bool live_ = false;  // enabled, shown and not destroyed, as the lifecycle calls tell
 };
 

@@ -83,6 +83,7 @@ void PhysicsWorld::Unregister(Collider& c, bool notify) {
   c.world_ = nullptr;
   colliders_[c.slot_] = nullptr;
   index_.Remove(c.cell_);
+  SetReporting(c, false);
   needsCompact_ = true;
   // Contacts of a collider that is going away end now, while it can still be named. The
   // handlers may destroy more, so the list is settled before any of them runs.
@@ -163,6 +164,22 @@ void PhysicsWorld::Reindex(Collider& c) {
   } else {
     c.cell_ = index_.Insert(&c, lo, hi);
   }
+  SetReporting(c, c.reportsTriggers);
+}
+
+void PhysicsWorld::SetReporting(Collider& c, bool on) {
+  constexpr size_t kNone = static_cast<size_t>(-1);
+  if (on == (c.reportingSlot_ != kNone)) return;
+  if (on) {
+    c.reportingSlot_ = reporting_.size();
+    reporting_.push_back(&c);
+    return;
+  }
+  Collider* last = reporting_.back();
+  reporting_[c.reportingSlot_] = last;
+  last->reportingSlot_ = c.reportingSlot_;
+  reporting_.pop_back();
+  c.reportingSlot_ = kNone;
 }
 
 void PhysicsWorld::ReindexTree(const GameObject& o) {
@@ -394,11 +411,18 @@ void PhysicsWorld::MoveBody(VelocityBody& body, float dt) {
 
 void PhysicsWorld::CollectReporters() {
   ++frameStamp_;
+  reporters_.clear();
   for (VelocityBody* b : bodies_)
     if (b && b->live()) MarkBodyColliders(b->gameObject(), b->gameObject());
-  reporters_.clear();
-  for (Collider* c : colliders_) {
-    if (c && (c->reportsTriggers || c->reportStamp_ == frameStamp_)) reporters_.push_back(c);
+  // Contacts are sorted afterwards, so the order reporters are taken in does not matter.
+  auto add = [&](Collider* c) {
+    if (c && c->reportsTriggers && c->reportStamp_ != frameStamp_) reporters_.push_back(c);
+  };
+  if (useIndex) {
+    CatchUp();
+    for (Collider* c : reporting_) add(c);
+  } else {
+    for (Collider* c : colliders_) add(c);
   }
 }
 
@@ -406,6 +430,7 @@ void PhysicsWorld::CollectReporters() {
 void PhysicsWorld::MarkBodyColliders(const GameObject& o, const GameObject& body) {
   for (auto& comp : o.components())
     if (auto* c = As<Collider>(*comp)) {
+      if (c->world_ == this && c->reportStamp_ != frameStamp_) reporters_.push_back(c);
       c->reportStamp_ = frameStamp_;
       c->body_ = &body;
     }

@@ -143,6 +143,8 @@ class PhysicsWorld {
   bool needsCompact_ = false;
   std::vector<Collider*> allBuffer_;
   std::vector<Collider*> reporters_;
+  std::vector<Collider*> reporting_;  // those with reportsTriggers set, kept by Reindex
+  void SetReporting(Collider& c, bool on);
   std::vector<Contact> contacts_, nextContacts_;
   std::vector<TriggerEvent> events_;
   uint64_t frameStamp_ = 0;
