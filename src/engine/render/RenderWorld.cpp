@@ -162,12 +162,15 @@ bool RenderWorld::SpriteVisible(const SpriteRenderer& r, int frame, const Render
 
 // ---- the index of renderers ----
 
+// By index throughout: reporting an unknown frame reaches the log's listeners, which may
+// show or hide renderers on the way.
 void RenderWorld::CatchUp() {
   if (indexedCatalog_ != catalog_.version()) {  // every frame may have changed size
     indexedCatalog_ = catalog_.version();
-    for (SpriteRenderer* r : renderers_) Reindex(*r);
+    ReindexAll();
   }
-  for (SpriteRenderer* r : pending_) {
+  for (size_t i = 0; i < pending_.size(); ++i) {
+    SpriteRenderer* r = pending_[i];
     if (!r) continue;
     r->pendingSlot_ = -1;
     Reindex(*r);
@@ -175,9 +178,11 @@ void RenderWorld::CatchUp() {
   pending_.clear();
   ChangeFeed& feed = engine_.changes();
   if (!feed.Pending(feedReader_)) return;
-  if (!feed.Take(feedReader_, [&](GameObject& o) { ReindexTree(o); })) {
-    for (SpriteRenderer* r : renderers_) Reindex(*r);
-  }
+  if (!feed.Take(feedReader_, [&](GameObject& o) { ReindexTree(o); })) ReindexAll();
+}
+
+void RenderWorld::ReindexAll() {
+  for (size_t i = 0; i < renderers_.size(); ++i) Reindex(*renderers_[i]);
 }
 
 // Files the renderer under the area it can cover now. Its frame is resolved here as a draw
@@ -196,11 +201,11 @@ void RenderWorld::Reindex(SpriteRenderer& r) {
 }
 
 void RenderWorld::ReindexTree(const GameObject& o) {
-  for (auto& comp : o.components()) {
-    auto* r = As<SpriteRenderer>(*comp);
+  for (size_t i = 0; i < o.components().size(); ++i) {
+    auto* r = As<SpriteRenderer>(*o.components()[i]);
     if (r && r->cell_.stored()) Reindex(*r);
   }
-  for (auto& child : o.children()) ReindexTree(*child);
+  for (size_t i = 0; i < o.children().size(); ++i) ReindexTree(*o.children()[i]);
 }
 
 // ---- the draw list ----

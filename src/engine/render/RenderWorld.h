@@ -101,6 +101,7 @@ class RenderWorld {
   // The index of renderers: filed when they are shown, brought up to date before each draw.
   void CatchUp();
   void Reindex(SpriteRenderer& r);
+  void ReindexAll();
   void ReindexTree(const GameObject& o);
   void AddLamps(const RenderView& view);
   template <typename T>

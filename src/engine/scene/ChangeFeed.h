@@ -36,7 +36,7 @@ class ChangeFeed {
 
   // Calls fn(GameObject&) for each object noted for this reader since its last take (gone
   // objects are skipped), then forgets them; returns false instead when the reader fell too
-  // far behind and must refresh everything. fn must not note further changes.
+  // far behind and must refresh everything.
   template <typename Fn>
   bool Take(int reader, Fn&& fn);
 
@@ -59,8 +59,9 @@ bool ChangeFeed::Take(int reader, Fn&& fn) {
     overflowed_[static_cast<size_t>(reader)] = false;
     return false;
   }
-  for (Ref<GameObject>& ref : list) {
-    GameObject* o = ref.Get();
+  // By index: what fn may note on the way is taken in this pass too.
+  for (size_t i = 0; i < list.size(); ++i) {
+    GameObject* o = list[i].Get();
     if (!o) continue;
     PendingBits(*o) &= static_cast<uint8_t>(~Bit(reader));
     fn(*o);
