@@ -1,9 +1,13 @@
 // Physics queries on a busy map: a 200 x 200 tile layer with a collider plus 5,000 box and
 // circle colliders on several layers. Reports the time per query and the allocations per
-// query (counted through operator new), which must be 0; and one frame's physics step.
+// query (counted through operator new), which must be 0; one frame's physics step; and the
+// physics of a whole frame of 200 walking figures, through the index and (the reference it
+// replaced) testing every collider.
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <atomic>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -37,7 +41,7 @@ struct Lcg {
 
 struct BusyMap {
   engine::Engine engine;
-  engine::LayerMask solid, interactable, all;
+  engine::LayerMask solid, interactable, grass, all;
   std::vector<engine::Vec2> probes;
 
   BusyMap() {
@@ -47,6 +51,7 @@ struct BusyMap {
     physics.layers().SetName(10, "Grass");
     solid = physics.GetMask({"Solid"});
     interactable = physics.GetMask({"Interactable"});
+    grass = physics.GetMask({"Grass"});
     all = engine::LayerMask::Everything();
     Lcg rng;
     BuildTiles(rng);
@@ -184,8 +189,73 @@ void BM_DispatchTriggers(benchmark::State& state) {
   e.FlushDestroys();
 }
 
+// A figure as the world moves it: a solid body and a trigger at its feet that reports the
+// grass it walks through.
+struct Figure {
+  engine::GameObject* object;
+  engine::Vec2 heading;
+};
+
+std::vector<Figure> AddFigures(BusyMap& map, Lcg& rng) {
+  std::vector<Figure> figures;
+  for (int i = 0; i < 200; ++i) {
+    auto& o = map.engine.CreateObject("figure");
+    o.SetPosition({rng.Below(kMapSize) + 0.5f, rng.Below(kMapSize) + 0.5f});
+    o.layer = 11;
+    o.AddComponent<engine::BoxCollider>().size = {0.8f, 0.8f};
+    auto& feet = o.CreateChild("feet");
+    auto& trigger = feet.AddComponent<engine::CircleCollider>();
+    trigger.radius = 0.2f;
+    trigger.isTrigger = true;
+    trigger.reportsTriggers = true;
+    trigger.triggerMask = map.grass;
+    float angle = rng.Unit() * 6.283f;
+    figures.push_back({&o, {std::cos(angle), std::sin(angle)}});
+  }
+  return figures;
+}
+
+// One logic frame of the figures: each takes a step of a sixteenth of a tile, checks the
+// tile ahead as the game does (a ledge circle, the path box at distance 0, the triggers it
+// would stand in), and the physics step dispatches the trigger contacts.
+void FiguresFrame(BusyMap& map, std::vector<Figure>& figures) {
+  engine::PhysicsWorld& physics = map.engine.physics();
+  std::array<engine::Collider*, 8> found{};
+  for (Figure& f : figures) {
+    engine::Vec2 pos = f.object->Position() + f.heading * (1.f / 16);
+    if (pos.x < 1 || pos.x > kMapSize - 1) f.heading.x = -f.heading.x;
+    if (pos.y < 1 || pos.y > kMapSize - 1) f.heading.y = -f.heading.y;
+    f.object->SetPosition(pos);
+    engine::Vec2 ahead = pos + f.heading;
+    benchmark::DoNotOptimize(physics.OverlapCircle(ahead, 0.2f, map.interactable));
+    benchmark::DoNotOptimize(
+        physics.BoxCast(ahead, {0.2f, 0.2f}, f.heading, 0, map.solid | map.interactable));
+    benchmark::DoNotOptimize(physics.OverlapCircleAll(ahead, 0.2f, map.grass, found));
+  }
+  map.engine.time().BeginFrame(1.f / 60);
+  physics.DispatchTriggers();
+}
+
+// Argument 1: through the index; 0: testing every collider.
+void BM_FiguresFrame(benchmark::State& state) {
+  BusyMap map;  // its own map: the figures must not slow the other benchmarks down
+  map.engine.physics().useIndex = state.range(0) != 0;
+  Lcg rng;
+  std::vector<Figure> figures = AddFigures(map, rng);
+  for (int i = 0; i < 120; ++i) FiguresFrame(map, figures);  // buffers at their largest
+  long before = bench::Allocations();
+  for (auto _ : state) FiguresFrame(map, figures);
+  long after = bench::Allocations();
+  double perFrame = state.iterations() ? 1.0 / static_cast<double>(state.iterations()) : 0;
+  state.counters["allocs_per_frame"] = static_cast<double>(after - before) * perFrame;
+  // Seconds per frame over 16.7 ms, in percent.
+  state.counters["pct_of_60hz_frame"] = benchmark::Counter(
+      1.0 / 60 / 100, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
 }  // namespace
 
+BENCHMARK(BM_FiguresFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OverlapCircle);
 BENCHMARK(BM_OverlapCircleAll);
 BENCHMARK(BM_BoxCastStep);

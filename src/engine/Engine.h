@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/scene/ChangeFeed.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 
@@ -57,6 +58,7 @@ class Engine {
   AudioSystem& audio() { return *audio_; }
   AppServices& app() { return *app_; }
   Templates& templates() { return *templates_; }
+  ChangeFeed& changes() { return changes_; }
   void SetPlatform(Platform* platform) { platform_ = platform; }
 
   void Step(float realDelta);
@@ -119,6 +121,7 @@ class Engine {
 
   Time time_;
   Log log_;
+  ChangeFeed changes_;  // before the scenes: objects note their changes until they are gone
   std::unique_ptr<Random> random_;
   std::unique_ptr<Scheduler> scheduler_;
   std::unique_ptr<TweenManager> tweens_;

@@ -8,7 +8,7 @@ namespace engine {
 // takes the bounds of the turned box (exact for quarter turns).
 class BoxCollider final : public Collider {
  public:
-  Vec2 size{1, 1};
+  Tracked<Vec2, Collider> size{this, {1, 1}};
 
   bool Overlaps(const Shape& s, Vec2 objectPosition) const override;
   bool Cast(const Shape& s, Vec2 dir, float maxDistance, Vec2 objectPosition, CastContact& out,

@@ -7,7 +7,7 @@ namespace engine {
 // A circle; the object's scale grows it by the larger of its two axes.
 class CircleCollider final : public Collider {
  public:
-  float radius = 0.5f;
+  Tracked<float, Collider> radius{this, 0.5f};
 
   bool Overlaps(const Shape& s, Vec2 objectPosition) const override;
   bool Cast(const Shape& s, Vec2 dir, float maxDistance, Vec2 objectPosition, CastContact& out,

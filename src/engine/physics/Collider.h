@@ -6,7 +6,9 @@
 #include "engine/core/Vec2.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Shape.h"
+#include "engine/scene/BoxIndex.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Tracked.h"
 
 namespace engine {
 
@@ -19,10 +21,11 @@ class Collider : public Component {
   ~Collider() override;
 
   bool isTrigger = false;
-  Vec2 offset;  // from the object's position, turned and scaled with the object
+  // From the object's position, turned and scaled with the object.
+  Tracked<Vec2, Collider> offset{this};
   // Raise trigger enter/exit for this collider even without a VelocityBody on its object or
   // a parent. Tile colliders never report.
-  bool reportsTriggers = false;
+  Tracked<bool, Collider> reportsTriggers{this};
   // The layers this collider reports trigger contacts with, when it reports.
   LayerMask triggerMask = LayerMask::Everything();
 
@@ -54,13 +57,14 @@ class Collider : public Component {
 
  private:
   friend class PhysicsWorld;
-  friend class StepIndex;
   PhysicsWorld* world_ = nullptr;
-  size_t stepIndex_ = static_cast<size_t>(-1);  // place in the physics step's index
+  BoxIndex<Collider*>::Handle cell_;  // where the world's index keeps it; none while pending
+  uint64_t queryStamp_ = 0;           // the last query that took it as a candidate
   uint64_t order_ = 0;
   size_t slot_ = 0;
   uint64_t reportStamp_ = 0;
-  const GameObject* body_ = nullptr;  // the moving body it belongs to, when stamped
+  size_t reportingSlot_ = static_cast<size_t>(-1);  // place among the world's reporters
+  const GameObject* body_ = nullptr;                // the moving body it belongs to, when stamped
   bool live_ = false;  // enabled, shown and not destroyed, as the lifecycle calls tell
 };
 

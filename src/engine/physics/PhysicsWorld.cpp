@@ -26,9 +26,32 @@ bool Finite(const Shape& s) {
   return Finite(s.center) && Finite(s.half) && std::isfinite(s.radius);
 }
 
+// A long cast gathers its candidates piece by piece, nearest first, and stops at the first
+// piece that holds a contact; past this many pieces the rest is taken at once.
+constexpr float kCastPiece = 4.f;
+constexpr int kMaxCastPieces = 128;
+
+// Candidates are found by bounds a little wider than the query, so rounding in the exact
+// tests can never reach a collider the index left out.
+float Slack(Vec2 lo, Vec2 hi) {
+  float far = std::max({std::abs(lo.x), std::abs(lo.y), std::abs(hi.x), std::abs(hi.y)});
+  return 1e-3f + far * 1e-5f;
+}
+
+Vec2 AbsExtents(const Shape& s) {
+  Vec2 e = s.Extents();
+  return {std::abs(e.x), std::abs(e.y)};
+}
+
+// A point along the cast; an axis the direction does not move along stays put (no 0 * inf).
+float Along(float start, float dir, float t) {
+  return dir == 0 ? start : start + dir * t;
+}
+
 }  // namespace
 
-PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine) {}
+PhysicsWorld::PhysicsWorld(Engine& engine)
+    : engine_(engine), feedReader_(engine.changes().AddReader()) {}
 
 PhysicsWorld::~PhysicsWorld() {
   for (Collider* c : colliders_)
@@ -52,13 +75,15 @@ void PhysicsWorld::Register(Collider& c) {
   c.order_ = nextOrder_++;
   c.slot_ = colliders_.size();
   colliders_.push_back(&c);
+  Reindex(c);
 }
 
 void PhysicsWorld::Unregister(Collider& c, bool notify) {
   if (c.world_ != this) return;
   c.world_ = nullptr;
   colliders_[c.slot_] = nullptr;
-  step_.Remove(c);
+  index_.Remove(c.cell_);
+  SetReporting(c, false);
   needsCompact_ = true;
   // Contacts of a collider that is going away end now, while it can still be named. The
   // handlers may destroy more, so the list is settled before any of them runs.
@@ -99,8 +124,6 @@ void PhysicsWorld::Compact() {
   for (size_t i = 0; i < colliders_.size(); ++i) colliders_[i]->slot_ = i;
 }
 
-// ---- queries ----
-
 bool PhysicsWorld::Accepts(const Collider& c, const Filter& f) {
   if (!f.mask.Contains(c.gameObject().layer)) return false;
   if (c.isTrigger ? !f.triggers : !f.solids) return false;
@@ -114,14 +137,91 @@ bool PhysicsWorld::Passes(const Collider& c, const Filter& f, Vec2& position) co
   return Accepts(c, f) && c.Visible(position);
 }
 
+// ---- the index ----
+
+void PhysicsWorld::CatchUp() {
+  ChangeFeed& feed = engine_.changes();
+  if (!feed.Pending(feedReader_)) return;
+  if (!feed.Take(feedReader_, [&](GameObject& o) { ReindexTree(o); })) {
+    for (Collider* c : colliders_)
+      if (c) Reindex(*c);
+  }
+}
+
+// Files the collider under its bounds as they are now, shown or not: queries check the rest.
+void PhysicsWorld::Reindex(Collider& c) {
+  Vec2 pos;
+  for (const GameObject* o = &c.gameObject(); o; o = o->parent()) pos += o->localPosition;
+  Shape s;
+  Vec2 lo{-kInfinity, -kInfinity}, hi{kInfinity, kInfinity};  // no bounds: every query
+  if (c.HasBounds() && c.WorldShape(pos, s)) {
+    Vec2 ext = AbsExtents(s);
+    lo = s.center - ext;
+    hi = s.center + ext;
+  }
+  if (c.cell_.stored()) {
+    index_.Update(c.cell_, lo, hi);
+  } else {
+    c.cell_ = index_.Insert(&c, lo, hi);
+  }
+  SetReporting(c, c.reportsTriggers);
+}
+
+void PhysicsWorld::SetReporting(Collider& c, bool on) {
+  constexpr size_t kNone = static_cast<size_t>(-1);
+  if (on == (c.reportingSlot_ != kNone)) return;
+  if (on) {
+    c.reportingSlot_ = reporting_.size();
+    reporting_.push_back(&c);
+    return;
+  }
+  Collider* last = reporting_.back();
+  reporting_[c.reportingSlot_] = last;
+  last->reportingSlot_ = c.reportingSlot_;
+  reporting_.pop_back();
+  c.reportingSlot_ = kNone;
+}
+
+void PhysicsWorld::ReindexTree(const GameObject& o) {
+  for (auto& comp : o.components()) {
+    auto* c = As<Collider>(*comp);
+    if (c && c->world_ == this && c->cell_.stored()) Reindex(*c);
+  }
+  for (auto& child : o.children()) ReindexTree(*child);
+}
+
+// The colliders whose bounds may meet [lo, hi] and that this query has not taken yet, in
+// collider order. Without the index: every collider.
+void PhysicsWorld::Gather(Vec2 lo, Vec2 hi) {
+  candidates_.clear();
+  auto take = [&](Collider* c) {
+    if (c->queryStamp_ == queryStamp_) return;
+    c->queryStamp_ = queryStamp_;
+    candidates_.push_back(c);
+  };
+  if (!useIndex) {
+    for (Collider* c : colliders_)
+      if (c) take(c);
+    return;
+  }
+  CatchUp();
+  float slack = Slack(lo, hi);
+  index_.ForEachNear(lo - Vec2{slack, slack}, hi + Vec2{slack, slack}, take);
+  std::sort(candidates_.begin(), candidates_.end(),
+            [](const Collider* a, const Collider* b) { return a->order_ < b->order_; });
+}
+
+// ---- queries ----
+
 template <typename Fn>
-void PhysicsWorld::ForEachOverlap(const Shape& shape, const Filter& f, Fn&& fn) const {
+void PhysicsWorld::ForEachOverlap(const Shape& shape, const Filter& f, Fn&& fn) {
   if (!Finite(shape)) return;
-  size_t count = colliders_.size();
-  for (size_t i = 0; i < count; ++i) {
-    Collider* c = colliders_[i];
+  BeginQuery();
+  Vec2 ext = AbsExtents(shape);
+  Gather(shape.center - ext, shape.center + ext);
+  for (Collider* c : candidates_) {
     Vec2 pos;
-    if (!c || !Passes(*c, f, pos) || !c->Overlaps(shape, pos)) continue;
+    if (!Passes(*c, f, pos) || !c->Overlaps(shape, pos)) continue;
     if (!fn(*c)) return;
   }
 }
@@ -182,7 +282,7 @@ const std::vector<Collider*>& PhysicsWorld::OverlapBoxAll(Vec2 center, Vec2 size
   return allBuffer_;
 }
 
-RaycastHit PhysicsWorld::OverlapAsHit(const Shape& shape, Vec2 dir, const Filter& f) const {
+RaycastHit PhysicsWorld::OverlapAsHit(const Shape& shape, Vec2 dir, const Filter& f) {
   RaycastHit hit;
   ForEachOverlap(shape, f, [&](Collider& c) {
     hit.collider = &c;
@@ -196,26 +296,43 @@ RaycastHit PhysicsWorld::OverlapAsHit(const Shape& shape, Vec2 dir, const Filter
 }
 
 RaycastHit PhysicsWorld::CastFiltered(const Shape& shape, Vec2 dir, float distance,
-                                      const Filter& f) const {
+                                      const Filter& f) {
   if (!Finite(shape) || !Finite(dir) || std::isnan(distance)) return {};
   if (!(distance > 0) || dir.SqrLength() == 0) return OverlapAsHit(shape, {}, f);
   dir = dir.Normalized();
+  BeginQuery();
+  Vec2 ext = AbsExtents(shape);
   RaycastHit best;
-  size_t count = colliders_.size();
-  for (size_t i = 0; i < count; ++i) {
-    Collider* c = colliders_[i];
-    Vec2 pos;
-    if (!c || !Passes(*c, f, pos)) continue;
-    CastContact contact;
-    Vec2i cell;
-    if (!c->Cast(shape, dir, distance, pos, contact, cell, f.skipStartOverlaps)) continue;
-    if (best.collider && contact.distance >= best.distance) continue;
-    best.collider = c;
-    best.distance = contact.distance;
-    best.normal = contact.normal;
-    best.point = contact.point;
-    best.centroid = shape.center + dir * contact.distance;
-    best.cell = cell;
+  // Piece by piece: a collider first gathered past `to` cannot be hit before `to`, so a
+  // contact within the pieces so far is the nearest of all.
+  float from = 0;
+  for (int piece = 1;; ++piece) {
+    float to =
+        useIndex && piece < kMaxCastPieces ? std::min(distance, from + kCastPiece) : distance;
+    Vec2 a{Along(shape.center.x, dir.x, from), Along(shape.center.y, dir.y, from)};
+    Vec2 b{Along(shape.center.x, dir.x, to), Along(shape.center.y, dir.y, to)};
+    Gather(Vec2{std::min(a.x, b.x), std::min(a.y, b.y)} - ext,
+           Vec2{std::max(a.x, b.x), std::max(a.y, b.y)} + ext);
+    for (Collider* c : candidates_) {
+      Vec2 pos;
+      if (!Passes(*c, f, pos)) continue;
+      CastContact contact;
+      Vec2i cell;
+      if (!c->Cast(shape, dir, distance, pos, contact, cell, f.skipStartOverlaps)) continue;
+      // The nearest; at equal distance the earlier collider.
+      if (best.collider &&
+          (contact.distance > best.distance ||
+           (contact.distance == best.distance && c->order_ > best.collider->order_)))
+        continue;
+      best.collider = c;
+      best.distance = contact.distance;
+      best.normal = contact.normal;
+      best.point = contact.point;
+      best.centroid = shape.center + dir * contact.distance;
+      best.cell = cell;
+    }
+    if ((best.collider && best.distance <= to) || to >= distance) break;
+    from = to;
   }
   return best;
 }
@@ -241,7 +358,6 @@ void PhysicsWorld::DispatchTriggers() {
   if (dispatching_) return;
   dispatching_ = true;
   Compact();
-  step_.Build(colliders_);
   MoveBodies();
   CollectReporters();
   FindContacts();
@@ -264,7 +380,7 @@ void PhysicsWorld::MoveBody(VelocityBody& body, float dt) {
   Shape shape;
   bool hasShape = false;
   for (auto& comp : obj.components()) {
-    auto* c = dynamic_cast<Collider*>(comp.get());
+    auto* c = As<Collider>(*comp);
     Vec2 pos;
     if (c && !c->isTrigger && c->Visible(pos) && c->WorldShape(pos, shape)) {
       hasShape = true;
@@ -285,53 +401,36 @@ void PhysicsWorld::MoveBody(VelocityBody& body, float dt) {
     if (along == 0) continue;
     Vec2 dir = along > 0 ? axis : -axis;
     float dist = along > 0 ? along : -along;
-    RaycastHit hit = StepCast(shape, dir, dist, f);
+    RaycastHit hit = CastFiltered(shape, dir, dist, f);
     float step = hit ? std::max(0.f, hit.distance - kSkin) : dist;
     shape.center += dir * step;
     moved += dir * step;
   }
   obj.SetPosition(obj.Position() + moved);
-  step_.Refresh(obj);
-}
-
-// A cast over the step's index. Same answer as CastFiltered while nothing else runs.
-RaycastHit PhysicsWorld::StepCast(const Shape& shape, Vec2 dir, float distance,
-                                  const Filter& f) const {
-  Vec2 ext = shape.Extents() + Vec2{kSkin, kSkin}, end = shape.center + dir * distance;
-  Vec2 lo{std::min(shape.center.x, end.x) - ext.x, std::min(shape.center.y, end.y) - ext.y};
-  Vec2 hi{std::max(shape.center.x, end.x) + ext.x, std::max(shape.center.y, end.y) + ext.y};
-  RaycastHit best;
-  step_.ForEachNear(lo, hi, [&](Collider& c, Vec2 pos) {
-    CastContact contact;
-    Vec2i cell;
-    if (!Accepts(c, f) || !c.Cast(shape, dir, distance, pos, contact, cell, f.skipStartOverlaps))
-      return;
-    if (best.collider && (contact.distance > best.distance || (contact.distance == best.distance &&
-                                                               c.order() > best.collider->order())))
-      return;
-    best.collider = &c;
-    best.distance = contact.distance;
-    best.normal = contact.normal;
-    best.point = contact.point;
-    best.cell = cell;
-  });
-  return best;
 }
 
 void PhysicsWorld::CollectReporters() {
   ++frameStamp_;
+  reporters_.clear();
   for (VelocityBody* b : bodies_)
     if (b && b->live()) MarkBodyColliders(b->gameObject(), b->gameObject());
-  reporters_.clear();
-  for (Collider* c : colliders_) {
-    if (c && (c->reportsTriggers || c->reportStamp_ == frameStamp_)) reporters_.push_back(c);
+  // Contacts are sorted afterwards, so the order reporters are taken in does not matter.
+  auto add = [&](Collider* c) {
+    if (c && c->reportsTriggers && c->reportStamp_ != frameStamp_) reporters_.push_back(c);
+  };
+  if (useIndex) {
+    CatchUp();
+    for (Collider* c : reporting_) add(c);
+  } else {
+    for (Collider* c : colliders_) add(c);
   }
 }
 
 // A body carries the colliders of its object and of its children, down to another body.
 void PhysicsWorld::MarkBodyColliders(const GameObject& o, const GameObject& body) {
   for (auto& comp : o.components())
-    if (auto* c = dynamic_cast<Collider*>(comp.get())) {
+    if (auto* c = As<Collider>(*comp)) {
+      if (c->world_ == this && c->reportStamp_ != frameStamp_) reporters_.push_back(c);
       c->reportStamp_ = frameStamp_;
       c->body_ = &body;
     }
@@ -353,14 +452,18 @@ void PhysicsWorld::AddContactsOf(Collider& r) {
   Shape shape;
   if (!r.Visible(rpos) || !r.WorldShape(rpos, shape)) return;
   const GameObject* own = &r.gameObject();
-  Vec2 ext = shape.Extents();
-  step_.ForEachNear(shape.center - ext, shape.center + ext, [&](Collider& c, Vec2 pos) {
-    if (&c == &r || &c.gameObject() == own) return;
+  Vec2 ext = AbsExtents(shape);
+  BeginQuery();
+  Gather(shape.center - ext, shape.center + ext);
+  for (Collider* candidate : candidates_) {
+    Collider& c = *candidate;
+    Vec2 pos;
+    if (&c == &r || &c.gameObject() == own || !c.Visible(pos)) continue;
     bool sameBody =
         r.reportStamp_ == frameStamp_ && c.reportStamp_ == frameStamp_ && r.body_ == c.body_;
-    if (sameBody) return;  // parts of one body do not trigger each other
-    if (!r.isTrigger && !c.isTrigger) return;
-    if (!r.triggerMask.Contains(c.layer()) || !c.Overlaps(shape, pos)) return;
+    if (sameBody) continue;  // parts of one body do not trigger each other
+    if (!r.isTrigger && !c.isTrigger) continue;
+    if (!r.triggerMask.Contains(c.layer()) || !c.Overlaps(shape, pos)) continue;
     bool rFirst = r.order_ < c.order_;
     Contact k;
     k.first = rFirst ? r.order_ : c.order_;
@@ -368,7 +471,7 @@ void PhysicsWorld::AddContactsOf(Collider& r) {
     k.a = rFirst ? &r : &c;
     k.b = rFirst ? &c : &r;
     nextContacts_.push_back(std::move(k));
-  });
+  }
 }
 
 void PhysicsWorld::DiffContacts() {
@@ -410,7 +513,7 @@ void PhysicsWorld::Notify(Collider& self, Collider& other, bool enter) {
   // By index: a handler may add components to this object.
   for (size_t i = 0; owner && keep && i < owner->components().size(); ++i) {
     Component* comp = owner->components()[i].get();
-    auto* h = dynamic_cast<TriggerHandler*>(comp);
+    auto* h = As<TriggerHandler>(*comp);
     if (!h || !comp->IsActiveAndEnabled()) continue;
     engine_.Guard(where, [&] {
       if (enter) {

@@ -12,7 +12,7 @@
 #include "engine/physics/LayerNames.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/Shape.h"
-#include "engine/physics/StepIndex.h"
+#include "engine/scene/BoxIndex.h"
 #include "engine/scene/Ref.h"
 
 namespace engine {
@@ -28,6 +28,10 @@ class VelocityBody;
 // overlap. Results come in collider order (the order colliders first became active); casts
 // give the nearest contact, ties in collider order. Queries do not allocate (the
 // world-owned result buffer only grows to its largest size once).
+//
+// A spatial index keeps the colliders by their bounds, so a query tests only those near it
+// (tile colliders, with their own cell lookup, are tested by every query). The objects'
+// change feed tells it what moved; it catches up at the start of each query.
 class PhysicsWorld {
  public:
   explicit PhysicsWorld(Engine& engine);
@@ -39,6 +43,9 @@ class PhysicsWorld {
 
   // Whether queries see trigger colliders.
   bool queriesHitTriggers = true;
+  // Queries go through the spatial index; false tests every collider, the plain reference
+  // the index must agree with (tests and measurements).
+  bool useIndex = true;
 
   LayerNames& layers() { return layers_; }
   int NameToLayer(std::string_view name) const { return layers_.NameToLayer(name); }
@@ -99,11 +106,18 @@ class PhysicsWorld {
   static bool Accepts(const Collider& c, const Filter& f);
   bool Passes(const Collider& c, const Filter& f, Vec2& position) const;
   template <typename Fn>
-  void ForEachOverlap(const Shape& shape, const Filter& f, Fn&& fn) const;
-  RaycastHit CastFiltered(const Shape& shape, Vec2 dir, float distance, const Filter& f) const;
-  RaycastHit OverlapAsHit(const Shape& shape, Vec2 dir, const Filter& f) const;
+  void ForEachOverlap(const Shape& shape, const Filter& f, Fn&& fn);
+  RaycastHit CastFiltered(const Shape& shape, Vec2 dir, float distance, const Filter& f);
+  RaycastHit OverlapAsHit(const Shape& shape, Vec2 dir, const Filter& f);
 
-  RaycastHit StepCast(const Shape& shape, Vec2 dir, float distance, const Filter& f) const;
+  // The index: filed at registration, brought up to date from the change feed before each
+  // query; candidates_ holds what a query tests.
+  void CatchUp();
+  void Reindex(Collider& c);
+  void ReindexTree(const GameObject& o);
+  void BeginQuery() { ++queryStamp_; }
+  void Gather(Vec2 lo, Vec2 hi);
+
   void MoveBodies();
   void MoveBody(VelocityBody& body, float dt);
   void CollectReporters();
@@ -119,13 +133,18 @@ class PhysicsWorld {
 
   Engine& engine_;
   LayerNames layers_;
-  StepIndex step_;
   std::vector<Collider*> colliders_;  // registration order; null once gone
+  BoxIndex<Collider*> index_{2.f};
+  std::vector<Collider*> candidates_;
+  uint64_t queryStamp_ = 0;
+  int feedReader_ = -1;
   std::vector<VelocityBody*> bodies_;
   uint64_t nextOrder_ = 1;
   bool needsCompact_ = false;
   std::vector<Collider*> allBuffer_;
   std::vector<Collider*> reporters_;
+  std::vector<Collider*> reporting_;  // those with reportsTriggers set, kept by Reindex
+  void SetReporting(Collider& c, bool on);
   std::vector<Contact> contacts_, nextContacts_;
   std::vector<TriggerEvent> events_;
   uint64_t frameStamp_ = 0;

@@ -41,7 +41,8 @@ void RenderWorld::RemoveAt(std::vector<T*>& list, T& item) {
   item.registryIndex_ = -1;
 }
 
-RenderWorld::RenderWorld(Engine& engine) : engine_(engine) {
+RenderWorld::RenderWorld(Engine& engine)
+    : engine_(engine), feedReader_(engine.changes().AddReader()) {
   SetSortingLayers(std::vector<std::string>(std::begin(kDefaultLayers), std::end(kDefaultLayers)));
 }
 
@@ -139,7 +140,7 @@ RenderView RenderWorld::ComputeView(int windowWidth, int windowHeight) const {
   return v;
 }
 
-bool RenderWorld::SpriteVisible(const SpriteRenderer& r, int frame, const RenderView& view) const {
+Vec2 RenderWorld::Reach(const SpriteRenderer& r, int frame) const {
   const GameObject& o = r.gameObject();
   float w = 16, h = 16, px = 0.5f, py = 0.5f;
   if (frame >= 0) {
@@ -155,46 +156,161 @@ bool RenderWorld::SpriteVisible(const SpriteRenderer& r, int frame, const Render
   float rx = std::max(std::abs(px), std::abs(1 - px)) * sx;
   float ry = std::max(std::abs(py), std::abs(1 - py)) * sy;
   if (o.rotation != 0) rx = ry = std::sqrt(rx * rx + ry * ry);
-  Vec2 p = o.Position();
+  return {rx, ry};
+}
+
+bool RenderWorld::SpriteVisible(const SpriteRenderer& r, int frame, const RenderView& view) const {
+  Vec2 reach = Reach(r, frame);
+  float rx = reach.x, ry = reach.y;
+  Vec2 p = r.gameObject().Position();
   return p.x + rx >= view.Left() && p.x - rx <= view.Right() && p.y + ry >= view.Bottom() &&
          p.y - ry <= view.Top();
 }
 
-void RenderWorld::AddSprites(const RenderView& view) {
-  for (SpriteRenderer* r : renderers_) {
-    if (r->sprite_.empty() || r->color.a <= 0) continue;
-    int frame = FrameOf(*r);
-    if (!SpriteVisible(*r, frame, view)) continue;
-    DrawItem item;
-    item.kind = DrawItem::Kind::Sprite;
-    item.byY = r->sortByY;
-    item.layer = LayerOf(*r);
-    item.order = r->sortingOrder;
-    item.y = r->gameObject().Position().y;
-    item.texture = frame >= 0 ? catalog_.AtlasOf(frame) : 0;
-    item.sequence = r->sequence_;
-    item.frame = frame;
-    item.sprite = r;
-    drawList_.push_back(item);
+// ---- the index of renderers ----
+
+// By index throughout: reporting an unknown frame reaches the log's listeners, which may
+// show or hide renderers on the way.
+void RenderWorld::CatchUp() {
+  if (indexedCatalog_ != catalog_.version()) {  // every frame may have changed size
+    indexedCatalog_ = catalog_.version();
+    ReindexAll();
   }
+  for (size_t i = 0; i < pending_.size(); ++i) {
+    SpriteRenderer* r = pending_[i];
+    if (!r) continue;
+    r->pendingSlot_ = -1;
+    Reindex(*r);
+  }
+  pending_.clear();
+  ChangeFeed& feed = engine_.changes();
+  if (!feed.Pending(feedReader_)) return;
+  if (!feed.Take(feedReader_, [&](GameObject& o) { ReindexTree(o); })) ReindexAll();
+}
+
+void RenderWorld::ReindexAll() {
+  for (size_t i = 0; i < renderers_.size(); ++i) Reindex(*renderers_[i]);
+}
+
+// Files the renderer under the area it can cover now. Its frame is resolved here as a draw
+// would (unknown names reported), except for a clear one, which the draw skips.
+void RenderWorld::Reindex(SpriteRenderer& r) {
+  int frame = -1;
+  if (!r.sprite_.empty()) {
+    frame = r.color.a > 0 ? FrameOf(r) : catalog_.FindFrame(r.sprite_);
+  }
+  Vec2 p = r.gameObject().Position(), reach = Reach(r, frame);
+  if (r.cell_.stored()) {
+    index_.Update(r.cell_, p - reach, p + reach);
+  } else {
+    r.cell_ = index_.Insert(&r, p - reach, p + reach);
+  }
+}
+
+void RenderWorld::ReindexTree(const GameObject& o) {
+  for (size_t i = 0; i < o.components().size(); ++i) {
+    auto* r = As<SpriteRenderer>(*o.components()[i]);
+    if (r && r->cell_.stored()) Reindex(*r);
+  }
+  for (size_t i = 0; i < o.children().size(); ++i) ReindexTree(*o.children()[i]);
+}
+
+// ---- the draw list ----
+
+void RenderWorld::AddSprite(SpriteRenderer& r, const RenderView& view) {
+  if (r.sprite_.empty() || r.color.a <= 0) return;
+  int frame = FrameOf(r);
+  if (!SpriteVisible(r, frame, view)) return;
+  DrawItem item;
+  item.kind = DrawItem::Kind::Sprite;
+  item.byY = r.sortByY;
+  item.layer = LayerOf(r);
+  item.order = r.sortingOrder;
+  item.y = r.gameObject().Position().y;
+  item.texture = frame >= 0 ? catalog_.AtlasOf(frame) : 0;
+  item.sequence = r.sequence_;
+  item.frame = frame;
+  item.sprite = &r;
+  drawList_.push_back(item);
+}
+
+void RenderWorld::AddSprites(const RenderView& view) {
+  if (!useIndex) {
+    for (SpriteRenderer* r : renderers_) AddSprite(*r, view);
+    return;
+  }
+  CatchUp();
+  candidates_.clear();
+  Vec2 lo{view.Left(), view.Bottom()}, hi{view.Right(), view.Top()};
+  // A little wider than the view, so rounding never leaves out what the exact test keeps.
+  float far = std::max({std::abs(lo.x), std::abs(lo.y), std::abs(hi.x), std::abs(hi.y)});
+  float slack = 1e-3f + far * 1e-5f;
+  index_.ForEachNear(lo - Vec2{slack, slack}, hi + Vec2{slack, slack},
+                     [&](SpriteRenderer* r) { candidates_.push_back(r); });
+  for (SpriteRenderer* r : candidates_) AddSprite(*r, view);
+}
+
+// The place of a map in a walk of the scenes (scene, root, child after child, then its place
+// among its object's components), so maps compare in the order the walk would meet them.
+void RenderWorld::TreePath(const Tilemap& map, std::vector<size_t>& path) const {
+  path.clear();
+  const GameObject* o = &map.gameObject();
+  const auto& comps = o->components();
+  size_t k = 0;
+  while (k < comps.size() && comps[k].get() != &map) ++k;
+  path.push_back(k);
+  path.push_back(0);  // an object's own maps come before its children's
+  for (; o->parent(); o = o->parent()) path.push_back(o->SiblingIndex() + 1);
+  const Scene* scene = o->scene();
+  size_t root = 0, sceneIndex = engine_.scenes().size();
+  if (scene) {
+    const auto& roots = scene->roots();
+    while (root < roots.size() && roots[root].get() != o) ++root;
+    for (size_t i = 0; i < engine_.scenes().size(); ++i)
+      if (engine_.scenes()[i].get() == scene) sceneIndex = i;
+  }
+  path.push_back(root);
+  path.push_back(sceneIndex);
+  std::reverse(path.begin(), path.end());
+}
+
+void RenderWorld::SortTilemaps() {
+  uint64_t structure = engine_.changes().structure();
+  if (tilemapsSorted_ && structure == tilemapsStructure_) return;
+  tilemapsSorted_ = true;
+  tilemapsStructure_ = structure;
+  places_.resize(tilemaps_.size());
+  for (size_t i = 0; i < tilemaps_.size(); ++i) {
+    places_[i].map = tilemaps_[i];
+    TreePath(*tilemaps_[i], places_[i].path);
+  }
+  std::sort(places_.begin(), places_.end(),
+            [](const MapPlace& a, const MapPlace& b) { return a.path < b.path; });
+  for (size_t i = 0; i < places_.size(); ++i) tilemaps_[i] = places_[i].map;
 }
 
 void RenderWorld::CollectTilemaps(const GameObject& object) {
   if (!object.activeSelf() || object.IsDestroyed()) return;
   for (const auto& c : object.components()) {
-    auto* map = dynamic_cast<const Tilemap*>(c.get());
-    if (map && map->enabled()) tilemaps_.push_back(map);
+    auto* map = As<Tilemap>(*c);
+    if (map && map->enabled()) walkedMaps_.push_back(map);
   }
   for (const auto& child : object.children()) CollectTilemaps(*child);
 }
 
 void RenderWorld::AddTileLayers(const RenderView& view) {
-  tilemaps_.clear();
-  for (const auto& scene : engine_.scenes()) {
-    for (const auto& root : scene->roots()) CollectTilemaps(*root);
+  const std::vector<const Tilemap*>* maps = &tilemaps_;
+  if (useIndex) {
+    SortTilemaps();
+  } else {
+    walkedMaps_.clear();
+    for (const auto& scene : engine_.scenes()) {
+      for (const auto& root : scene->roots()) CollectTilemaps(*root);
+    }
+    maps = &walkedMaps_;
   }
   uint32_t sequence = 0;
-  for (const Tilemap* map : tilemaps_) {
+  for (const Tilemap* map : *maps) {
     ++sequence;
     if (map->color.a <= 0 || VisibleCells(*map, view).Empty()) continue;
     DrawItem item;
@@ -261,10 +377,28 @@ void RenderWorld::Register(SpriteRenderer& r) {
   r.registryIndex_ = static_cast<int>(renderers_.size());
   r.sequence_ = nextSequence_++;
   renderers_.push_back(&r);
+  r.pendingSlot_ = static_cast<int>(pending_.size());
+  pending_.push_back(&r);
 }
 
 void RenderWorld::Unregister(SpriteRenderer& r) {
+  if (r.registryIndex_ < 0) return;
   RemoveAt(renderers_, r);
+  if (r.pendingSlot_ >= 0) {
+    pending_[static_cast<size_t>(r.pendingSlot_)] = nullptr;
+    r.pendingSlot_ = -1;
+  }
+  index_.Remove(r.cell_);
+}
+
+void RenderWorld::Register(Tilemap& m) {
+  if (std::find(tilemaps_.begin(), tilemaps_.end(), &m) != tilemaps_.end()) return;
+  tilemaps_.push_back(&m);
+  tilemapsSorted_ = false;
+}
+
+void RenderWorld::Unregister(Tilemap& m) {
+  std::erase(tilemaps_, &m);  // the others keep their order
 }
 
 void RenderWorld::Register(Lamp& l) {

@@ -9,6 +9,7 @@
 #include "engine/render/DrawItem.h"
 #include "engine/render/RenderView.h"
 #include "engine/render/SpriteCatalog.h"
+#include "engine/scene/BoxIndex.h"
 #include "engine/tiles/BoundsInt.h"
 
 namespace engine {
@@ -23,6 +24,10 @@ class Tilemap;
 // The back-end independent picture of the world: sorting layers, the registered sprite
 // renderers, lamps and cameras, the sprite catalog and the global light. A back end asks it
 // for the view of a window size and the sorted draw list, then draws that.
+//
+// Sprite renderers are kept in a spatial index by the area they can cover, so building the
+// draw list looks only at those near the view; the objects' change feed tells it what moved.
+// Shown tile maps register themselves; they are kept in scene-tree order.
 class RenderWorld {
  public:
   explicit RenderWorld(Engine& engine);
@@ -60,6 +65,9 @@ class RenderWorld {
 
   // Sorted by layer, order, then y among figures; off-view things are left out. The list is
   // kept between frames so a steady frame does not allocate.
+  // The draw list comes through the spatial index; false goes through every renderer, the
+  // plain reference the index must agree with (tests and measurements).
+  bool useIndex = true;
   const std::vector<DrawItem>& BuildDrawList(const RenderView& view);
   const std::vector<DrawItem>& drawList() const { return drawList_; }
   // Lamps that reach the view, filled by BuildDrawList.
@@ -77,15 +85,28 @@ class RenderWorld {
   void Unregister(Lamp& l);
   void Register(Camera& c);
   void Unregister(Camera& c);
+  void Register(Tilemap& m);
+  void Unregister(Tilemap& m);
 
  private:
   int LayerOf(SpriteRenderer& r);
   int LayerOf(std::string_view name);
   int FrameOf(SpriteRenderer& r);
+  // How far the sprite can reach from its object's position.
+  Vec2 Reach(const SpriteRenderer& r, int frame) const;
   bool SpriteVisible(const SpriteRenderer& r, int frame, const RenderView& view) const;
   void AddSprites(const RenderView& view);
+  void AddSprite(SpriteRenderer& r, const RenderView& view);
   void AddTileLayers(const RenderView& view);
+  void SortTilemaps();
+  void TreePath(const Tilemap& map, std::vector<size_t>& path) const;
   void CollectTilemaps(const GameObject& object);
+
+  // The index of renderers: filed when they are shown, brought up to date before each draw.
+  void CatchUp();
+  void Reindex(SpriteRenderer& r);
+  void ReindexAll();
+  void ReindexTree(const GameObject& o);
   void AddLamps(const RenderView& view);
   template <typename T>
   static void RemoveAt(std::vector<T*>& list, T& item);
@@ -101,7 +122,20 @@ class RenderWorld {
   std::vector<Camera*> cameras_;  // enable order; the last one draws
   uint32_t nextSequence_ = 1;
   std::vector<DrawItem> drawList_;
-  std::vector<const Tilemap*> tilemaps_;
+  BoxIndex<SpriteRenderer*> index_{2.f};
+  std::vector<SpriteRenderer*> pending_;  // shown since the last draw; null once hidden again
+  int feedReader_ = -1;
+  int indexedCatalog_ = 0;  // the catalog version the index's reaches were worked out for
+  std::vector<SpriteRenderer*> candidates_;
+  std::vector<const Tilemap*> tilemaps_;  // shown ones, in scene-tree order once sorted
+  bool tilemapsSorted_ = true;
+  uint64_t tilemapsStructure_ = 0;  // the change feed's structure count they were sorted at
+  struct MapPlace {
+    const Tilemap* map = nullptr;
+    std::vector<size_t> path;
+  };
+  std::vector<MapPlace> places_;
+  std::vector<const Tilemap*> walkedMaps_;  // without the index: found by walking the scenes
   std::vector<const Lamp*> visibleLamps_;
 };
 

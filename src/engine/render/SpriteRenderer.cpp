@@ -9,6 +9,7 @@ void SpriteRenderer::SetSprite(std::string_view name) {
   if (sprite_ == name) return;
   sprite_ = name;
   frameVersion_ = -1;
+  NoteChange();  // another frame may reach further
 }
 
 void SpriteRenderer::SetSortingLayer(std::string_view name) {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/core/Color.h"
+#include "engine/scene/BoxIndex.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -62,6 +63,8 @@ class SpriteRenderer : public Component {
   int frameVersion_ = -1;
   int layerIndex_ = 0;
   int layerVersion_ = -1;
+  BoxIndex<SpriteRenderer*>::Handle cell_;  // where the render world's index keeps it
+  int pendingSlot_ = -1;                    // waiting to be filed, at this place
 };
 
 }  // namespace engine

@@ -15,6 +15,10 @@ Engine& Component::engine() const {
   return owner_->engine();
 }
 
+void Component::NoteChange() const {
+  if (owner_) owner_->NoteChange();
+}
+
 bool Component::IsActiveAndEnabled() const {
   return enabled_ && owner_ && !IsDestroyed() && owner_->ActiveInHierarchy();
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
 
+#include "engine/scene/ComponentTypes.h"
 #include "engine/scene/Ref.h"
 #include "engine/seq/Co.h"
 #include "engine/seq/SeqHandle.h"
@@ -43,11 +45,19 @@ class Component : public Object {
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
+  // Its concrete type as given to AddComponent (0 when attached another way).
+  ComponentTypeId typeId() const { return typeId_; }
+
+  // For settings of a component that change where it reaches (a collider's shape): tells
+  // the indexes through its object.
+  void NoteChange() const;
+
  private:
   friend class GameObject;
   friend class Engine;
   friend class Scheduler;
   GameObject* owner_ = nullptr;
+  ComponentTypeId typeId_ = 0;
   size_t registry_ = 0;         // its place in the engine's update list
   uint32_t sequenceCount_ = 0;  // running sequences it owns
   bool enabled_ = true;
@@ -56,5 +66,22 @@ class Component : public Object {
   bool live_ = false;  // OnEnable has run without a matching OnDisable
   bool destroyed_ = false;
 };
+
+// The component as a T (a base type, an interface it implements or its own type), or null.
+template <typename T>
+T* As(Component& c) {
+  constexpr auto isA = [](const Component& x) { return dynamic_cast<const T*>(&x) != nullptr; };
+  using Plain = std::remove_cv_t<T>;
+  if (!ComponentTypes::Is(c.typeId(), ComponentTypes::Of<Plain>(), c, isA)) return nullptr;
+  if constexpr (std::is_base_of_v<Component, T>) {
+    return static_cast<T*>(&c);
+  } else {
+    return dynamic_cast<T*>(&c);
+  }
+}
+template <typename T>
+const T* As(const Component& c) {
+  return As<T>(const_cast<Component&>(c));
+}
 
 }  // namespace engine

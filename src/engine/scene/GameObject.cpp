@@ -26,6 +26,11 @@ void GameObject::SetPosition(Vec2 world) {
   localPosition = parent_ ? world - parent_->Position() : world;
 }
 
+void GameObject::NoteChange() {
+  ++changeCount_;
+  engine_->changes().Note(*this);
+}
+
 bool GameObject::ActiveInHierarchy() const {
   for (const GameObject* o = this; o; o = o->parent_) {
     if (!o->activeSelf_) return false;
@@ -37,6 +42,7 @@ void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   bool parentActive = !parent_ || parent_->ActiveInHierarchy();
   activeSelf_ = active;
+  NoteChange();
   if (parentActive && !destroyed_) PropagateActive(active);
 }
 
@@ -70,6 +76,7 @@ GameObject& GameObject::CreateChild(std::string childName) {
   obj->parent_ = this;
   obj->destroyed_ = destroyed_;  // a child made under a dying parent goes with it
   children_.push_back(std::move(obj));
+  engine_->changes().NoteStructure();
   return *children_.back();
 }
 
@@ -80,6 +87,7 @@ std::unique_ptr<GameObject> GameObject::DetachFromOwner() {
     auto owned = std::move(*it);
     sib.erase(it);
     parent_ = nullptr;
+    engine_->changes().NoteStructure();
     return owned;
   }
   return scene_ ? scene_->Release(this) : nullptr;
@@ -102,6 +110,7 @@ void GameObject::SetParent(GameObject* newParent, bool keepWorldPosition) {
     home->Adopt(std::move(owned));
   }
   if (keepWorldPosition) SetPosition(world);
+  NoteChange();
   bool nowActive = ActiveInHierarchy();
   if (wasActive != nowActive && activeSelf_) PropagateActive(nowActive);
 }
@@ -123,6 +132,7 @@ void GameObject::SetSiblingIndex(size_t index) {
   auto owned = std::move(sib[from]);
   sib.erase(sib.begin() + static_cast<long>(from));
   sib.insert(sib.begin() + static_cast<long>(index), std::move(owned));
+  engine_->changes().NoteStructure();
 }
 
 void GameObject::Attach(std::unique_ptr<Component> c) {

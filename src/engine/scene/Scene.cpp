@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/Engine.h"
+
 namespace engine {
 
 GameObject& Scene::CreateObject(std::string objectName) {
@@ -22,6 +24,7 @@ void Scene::Adopt(std::unique_ptr<GameObject> root) {
   root->scene_ = this;
   root->parent_ = nullptr;
   roots_.push_back(std::move(root));
+  engine_.changes().NoteStructure();
 }
 
 std::unique_ptr<GameObject> Scene::Release(GameObject* root) {
@@ -30,6 +33,7 @@ std::unique_ptr<GameObject> Scene::Release(GameObject* root) {
   auto owned = std::move(*it);
   roots_.erase(it);
   owned->scene_ = nullptr;
+  engine_.changes().NoteStructure();
   return owned;
 }
 

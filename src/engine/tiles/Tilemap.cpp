@@ -4,6 +4,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/Engine.h"
+#include "engine/render/RenderWorld.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
@@ -225,6 +227,14 @@ Vec2 Tilemap::CellToWorld(Vec2i cell) const {
 
 Vec2 Tilemap::GetCellCenterWorld(Vec2i cell) const {
   return CellToWorld(cell) + Vec2{0.5f, 0.5f};
+}
+
+void Tilemap::OnEnable() {
+  engine().render().Register(*this);
+}
+
+void Tilemap::OnDisable() {
+  engine().render().Unregister(*this);
 }
 
 }  // namespace engine

@@ -72,6 +72,10 @@ class Tilemap : public Component {
   // Changes on every edit or refresh, so a renderer can keep what it built until then.
   uint64_t version() const { return version_; }
 
+  // Shown maps are known to the render world.
+  void OnEnable() override;
+  void OnDisable() override;
+
  private:
   struct Cell {
     TilePtr tile;

@@ -488,19 +488,19 @@ void TweenManager::Write(TweenState& t, const TweenValue& v) {
       o->localPosition = {v[0], v[1]};
       break;
     case TweenProperty::LocalPositionX:
-      o->localPosition.x = v[0];
+      o->localPosition = {v[0], o->localPosition.y};
       break;
     case TweenProperty::LocalPositionY:
-      o->localPosition.y = v[0];
+      o->localPosition = {o->localPosition.x, v[0]};
       break;
     case TweenProperty::Scale:
       o->localScale = {v[0], v[1]};
       break;
     case TweenProperty::ScaleX:
-      o->localScale.x = v[0];
+      o->localScale = {v[0], o->localScale.y};
       break;
     case TweenProperty::ScaleY:
-      o->localScale.y = v[0];
+      o->localScale = {o->localScale.x, v[0]};
       break;
     case TweenProperty::Rotation:
       o->rotation = v[0];

@@ -55,7 +55,7 @@ void DoorObject::SetPassable(bool open) {
   if (auto* box = gameObject().GetComponent<engine::BoxCollider>()) box->isTrigger = open;
   if (isVerticalDoor) {
     const float dy = open ? kVerticalShift : -kVerticalShift;
-    gameObject().localPosition.y += dy;
+    gameObject().localPosition += engine::Vec2{0, dy};
   }
 }
 

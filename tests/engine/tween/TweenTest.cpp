@@ -193,7 +193,7 @@ TEST_F(Tweens, PunchAndShakeMoveAwayAndSettleWhereTheyStarted) {
     h.Step();
     maxScale = std::max(maxScale, obj.localScale.x);
     maxShake = std::max(maxShake, Vec2::Distance(shaker.Position(), {-1, 2}));
-    maxTurn = std::max(maxTurn, shaker.rotation);
+    maxTurn = std::max(maxTurn, shaker.rotation.get());
   }
   h.Step();
   EXPECT_GT(maxScale, 1.1f);
