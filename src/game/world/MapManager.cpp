@@ -194,14 +194,17 @@ void MapManager::SetAllMapTilesToSeason(Seasons season) {
   }
 }
 
+// The clock's events walk the holder's children in place: no list is built at a tick.
 void MapManager::ResetAllLoadablesNewDay() {
-  for (MapArea* m : GetAllMaps())
-    if (m) m->ResetAllLoadablesNewDay(currMapID);
+  if (!mapHolder) return;
+  for (const auto& child : mapHolder->children())
+    if (auto* m = child->GetComponent<MapArea>()) m->ResetAllLoadablesNewDay(currMapID);
 }
 
 void MapManager::SetMapLights(bool on) {
-  for (MapArea* m : GetAllMaps())
-    if (m) m->SetLightsOn(on);
+  if (!mapHolder) return;
+  for (const auto& child : mapHolder->children())
+    if (auto* m = child->GetComponent<MapArea>()) m->SetLightsOn(on);
 }
 
 std::string MapManager::GetLoadablesString() const {
