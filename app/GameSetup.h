@@ -27,6 +27,8 @@ class GameSetup {
   ~GameSetup();
   // False with a message when an option names something that does not exist.
   bool Start(StateDump& dump, std::string& error);
+  // The game's controller once Start has made it.
+  game::GameController* controller() const { return controller_; }
 
  private:
   bool OpenStores(std::string& error);

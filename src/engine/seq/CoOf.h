@@ -30,10 +30,8 @@ class [[nodiscard]] CoOf {
     CoOf get_return_object() noexcept {
       return CoOf(std::coroutine_handle<promise_type>::from_promise(*this));
     }
-    template <typename U>
-    void return_value(U&& result) {
-      value.emplace(std::forward<U>(result));
-    }
+    // A value, or an optional that may be empty (std::nullopt: no value to give).
+    void return_value(std::optional<T> result) { value = std::move(result); }
   };
   using Handle = std::coroutine_handle<promise_type>;
 

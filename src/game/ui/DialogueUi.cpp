@@ -13,11 +13,13 @@
 #include "engine/ui/UiText.h"
 #include "engine/ui/UiVerticalList.h"
 #include "game/core/GameController.h"
+#include "game/core/StoreKeys.h"
 #include "game/story/ChoiceBox.h"
 #include "game/story/ChoiceText.h"
 #include "game/story/DialogueHooks.h"
 #include "game/story/DialogueManager.h"
 #include "game/ui/OutputWindow.h"
+#include "game/ui/UiHooks.h"
 
 namespace game {
 
@@ -137,17 +139,10 @@ std::function<std::string()> NameSource(const DialogueUiOptions& options,
                                         GameController& controller) {
   if (options.playerName) return options.playerName;
   if (engine::SecureStore* secure = options.secure) {
-    return [secure] { return secure->GetString("PlayerName", ""); };
+    return [secure] { return secure->GetString(StoreKeys::kPlayerName, ""); };
   }
   engine::Ref<GameController> gc(controller);
-  return [gc] { return gc ? gc->hooks.saveLoad.getString("PlayerName") : std::string(); };
-}
-
-void ConnectOutput(OutputWindow& output, GameController& controller) {
-  engine::Ref<OutputWindow> ref(output);
-  controller.hooks.saveLoad.localMessage = [ref](std::string message) {
-    if (ref) ref->LocalMessage(std::move(message));
-  };
+  return [gc] { return gc ? gc->hooks.saveLoad.getString(StoreKeys::kPlayerName) : std::string(); };
 }
 
 }  // namespace
@@ -162,9 +157,9 @@ DialogueUi CreateDialogueUi(engine::Engine& engine, GameController& controller,
   dialogue.dialogBox = engine::Ref<engine::GameObject>(MakeDialogBox(canvas, dialogue));
   dialogue.choiceBox = engine::Ref<ChoiceBox>(MakeChoiceBox(canvas, options.choiceButtons));
   dialogue.talkBubbles = engine::Ref<engine::GameObject>(MakeTalkBubble(engine));
-  ConnectDialogue(dialogue, controller);
+  InstallDialogueHooks(dialogue, controller);
   OutputWindow& output = MakeOutputWindow(engine);
-  ConnectOutput(output, controller);
+  InstallUiHooks(controller.hooks.ui, nullptr, &output);
   return {dialogue, output};
 }
 

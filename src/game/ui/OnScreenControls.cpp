@@ -14,6 +14,7 @@
 #include "engine/ui/UiSystem.h"
 #include "game/core/GameController.h"
 #include "game/ui/CustomCanvasScaler.h"
+#include "game/ui/UiHooks.h"
 #include "game/world/PlayerController.h"
 #include "game/world/PlayerMovement.h"
 
@@ -102,13 +103,8 @@ OnScreenControls& CreateOnScreenControls(engine::Engine& engine, GameController&
     if (p) p->movement()->RunPressed();
   });
 
+  InstallUiHooks(controller.hooks.ui, &controls, nullptr);
   engine::Ref<OnScreenControls> c(controls);
-  controller.hooks.player.showDPad = [c](bool on) {
-    if (c) c->ShowDPad(on);
-  };
-  controller.hooks.player.showJoyStick = [c](bool on) {
-    if (c) c->ShowJoyStick(on);
-  };
   player.setInteractImage = [c](std::string sprite) {
     if (c) c->SetInteractImage(sprite);
   };
