@@ -64,8 +64,8 @@ bool GameSetup::LoadContent(std::string& error) {
   return true;
 }
 
-// Until saved games can be loaded, a window always starts a new game, and so do the clock
-// options of a headless run.
+// LATER(save): until saved games can be loaded, a window always starts a new game, and so do the
+// clock options of a headless run.
 bool GameSetup::StartCore(StateDump& dump, std::string& error) {
   std::optional<game::GameTime> time;
   std::optional<int> day;

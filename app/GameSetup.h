@@ -46,7 +46,7 @@ class GameSetup {
   game::GameController* controller_ = nullptr;
   game::World world_;
   game::DialogueManager* dialogue_ = nullptr;
-  game::OutputWindow* output_ = nullptr;  // the party screen's list comes with its own part
+  game::OutputWindow* output_ = nullptr;
 };
 
 }  // namespace app

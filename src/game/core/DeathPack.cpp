@@ -30,7 +30,7 @@ engine::Co DeathPack::Interact() {
 }
 
 void DeathPack::TakeAll(DeathPack& pack, const GameHooks& hooks) {
-  // Without a bag to move them into, everything stays in the pack.
+  // LATER(items): without a bag to move them into, everything stays in the pack.
   if (!hooks.inventory.takeAllIntoBag) return;
   pack.slotData = hooks.inventory.takeAllIntoBag(pack.slotData);
   hooks.saveLoad.setString(StoreKeys::kDeathPack, pack.slotData);

@@ -48,7 +48,8 @@ class GameController : public engine::Component {
   engine::Ref<engine::Component> currentScene;
   engine::Ref<engine::Component> prevScene;
   int stepsSinceBattle = 0;
-  // Stands in for the save manager's flag while hooks.saveLoad.gameStarted is unset.
+  // LATER(save): stands in for the save manager's flag while hooks.saveLoad.gameStarted is
+  // unset.
   bool gameStarted = false;
 
   // Every change of the state, after it happened: from, to.

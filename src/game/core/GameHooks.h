@@ -45,7 +45,7 @@ struct GameHooks {
     Hook<engine::Co(int)> pickupAnim;
     Hook<bool()> isGridMovement;  // the player's movement setting
     Hook<engine::Co(int)> setMap;
-    // Unset means yes: until map areas exist the world is one lit outdoor map.
+    // Unset means yes: a core without a world is one lit outdoor map.
     Hook<bool()> hasCurrentMapArea;
     Hook<bool()> currentMapUsesLighting;
     Hook<void(bool)> setMapLights;         // every map's lamps
@@ -221,9 +221,10 @@ struct GameHooks {
     }
   } inventory;
 
-  // The audio manager. Until it exists, CoreAudio (core/) plugs the clock's sounds and music.
+  // The audio manager. LATER(audio): until it exists, CoreAudio (core/) plugs the clock's
+  // sounds and music.
   struct Audio {
-    Hook<void()> rememberMusicForBattle;  // prevMusic = currMusic
+    Hook<void()> rememberMusicForBattle;  // the music now, for after the battle
     Hook<void()> setPreviousMusic;
     Hook<void(int, bool)> playSound;             // index in the sound list, loop
     Hook<void(int, int)> changeMainThemeByTime;  // hour, minute

@@ -119,7 +119,7 @@ MapManager& BuildMaps(engine::Engine& engine, const std::string& mapsDir) {
   return maps;
 }
 
-// The map's music on the engine's mixer until an audio manager plugs in its own.
+// LATER(audio): the map's music on the engine's mixer until an audio manager plugs in its own.
 void PlugMapMusic(engine::Engine& engine, MapManager& maps) {
   auto voice = std::make_shared<int>(0);
   auto clip = std::make_shared<std::string>();
@@ -132,8 +132,8 @@ void PlugMapMusic(engine::Engine& engine, MapManager& maps) {
   };
 }
 
-// The step sounds: walking on grass, running on a firmer beat. Until the settings exist the
-// sound is always on.
+// The step sounds: walking on grass, running on a firmer beat. LATER(settings): until the
+// settings exist the sound is always on.
 void PlugStepSounds(engine::Engine& engine, PlayerController& player) {
   engine::AudioSystem* audio = &engine.audio();
   player.movement()->playStepSound = [audio](bool running) {
