@@ -8,6 +8,7 @@
 #include "engine/render/RenderWorld.h"
 #include "game/core/GameController.h"
 #include "game/core/GameCore.h"
+#include "game/core/StoreKeys.h"
 #include "game/ui/DialogueUi.h"
 #include "game/ui/OnScreenControls.h"
 #include "game/world/PlayerController.h"
@@ -63,8 +64,8 @@ bool GameSetup::LoadContent(std::string& error) {
   return true;
 }
 
-// Until saved games can be loaded, a window always starts a new game, and so do the clock
-// options of a headless run.
+// LATER(save): until saved games can be loaded, a window always starts a new game, and so do the
+// clock options of a headless run.
 bool GameSetup::StartCore(StateDump& dump, std::string& error) {
   std::optional<game::GameTime> time;
   std::optional<int> day;
@@ -105,8 +106,9 @@ bool GameSetup::StartWorld(StateDump& dump, std::string& error) {
   o.mapId = options_.map.value_or(0);
   o.position = options_.pos;
   // The tester's option wins over the player's setting (0 = grid, 1 = free).
-  o.gridMovement = options_.movement.empty() ? stores_.plain->GetInt("MoveState", 0) == 0
-                                             : options_.movement == "grid";
+  o.gridMovement = options_.movement.empty()
+                       ? stores_.plain->GetInt(game::StoreKeys::kMoveState, 0) == 0
+                       : options_.movement == "grid";
   o.platform = options_.platform;
   if (!game::CreateWorld(engine_, *controller_, o, world_, error)) return false;
   if (world_.player) game::CreateOnScreenControls(engine_, *controller_, *world_.player);

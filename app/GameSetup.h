@@ -27,6 +27,8 @@ class GameSetup {
   ~GameSetup();
   // False with a message when an option names something that does not exist.
   bool Start(StateDump& dump, std::string& error);
+  // The game's controller once Start has made it.
+  game::GameController* controller() const { return controller_; }
 
  private:
   bool OpenStores(std::string& error);
@@ -44,7 +46,7 @@ class GameSetup {
   game::GameController* controller_ = nullptr;
   game::World world_;
   game::DialogueManager* dialogue_ = nullptr;
-  game::OutputWindow* output_ = nullptr;  // the party screen's list comes with its own part
+  game::OutputWindow* output_ = nullptr;
 };
 
 }  // namespace app

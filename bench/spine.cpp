@@ -1,7 +1,9 @@
 // The logic frame of map 0 headless: the clock running, the player walking back and forth
 // with a follower behind it and 20 townspeople walking square patterns. Reports the frame
 // time as a percentage of a 60 Hz frame (16.7 ms) and the allocations per frame (counted
-// through operator new) once the scene is warm.
+// through operator new) once the scene is warm. BM_SpineDay plays a whole game day (every
+// clock event: lights, sounds, the new day and its screen, fades) after a warm-up day and
+// counts the allocations and the frames that allocated; both must be 0.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -102,7 +104,36 @@ void BM_SpineFrame(benchmark::State& state) {
                                                      benchmark::Counter::kInvert);
 }
 
+// 24 game hours at the fixed frame time.
+long FramesPerDay() {
+  const game::GameClock clock;
+  const double day = 24.0 * 12.0 * static_cast<double>(clock.timePerTick);
+  return static_cast<long>(day / static_cast<double>(kFrame)) + 1;
+}
+
+void BM_SpineDay(benchmark::State& state) {
+  Spine spine;
+  const long frames = FramesPerDay();
+  for (long i = 0; i < frames; ++i) spine.Step();  // the first day grows every list
+  long allocations = 0;
+  long allocatingFrames = 0;
+  for (auto _ : state) {
+    for (long i = 0; i < frames; ++i) {
+      const long before = bench::Allocations();
+      spine.Step();
+      const long made = bench::Allocations() - before;
+      allocations += made;
+      allocatingFrames += made > 0;
+    }
+  }
+  const double played = static_cast<double>(frames) * static_cast<double>(state.iterations());
+  state.counters["frames"] = played;
+  state.counters["allocs_per_frame"] = static_cast<double>(allocations) / played;
+  state.counters["allocating_frames"] = static_cast<double>(allocatingFrames);
+}
+
 }  // namespace
 
 BENCHMARK(BM_SpineFrame);
+BENCHMARK(BM_SpineDay)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

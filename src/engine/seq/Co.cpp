@@ -5,18 +5,7 @@
 
 namespace engine {
 
-std::coroutine_handle<> Co::FinalAwaiter::await_suspend(Handle done) noexcept {
-  std::coroutine_handle<> parent = done.promise().continuation;
-  return parent ? parent : std::noop_coroutine();
-}
-
-std::coroutine_handle<> Co::ChildAwaiter::await_suspend(Handle parent) noexcept {
-  child.promise().task = parent.promise().task;
-  child.promise().continuation = parent;
-  return child;
-}
-
-void Co::promise_type::unhandled_exception() noexcept {
+void CoPromiseBase::unhandled_exception() noexcept {
   if (task && task->scheduler) task->scheduler->ReportException(*task);
 }
 

@@ -4,16 +4,15 @@
 
 namespace engine {
 
-void BeginWait(Co::Handle leaf, const WaitState& wait) {
-  SeqTask* task = leaf.promise().task;
+void BeginWait(SeqTask* task, std::coroutine_handle<> leaf, const WaitState& wait) {
   if (task && task->scheduler) task->scheduler->BeginWait(*task, leaf, wait);
 }
 
-void Wait::await_suspend(Co::Handle leaf) const {
+void Wait::Suspend(SeqTask* task, std::coroutine_handle<> leaf) const {
   WaitState w;
   w.kind = kind_;
   w.seconds = seconds_;
-  BeginWait(leaf, w);
+  BeginWait(task, leaf, w);
 }
 
 }  // namespace engine

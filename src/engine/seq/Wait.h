@@ -18,10 +18,14 @@ class Wait {
   static Wait EndOfFrame() { return Wait(WaitKind::EndOfFrame, 0); }
 
   bool await_ready() const noexcept { return false; }
-  void await_suspend(Co::Handle leaf) const;
+  template <typename P>
+  void await_suspend(std::coroutine_handle<P> leaf) const {
+    Suspend(leaf.promise().task, leaf);
+  }
   void await_resume() const noexcept {}
 
  private:
+  void Suspend(SeqTask* task, std::coroutine_handle<> leaf) const;
   Wait(WaitKind kind, float seconds) : kind_(kind), seconds_(seconds) {}
   WaitKind kind_;
   float seconds_;

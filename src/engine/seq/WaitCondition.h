@@ -5,8 +5,8 @@
 
 namespace engine {
 
-// Registers a suspended Co with its scheduler (defined in Wait.cpp).
-void BeginWait(Co::Handle leaf, const WaitState& wait);
+// Registers a suspended sequence of that task with its scheduler (defined in Wait.cpp).
+void BeginWait(SeqTask* task, std::coroutine_handle<> leaf, const WaitState& wait);
 
 // Waits until fn() gives `until` (true for WaitUntil, false for WaitWhile). Already met:
 // passes at once without yielding. fn is kept by value inside the awaiter, in the frame.
@@ -16,12 +16,13 @@ class WaitCondition {
   WaitCondition(Fn fn, bool until) : fn_(std::move(fn)), until_(until) {}
 
   bool await_ready() const { return Met(); }
-  void await_suspend(Co::Handle leaf) const {
+  template <typename P>
+  void await_suspend(std::coroutine_handle<P> leaf) const {
     WaitState w;
     w.kind = WaitKind::Condition;
     w.test = &Test;
     w.context = this;
-    BeginWait(leaf, w);
+    BeginWait(leaf.promise().task, leaf, w);
   }
   void await_resume() const noexcept {}
 

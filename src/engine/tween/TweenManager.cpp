@@ -187,27 +187,35 @@ TweenHandle TweenManager::ShakeRotation(GameObject& o, float d, float strength, 
 
 TweenHandle TweenManager::To(Ref<Object> target, std::function<float()> get,
                              std::function<void(float)> set, float to, float d) {
-  return CustomTween(
-      target, TweenShape::Lerp, Of(to), d, [g = std::move(get)](TweenValue& v) { v = Of(g()); },
-      [s = std::move(set)](const TweenValue& v) { s(v[0]); });
+  TweenHandle h = CustomTween(target, TweenShape::Lerp, Of(to), d, nullptr, nullptr);
+  TweenState* t = &slots_[h.index_];  // the deque keeps the slot in place
+  t->getFloat = std::move(get);
+  t->setFloat = std::move(set);
+  t->get = [t](TweenValue& v) { v = Of(t->getFloat()); };
+  t->set = [t](const TweenValue& v) { t->setFloat(v[0]); };
+  return h;
 }
 
 TweenHandle TweenManager::To(Ref<Object> target, std::function<Vec2()> get,
                              std::function<void(Vec2)> set, Vec2 to, float d) {
-  return CustomTween(
-      target, TweenShape::Lerp, Of(to), d, [g = std::move(get)](TweenValue& v) { v = Of(g()); },
-      [s = std::move(set)](const TweenValue& v) {
-        s({v[0], v[1]});
-      });
+  TweenHandle h = CustomTween(target, TweenShape::Lerp, Of(to), d, nullptr, nullptr);
+  TweenState* t = &slots_[h.index_];
+  t->getVec2 = std::move(get);
+  t->setVec2 = std::move(set);
+  t->get = [t](TweenValue& v) { v = Of(t->getVec2()); };
+  t->set = [t](const TweenValue& v) { t->setVec2({v[0], v[1]}); };
+  return h;
 }
 
 TweenHandle TweenManager::To(Ref<Object> target, std::function<Color()> get,
                              std::function<void(Color)> set, Color to, float d) {
-  return CustomTween(
-      target, TweenShape::Lerp, Of(to), d, [g = std::move(get)](TweenValue& v) { v = Of(g()); },
-      [s = std::move(set)](const TweenValue& v) {
-        s({v[0], v[1], v[2], v[3]});
-      });
+  TweenHandle h = CustomTween(target, TweenShape::Lerp, Of(to), d, nullptr, nullptr);
+  TweenState* t = &slots_[h.index_];
+  t->getColor = std::move(get);
+  t->setColor = std::move(set);
+  t->get = [t](TweenValue& v) { v = Of(t->getColor()); };
+  t->set = [t](const TweenValue& v) { t->setColor({v[0], v[1], v[2], v[3]}); };
+  return h;
 }
 
 TweenHandle TweenManager::Punch(Ref<Object> target, std::function<Vec2()> get,
@@ -324,6 +332,12 @@ void TweenManager::Compact() {
     t.get = nullptr;
     t.set = nullptr;
     t.onComplete = nullptr;
+    t.getFloat = nullptr;
+    t.setFloat = nullptr;
+    t.getVec2 = nullptr;
+    t.setVec2 = nullptr;
+    t.getColor = nullptr;
+    t.setColor = nullptr;
     t.items.clear();
     t.target.Reset();
     t.host.Reset();

@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/core/Color.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/tween/Ease.h"
@@ -82,6 +83,15 @@ struct TweenState {
   std::function<void(TweenValue&)> get;
   std::function<void(const TweenValue&)> set;
   std::function<void()> onComplete;
+  // The caller's getter and setter of a tween made from a pair (To, Punch, Shake). Kept in
+  // the slot so that get and set above capture only the slot, which fits in a
+  // std::function without a heap block: starting a fade allocates nothing.
+  std::function<float()> getFloat;
+  std::function<void(float)> setFloat;
+  std::function<Vec2()> getVec2;
+  std::function<void(Vec2)> setVec2;
+  std::function<Color()> getColor;
+  std::function<void(Color)> setColor;
 
   // Sequences.
   std::vector<TweenSequenceItem> items;

@@ -10,9 +10,9 @@ namespace game {
 
 struct GameHooks;
 
-// The clock's sounds and the day and night music straight over the engine's mixer, for as
-// long as there is no audio manager: the morning and lamp sounds of the sound list, and the
-// town's day theme or the night theme by the hour.
+// LATER(audio): the clock's sounds and the day and night music straight over the engine's
+// mixer, for as long as there is no audio manager: the morning and lamp sounds of the sound list,
+// and the town's day theme or the night theme by the hour.
 class CoreAudio {
  public:
   static constexpr const char* kMorningClip = "rooster";

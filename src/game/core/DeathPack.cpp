@@ -1,10 +1,14 @@
 #include "game/core/DeathPack.h"
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "game/core/GameController.h"
+#include "game/core/PassOut.h"
+#include "game/core/StoreKeys.h"
 
 namespace game {
 
@@ -26,10 +30,10 @@ engine::Co DeathPack::Interact() {
 }
 
 void DeathPack::TakeAll(DeathPack& pack, const GameHooks& hooks) {
-  // Without a bag to move them into, everything stays in the pack.
+  // LATER(items): without a bag to move them into, everything stays in the pack.
   if (!hooks.inventory.takeAllIntoBag) return;
   pack.slotData = hooks.inventory.takeAllIntoBag(pack.slotData);
-  hooks.saveLoad.setString("DeathPack", pack.slotData);
+  hooks.saveLoad.setString(StoreKeys::kDeathPack, pack.slotData);
 }
 
 engine::Co DeathPack::InteractCo(engine::Ref<DeathPack> self) {
@@ -38,35 +42,35 @@ engine::Co DeathPack::InteractCo(engine::Ref<DeathPack> self) {
   engine::Ref<GameController> controller(gc);
   const int before = self->SlotCount(gc->hooks);
 
-  auto choice = std::make_shared<int>(kCancel);
   std::vector<std::string> choices{"Take All", "Choose", "Cancel"};
-  engine::Co dialog = gc->hooks.dialogue.showDialogText("You found your items!", choices, choice);
-  co_await dialog;
+  engine::CoOf<int> dialog = gc->hooks.dialogue.showDialogText("You found your items!", choices);
+  const int choice = (co_await dialog).value_or(kCancel);
   if (!self || !controller) co_return;
   const GameHooks& hooks = controller->hooks;
 
-  if (*choice == kTakeAll) {
+  if (choice == kTakeAll) {
     TakeAll(*self, hooks);
-  } else if (*choice == kChoose && before > 0) {
-    auto data = std::make_shared<std::string>(self->slotData);
-    engine::Co choose = hooks.inventory.chooseFromPack(data);
-    co_await choose;
+  } else if (choice == kChoose && before > 0) {
+    engine::CoOf<std::string> choose = hooks.inventory.chooseFromPack(self->slotData);
+    std::optional<std::string> left = co_await choose;
     if (!self || !controller) co_return;
-    self->slotData = *data;
-    controller->hooks.saveLoad.setString("DeathPack", self->slotData);
+    // Without a chest view nothing was taken.
+    if (left) self->slotData = std::move(*left);
+    controller->hooks.saveLoad.setString(StoreKeys::kDeathPack, self->slotData);
   }
 
   const int after = self->SlotCount(controller->hooks);
   if (after < before) {
-    engine::Co pickup = controller->hooks.player.pickupAnim(1);
+    engine::Co pickup = controller->hooks.world.pickupAnim(1);
     co_await pickup;
     if (!self || !controller) co_return;
-    controller->hooks.saveLoad.localMessage("Items retrieved");
+    controller->hooks.ui.localMessage("Items retrieved");
   }
   if (after == 0) {
-    controller->hooks.saveLoad.setString("DeathPack", "");
-    controller->hooks.saveLoad.setString("DeathPOS", "");
-    if (controller->prevDeathPack == self.Get()) controller->prevDeathPack.Reset();
+    controller->hooks.saveLoad.setString(StoreKeys::kDeathPack, "");
+    controller->hooks.saveLoad.setString(StoreKeys::kDeathPos, "");
+    PassOut& passOut = controller->passOut();
+    if (passOut.prevDeathPack == self.Get()) passOut.prevDeathPack.Reset();
     self->engine().Destroy(self->gameObject());
   }
   controller->hooks.saveLoad.saveAll();

@@ -25,7 +25,8 @@ class DeathPack : public engine::Component {
   // The retrieval: take all, choose, or leave it.
   engine::Co Interact();
 
-  // Slots in the pack; without an inventory to count them, any record counts as one.
+  // Slots in the pack. LATER(items): without an inventory to count them, any record counts
+  // as one.
   int SlotCount(const GameHooks& hooks) const;
 
  private:

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "game/core/Helpers.h"
+#include "game/core/StoreKeys.h"
 
 namespace game {
 
@@ -143,7 +144,9 @@ GameTime GameClock::ReadTimeRecord(std::optional<std::string_view> text, std::st
   if (!text) return GameTime{6, 0};
   if (auto time = ParseTimeString(*text)) return *time;
   // A minute off the five-minute grid would never roll over, so the record is not used.
-  if (error) *error = "CurrTime \"" + std::string(*text) + "\" is not a time; using 6:00";
+  if (error)
+    *error = std::string(StoreKeys::kCurrTime) + " \"" + std::string(*text) +
+             "\" is not a time; using 6:00";
   return GameTime{6, 0};
 }
 

@@ -5,13 +5,12 @@
 #include "engine/input/Input.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Templates.h"
 #include "engine/seq/Wait.h"
-#include "engine/ui/UiText.h"
 #include "game/core/CoreAudio.h"
-#include "game/core/DeathPack.h"
+#include "game/core/DayCycle.h"
 #include "game/core/Fader.h"
 #include "game/core/IBattleTrainer.h"
+#include "game/core/PassOut.h"
 
 namespace game {
 
@@ -26,6 +25,11 @@ constexpr int kNightLevelFactor = 4;
 
 GameController::GameController() = default;
 GameController::~GameController() = default;
+
+void GameController::Attach(DayCycle& dayCycle, PassOut& passOut) {
+  dayCycle_ = &dayCycle;
+  passOut_ = &passOut;
+}
 
 void GameController::UseEngineAudio() {
   if (!coreAudio_) coreAudio_ = std::make_unique<CoreAudio>(engine().audio());
@@ -43,8 +47,33 @@ void GameController::OnDestroy() {
 // Not OnEnable: the object is shown as soon as it is made, before the other parts of the
 // game have plugged in their hooks.
 void GameController::Start() {
-  hooks.subscribeEvents(*this);
+  SubscribeEvents();
+  LogUnpluggedHooks();
   if (!OnPc()) SetMoveButtons(true);
+}
+
+// The controller owns these events, so its handlers never outlive it.
+void GameController::SubscribeEvents() {
+  events.OnBattleOver.Subscribe([this](bool won, bool didRun) { EndBattle(won, didRun); });
+  events.OnStartEvolution.Subscribe([this] { OnStartEvolution(); });
+  events.OnCompleteEvolution.Subscribe([this] { OnCompleteEvolution(); });
+  events.OnShopStart.Subscribe([this] { OnShopStart(); });
+  events.OnShopFinish.Subscribe([this] { OnShopFinish(); });
+}
+
+// Not an error: parts not built yet leave theirs unplugged (PendingHooks.h).
+void GameController::LogUnpluggedHooks() const {
+  const std::vector<std::string> unplugged = hooks.UnpluggedHooks();
+  if (unplugged.empty()) return;
+  std::string line = "hooks not plugged in (" + std::to_string(unplugged.size()) + "):";
+  for (const std::string& name : unplugged) line += " " + name;
+  engine().log().Info(line);
+}
+
+void GameController::SetState(GameState next) {
+  const GameState from = state_;
+  state_ = next;
+  if (from != next) OnStateChanged.Invoke(from, next);
 }
 
 bool GameController::GameStarted() const {
@@ -70,9 +99,9 @@ void GameController::Update() {
 
 void GameController::HandleFrame() {
   const engine::Input& input = engine().input();
-  switch (state) {
+  switch (state_) {
     case GameState::FreeRoam:
-      hooks.player.movementHandleUpdate();
+      hooks.world.movementHandleUpdate();
       if (input.GetKeyDown(engine::Key::Escape)) {
         hooks.gameWindow.openMenu();
       } else if (input.GetKeyDown(engine::Key::Tab)) {
@@ -81,7 +110,7 @@ void GameController::HandleFrame() {
       }
       break;
     case GameState::Building:
-      hooks.player.movementHandleUpdate();
+      hooks.world.movementHandleUpdate();
       break;
     case GameState::Battle:
       break;
@@ -89,7 +118,7 @@ void GameController::HandleFrame() {
       hooks.dialogue.handleUpdate();
       break;
     case GameState::Cutscene:
-      hooks.player.characterHandleUpdate();
+      hooks.world.characterHandleUpdate();
       break;
     case GameState::PartyScreen:
     case GameState::Evolution:
@@ -107,44 +136,44 @@ void GameController::HandleFrame() {
 }
 
 void GameController::OnShowDialog() {
-  prevState = state;
-  state = GameState::Dialog;
+  prevState_ = state_;
+  SetState(GameState::Dialog);
 }
 
 void GameController::OnCloseDialog() {
-  if (state == GameState::Dialog) state = prevState;
+  if (state_ == GameState::Dialog) SetState(prevState_);
 }
 
 void GameController::OnStartEvolution() {
-  stateBeforeEvolution = state;
-  state = GameState::Evolution;
+  stateBeforeEvolution_ = state_;
+  SetState(GameState::Evolution);
 }
 
 void GameController::OnCompleteEvolution() {
-  hooks.gameWindow.refreshPartySlots();
-  state = stateBeforeEvolution;
+  hooks.party.refreshPartySlots();
+  SetState(stateBeforeEvolution_);
 }
 
 void GameController::OnShopStart() {
-  state = GameState::Shop;
+  SetState(GameState::Shop);
 }
 
 void GameController::OnShopFinish() {
-  state = GameState::FreeRoam;
+  SetState(GameState::FreeRoam);
 }
 
 void GameController::SetMoveButtons(bool turnOn) {
   if (OnPc()) return;
-  if (hooks.saveLoad.isGridMovement()) {
-    hooks.player.showDPad(turnOn);
+  if (hooks.world.isGridMovement()) {
+    hooks.ui.showDPad(turnOn);
   } else {
-    hooks.player.showJoyStick(turnOn);
+    hooks.ui.showJoyStick(turnOn);
   }
 }
 
 void GameController::ToggleUI(bool turnOn) {
-  if (state != GameState::FreeRoam) return;
-  if (!OnPc()) SetMoveButtons(turnOn && !hooks.player.isLayingDown());
+  if (state_ != GameState::FreeRoam) return;
+  if (!OnPc()) SetMoveButtons(turnOn && !hooks.world.isLayingDown());
   hooks.gameWindow.showHotBarPullOut(turnOn && OnWatch());
   hooks.gameWindow.showTopButton(turnOn);
   hooks.gameWindow.showHotBarMenu(turnOn);
@@ -164,22 +193,30 @@ void GameController::ToggleAllTopUI(bool turnOn) {
 
 void GameController::PauseGame(bool pause) {
   if (pause) {
-    prevState = state;
+    prevState_ = state_;
   } else {
-    state = prevState;
+    SetState(prevState_);
   }
   if (!OnPc()) SetMoveButtons(!pause);
 }
 
 void GameController::StartCutsceneState() {
   ToggleUI(false);
-  state = GameState::Cutscene;
-  hooks.player.cancelMove();
+  SetState(GameState::Cutscene);
+  hooks.world.cancelMove();
 }
 
 void GameController::StartFreeRoamState() {
-  state = GameState::FreeRoam;
+  SetState(GameState::FreeRoam);
   ToggleUI(true);
+}
+
+void GameController::StartDialogState() {
+  SetState(GameState::Dialog);
+}
+
+void GameController::EnterState(GameState next) {
+  SetState(next);
 }
 
 void GameController::SetCurrentScene(engine::Component* currScene) {
@@ -193,13 +230,13 @@ int GameController::WildLevel(int level) const {
 
 void GameController::StartBattle(BattleTrigger trigger, const ZephletBase* species, int level,
                                  engine::GameObject* /*monsterInScene: the battle makes its own*/) {
-  if (state == GameState::Battle) return;
-  state = GameState::Battle;
+  if (state_ == GameState::Battle) return;
+  SetState(GameState::Battle);
   hooks.battle.showBattleSystem(true);
   hooks.audio.rememberMusicForBattle();
   ToggleAllTopUI(false);
   if (!OnPc()) SetMoveButtons(false);
-  hooks.player.cancelMove();
+  hooks.world.cancelMove();
   const int fightLevel = WildLevel(level);
   hooks.gameWindow.showHotBarMenu(false);
   hooks.battle.startWildBattle(species, fightLevel, trigger);
@@ -207,10 +244,10 @@ void GameController::StartBattle(BattleTrigger trigger, const ZephletBase* speci
 }
 
 void GameController::StartBattle(const ZephletBase* species, int level) {
-  if (state == GameState::Battle) return;
-  state = GameState::Battle;
+  if (state_ == GameState::Battle) return;
+  SetState(GameState::Battle);
   hooks.battle.showBattleSystem(true);
-  hooks.player.cancelMove();
+  hooks.world.cancelMove();
   ToggleAllTopUI(false);
   if (!OnPc()) SetMoveButtons(false);
   const int fightLevel = WildLevel(level);
@@ -220,7 +257,7 @@ void GameController::StartBattle(const ZephletBase* species, int level) {
 }
 
 void GameController::StartTrainerBattle(IBattleTrainer& battleTrainer) {
-  state = GameState::Battle;
+  SetState(GameState::Battle);
   hooks.battle.showBattleSystem(true);
   hooks.gameWindow.showWorldCamera(false);
   hooks.gameWindow.showTopButton(false);
@@ -231,9 +268,9 @@ void GameController::StartTrainerBattle(IBattleTrainer& battleTrainer) {
 }
 
 void GameController::OnEnterTrainersView(IBattleTrainer& battleTrainer) {
-  state = GameState::Cutscene;
+  SetState(GameState::Cutscene);
   engine::Component& owner = battleTrainer.TrainerComponent();
-  owner.StartCo(battleTrainer.TriggerTrainerBattle(hooks.player.playerObject()));
+  owner.StartCo(battleTrainer.TriggerTrainerBattle(hooks.world.playerObject()));
 }
 
 void GameController::ClearTrainer() {
@@ -242,7 +279,7 @@ void GameController::ClearTrainer() {
 }
 
 void GameController::ReturnToWorld() {
-  state = GameState::FreeRoam;
+  SetState(GameState::FreeRoam);
   hooks.battle.showBattleSystem(false);
   hooks.gameWindow.showWorldCamera(true);
   // Battles hide the whole top interface; free roam gets all of it back.
@@ -270,58 +307,11 @@ void GameController::EndBattleNoSpots() {
 }
 
 void GameController::StartDeathCo() {
-  // Energy can stay at 0 while the sequence runs; a second run would take the money twice.
-  if (deathCo_.IsRunning()) return;
-  deathCo_ = StartCo(DeathSequenceCo());
-}
-
-engine::Co GameController::DeathSequenceCo() {
-  engine::Co passOut = hooks.player.deathCo();
-  co_await passOut;
-  // Tools are never lost, so a bag of only tools leaves nothing to pack.
-  if (hooks.inventory.bagNonToolSlotCount() > 0) {
-    hooks.saveLoad.setString("DeathPack", hooks.inventory.bagGetSlotData(true));
-    hooks.saveLoad.setString("DeathPOS", hooks.player.getPlayerPosString());
-    hooks.inventory.bagClearSlotsButTools();
-    hooks.world.loseMoneyOnDeath();
-    SpawnDeathPack();
-  }
-  engine::Co toSpawnMap = hooks.gameWindow.setMap(hooks.saveLoad.getInt("SpawnMap"));
-  co_await toSpawnMap;
-  hooks.player.setPlayerPos(hooks.saveLoad.getString("SpawnPOS"));
-  hooks.player.onMoveOver();
-  hooks.gameWindow.modifyEnergy(100, true);
-  hooks.player.moveFollowMon();
-  co_await engine::WaitRealSeconds(1.5f);
-  co_await FadeCo(false);
-  hooks.party.healAll();
-  state = GameState::FreeRoam;
-  hooks.gameWindow.showWorldCamera(true);
-  ToggleUI(true);
-  hooks.saveLoad.saveAll();
-}
-
-engine::GameObject& GameController::MakeDeathPackObject() {
-  engine::GameObject* player = hooks.player.playerObject();
-  engine::GameObject* parent = player ? player->parent() : nullptr;
-  engine::Templates& templates = engine().templates();
-  if (templates.Has(kDeathPackTemplate)) {
-    if (engine::GameObject* made = templates.Instantiate(kDeathPackTemplate, parent)) {
-      return *made;
-    }
-  }
-  return parent ? parent->CreateChild(kDeathPackTemplate)
-                : engine().CreateObject(kDeathPackTemplate);
+  passOut().StartDeathCo();
 }
 
 void GameController::SpawnDeathPack() {
-  if (DeathPack* old = prevDeathPack.Get()) engine().Destroy(old->gameObject());
-  engine::GameObject& object = MakeDeathPackObject();
-  DeathPack* pack = object.GetComponent<DeathPack>();
-  if (!pack) pack = &object.AddComponent<DeathPack>();
-  prevDeathPack = engine::Ref<DeathPack>(pack);
-  object.SetPosition(hooks.player.getSpawnPosFromFloat(hooks.saveLoad.getString("DeathPOS")));
-  pack->slotData = hooks.saveLoad.getString("DeathPack");
+  passOut().SpawnDeathPack();
 }
 
 void GameController::Fade(bool fadeToBlack) {
@@ -347,132 +337,7 @@ void GameController::StartWaitForBuildables() {
 
 engine::Co GameController::WaitToAutoTileFarmBuildables() {
   co_await engine::WaitSeconds(1);
-  hooks.gameWindow.setUpAllFarmAutoTiles();
-}
-
-}  // namespace game
-
-namespace game {
-
-void GameController::StartClock() {
-  if (clockCo_.IsRunning()) return;
-  clockCo_ = StartCo(SetTimeCo());
-}
-
-engine::Co GameController::SetTimeCo() {
-  auto hasMapArea = [this] { return hooks.gameWindow.hasCurrentMapArea.CallOr(true); };
-  co_await engine::WaitUntil(hasMapArea);
-  SetLightsForTimeOfDay();
-  hooks.world.setSkyDrop();
-  while (true) {
-    Tick();
-    float timer = clock.timePerTick;
-    while (true) {
-      if (timer < 0) break;
-      if (clock.doesTimeBreak) {
-        clock.doesTimeBreak = false;
-        break;
-      }
-      co_await engine::WaitFrame();
-      timer -= engine().time().deltaTime;
-    }
-  }
-}
-
-void GameController::Tick() {
-  if (clock.AdvanceTick()) StartCo(SetNewDay(true));
-  CheckTimeOfDay();
-  hooks.player.checkTimeAndEnergy();
-  SetAllTimeUI();
-}
-
-void GameController::CheckTimeOfDay() {
-  const int h = clock.gameTime.x;
-  const int m = clock.gameTime.y;
-  auto at = [h, m](int hour, int minute) { return h == hour && m == minute; };
-  hooks.world.npcTransitions();
-  // Every tick, so that dawn and dusk brighten and darken step by step.
-  SetGlobalLightForTime();
-  if (at(6, 0)) {
-    hooks.audio.playSound(kRoosterSound, false);
-    hooks.world.setSkyDrop();
-  }
-  if (at(6, 30)) {
-    SetLightsForTimeOfDay();
-    hooks.audio.playSound(kRoosterSound, false);
-  }
-  if (at(21, 0)) hooks.world.setSkyDrop();
-  if (at(21, 30)) {
-    SetLightsForTimeOfDay();
-    hooks.audio.playSound(kLampsOnSound, false);
-  }
-  if (at(19, 30)) hooks.gameWindow.sellAllChestItems();
-  if (at(21, 0)) {
-    hooks.player.showPlayerLight(true);
-    hooks.world.setSkyDrop();
-  }
-  if (at(8, 0)) {
-    hooks.audio.changeMainThemeByTime(h, m);
-    hooks.player.showPlayerLight(false);
-    hooks.world.setSkyDrop();
-  }
-}
-
-void GameController::SetLightsForTimeOfDay() {
-  SetGlobalLightForTime();
-  const bool lightsOn = clock.LightsOn();
-  // A game loaded or set at night shows the light the 21:00 tick would have shown.
-  hooks.player.showPlayerLight(clock.PlayerLightShown());
-  hooks.player.enablePlayerLight(lightsOn);
-  hooks.gameWindow.setMapLights(lightsOn);
-}
-
-void GameController::SetGlobalLightForTime() {
-  // Indoor maps keep their own light.
-  if (!hooks.gameWindow.currentMapUsesLighting.CallOr(true)) return;
-  if (clock.gameTime.x == 22 && clock.gameTime.y == 0) {
-    hooks.audio.changeMainThemeByTime(clock.gameTime.x, clock.gameTime.y);
-  }
-  engine().render().globalLightIntensity = clock.GlobalLightIntensity();
-}
-
-void GameController::SetAllTimeUI() {
-  timeText = GameClock::GetTimeFormattedString(clock.MinuteOfDay());
-  dateText = clock.DateString();
-  if (engine::UiText* label = timeLabel.Get()) label->text = timeText;
-  if (engine::UiText* label = dateLabel.Get()) label->text = dateText;
-  hooks.ui.setTimeText(timeText);
-  hooks.ui.setDateText(dateText);
-}
-
-engine::Co GameController::SetNewDay(bool startNextDayFade) {
-  clock.AdvanceDay();
-  if (startNextDayFade) {
-    ToggleUI(false);
-    hooks.sleep.showSleepMenu(true);
-    if (hooks.sleep.nextDayFader) {
-      engine::Co screen = hooks.sleep.nextDayFader();
-      co_await screen;
-    } else {
-      co_await NextDayScreenCo();
-    }
-  }
-  hooks.gameWindow.resetAllLoadablesNewDay();
-  hooks.world.dailyResetAllFarmObjects();
-  hooks.party.addFriendShipNewDay();
-}
-
-engine::Co GameController::NextDayScreenCo() {
-  // Until the sleep menu exists: the new date on black, then back to the world, so the
-  // interface hidden for the screen comes back.
-  if (Fader* f = fader.Get()) f->SetFaderText(clock.DateString());
-  co_await FadeCo(true);
-  co_await engine::WaitRealSeconds(3);
-  SetAllTimeUI();
-  if (Fader* f = fader.Get()) f->SetFaderText("");
-  co_await FadeCo(false);
-  ToggleUI(true);
-  hooks.sleep.showSleepMenu(false);
+  hooks.farm.setUpAllFarmAutoTiles();
 }
 
 }  // namespace game

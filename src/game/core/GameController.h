@@ -3,60 +3,65 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/seq/Co.h"
-#include "engine/seq/SeqHandle.h"
 #include "game/core/BattleTrigger.h"
 #include "game/core/GameClock.h"
+#include "game/core/GameEvents.h"
 #include "game/core/GameHooks.h"
 #include "game/core/GameState.h"
 
 namespace engine {
 class GameObject;
-class UiText;
 }  // namespace engine
 
 namespace game {
 
 class CoreAudio;
+class DayCycle;
 class Fader;
-class DeathPack;
 class IBattleTrainer;
+class PassOut;
 class ZephletBase;
 
-// The single owner of the game state machine and the clock. Each frame it hands the frame
-// to the owner of the current state; it starts and ends battles, runs the pass-out
-// sequence and the death pack, drives the fader and ticks the clock.
+// The single owner of the game state machine. Each frame it hands the frame to the owner of
+// the current state; it starts and ends battles and drives the fader. The clock's state is
+// here for everyone to read; the day cycle (DayCycle) runs it and the pass-out (PassOut) runs
+// the faint and the death pack, both components on the same object.
+//
+// The state is read everywhere and changed only through the methods below, so every change
+// passes SetState (and OnStateChanged).
 class GameController : public engine::Component {
  public:
   static GameController* Instance;
 
   GameHooks hooks;
+  GameEvents events;
   GameClock clock;
 
   // Scene settings.
   engine::Ref<Fader> fader;
   float camOrtho = 5.0f;
 
-  GameState state = GameState::FreeRoam;
-  GameState prevState = GameState::FreeRoam;
-  GameState stateBeforeEvolution = GameState::FreeRoam;
   engine::Ref<engine::Component> currentScene;
   engine::Ref<engine::Component> prevScene;
   int stepsSinceBattle = 0;
-  engine::Ref<DeathPack> prevDeathPack;
-  // Stands in for the save manager's flag while hooks.saveLoad.gameStarted is unset.
+  // LATER(save): stands in for the save manager's flag while hooks.saveLoad.gameStarted is
+  // unset.
   bool gameStarted = false;
 
-  // The clock and date labels as last written, and the widgets showing them.
-  std::string timeText;
-  std::string dateText;
-  engine::Ref<engine::UiText> timeLabel;
-  engine::Ref<engine::UiText> dateLabel;
+  // Every change of the state, after it happened: from, to.
+  engine::Event<GameState, GameState> OnStateChanged;
 
   GameController();
   ~GameController() override;
+
+  // The set-up joins the two components of the controller's object (CreateGameCore).
+  void Attach(DayCycle& dayCycle, PassOut& passOut);
+  DayCycle& days() const { return *dayCycle_; }
+  PassOut& passOut() const { return *passOut_; }
 
   // Plays the clock's sounds and music on the engine's mixer while no audio manager has
   // plugged its own hooks in.
@@ -67,11 +72,14 @@ class GameController : public engine::Component {
   void Update() override;
   void OnDestroy() override;
 
+  GameState state() const { return state_; }
+  GameState prevState() const { return prevState_; }
+  GameState stateBeforeEvolution() const { return stateBeforeEvolution_; }
+
   bool GameStarted() const;
   IBattleTrainer* trainer() const;
 
-  // Event handlers: parts subscribe them to their events (hooks.subscribeEvents runs once,
-  // before the first frame, after every set-up has plugged its hooks in).
+  // Event handlers, subscribed when the controller starts.
   void OnShowDialog();
   void OnCloseDialog();
   void OnStartEvolution();
@@ -85,6 +93,12 @@ class GameController : public engine::Component {
   void PauseGame(bool pause);
   void StartCutsceneState();
   void StartFreeRoamState();
+  // An interaction or a portal message holds the world as a dialogue would, without
+  // remembering the state before it (the interaction ends in StartFreeRoamState).
+  void StartDialogState();
+  // An activity that owns a state of its own enters it: fishing, the storage terminal, the
+  // bag and chests, the top menu, a shop session.
+  void EnterState(GameState next);
   void SetCurrentScene(engine::Component* currScene);
 
   // Wild battle: the species and level of the offered monster.
@@ -96,48 +110,36 @@ class GameController : public engine::Component {
   void EndBattle(bool won, bool didRun);
   void EndBattleNoSpots();
 
-  // Pass-out: a request while one runs is ignored.
+  // The pass-out sequence and the death pack (PassOut).
   void StartDeathCo();
-  bool IsPassingOut() const { return deathCo_.IsRunning(); }
   void SpawnDeathPack();
 
   void Fade(bool fadeToBlack);
   engine::Co FadeCo(bool fadeToBlack);
   void StartWaitForBuildables();
 
-  // The clock. StartClock starts SetTimeCo once per run.
-  void StartClock();
-  bool ClockRunning() const { return clockCo_.IsRunning(); }
-  engine::Co SetTimeCo();
-  void Tick();
-  void CheckTimeOfDay();
-  void SetLightsForTimeOfDay();
-  void SetGlobalLightForTime();
-  std::string GetTimeString() const { return clock.GetTimeString(); }
-  engine::Co SetNewDay(bool startNextDayFade);
-  void SetAllTimeUI();
   Seasons GetCurrSeason() const { return clock.GetCurrSeason(); }
   TimeOfDay GetTimeOfDay() const { return clock.GetTimeOfDay(); }
 
-  static constexpr const char* kDeathPackTemplate = "DeathPack";
-  static constexpr int kRoosterSound = 0;
-  static constexpr int kLampsOnSound = 7;
+  bool OnPc() const;
+  bool OnWatch() const;
 
  private:
+  void SetState(GameState next);
+  void SubscribeEvents();
+  void LogUnpluggedHooks() const;
   void HandleFrame();
   int WildLevel(int level) const;
   void ClearTrainer();
   void ReturnToWorld();
-  engine::Co DeathSequenceCo();
-  engine::GameObject& MakeDeathPackObject();
   engine::Co WaitToAutoTileFarmBuildables();
-  engine::Co NextDayScreenCo();
-  bool OnPc() const;
-  bool OnWatch() const;
 
+  GameState state_ = GameState::FreeRoam;
+  GameState prevState_ = GameState::FreeRoam;
+  GameState stateBeforeEvolution_ = GameState::FreeRoam;
+  DayCycle* dayCycle_ = nullptr;
+  PassOut* passOut_ = nullptr;
   std::unique_ptr<CoreAudio> coreAudio_;
-  engine::SeqHandle deathCo_;
-  engine::SeqHandle clockCo_;
   IBattleTrainer* trainer_ = nullptr;
   engine::Ref<engine::Component> trainerAlive_;
 };

@@ -12,8 +12,10 @@
 #include "engine/ui/UiPalette.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiText.h"
+#include "game/core/DayCycle.h"
 #include "game/core/Fader.h"
 #include "game/core/GameController.h"
+#include "game/core/PassOut.h"
 
 namespace game {
 
@@ -66,12 +68,17 @@ Fader& MakeFader(engine::Engine& engine) {
 GameController& CreateGameCore(engine::Engine& engine) {
   engine::GameObject& root = engine.CreateObject("GameController");
   auto& controller = root.AddComponent<GameController>();
+  auto& days = root.AddComponent<DayCycle>();
+  auto& passOut = root.AddComponent<PassOut>();
+  days.Bind(controller);
+  passOut.Bind(controller);
+  controller.Attach(days, passOut);
   controller.UseEngineAudio();
   controller.fader = engine::Ref<Fader>(MakeFader(engine));
   engine::GameObject& clockCanvas = MakeCanvas(engine, "ClockCanvas", kClockCanvasOrder);
   const bool watch = engine.app().platformType() == engine::PlatformType::Watch;
-  controller.timeLabel = engine::Ref<engine::UiText>(MakeLabel(clockCanvas, "TimeText", 0, watch));
-  controller.dateLabel = engine::Ref<engine::UiText>(MakeLabel(clockCanvas, "DateText", 14, watch));
+  days.timeLabel = engine::Ref<engine::UiText>(MakeLabel(clockCanvas, "TimeText", 0, watch));
+  days.dateLabel = engine::Ref<engine::UiText>(MakeLabel(clockCanvas, "DateText", 14, watch));
   return controller;
 }
 
@@ -83,18 +90,18 @@ void SetUpNewGameCore(GameController& controller, std::optional<GameTime> time,
   clock.gameTime = time.value_or(GameTime{6, 0});
   clock.firstTickOnStart = false;
   controller.gameStarted = true;
-  controller.StartClock();
+  controller.days().StartClock();
 }
 
 void SetClockTime(GameController& controller, GameTime time) {
   controller.clock.gameTime = time;
-  controller.SetLightsForTimeOfDay();
-  controller.SetAllTimeUI();
+  controller.days().SetLightsForTimeOfDay();
+  controller.days().SetAllTimeUI();
 }
 
 void SetClockDay(GameController& controller, int day) {
   controller.clock.currGameDay = day;
-  controller.SetAllTimeUI();
+  controller.days().SetAllTimeUI();
 }
 
 std::optional<int> ParseDayText(std::string_view text, std::string& error) {
@@ -110,7 +117,7 @@ std::optional<int> ParseDayText(std::string_view text, std::string& error) {
 
 void WriteCoreDump(const GameController& controller, engine::JsonWriter& out) {
   const GameClock& clock = controller.clock;
-  out.Field("gameState", GameStateName(controller.state));
+  out.Field("gameState", GameStateName(controller.state()));
   out.Key("clock").BeginObject();
   out.Field("day", clock.currGameDay);
   out.Field("year", clock.currGameYears);

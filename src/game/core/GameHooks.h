@@ -1,11 +1,13 @@
 #pragma once
 
-#include <memory>
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Vec2.h"
 #include "engine/seq/Co.h"
+#include "engine/seq/CoOf.h"
 #include "game/core/BattleTrigger.h"
 #include "game/core/Hook.h"
 
@@ -15,15 +17,19 @@ class GameObject;
 
 namespace game {
 
-class GameController;
 class IBattleTrainer;
 class ZephletBase;
 
-// Every call the game core makes into parts built on top of it. Each part plugs its
-// functions in when it is set up; an unset hook does nothing and returns the neutral value.
+// Every call the game core makes into parts built on top of it, grouped by the part that
+// plugs them in; each part has one install function, named in its group's comment. An
+// unplugged hook does nothing and returns the neutral value, so each group lists its members
+// by name (Visit) and the shipped game is checked to leave none unplugged but those in
+// PendingHooks.h. A new member goes into its group's Visit too: a test checks that every
+// member is visited once.
 struct GameHooks {
-  // The player (controller, movement, character, party and bag live on its object).
-  struct Player {
+  // world/: InstallWorldHooks (world/WorldHooks.h). The player's object (controller,
+  // movement, character, animator) and the maps of the game window (MapManager).
+  struct World {
     Hook<void()> movementHandleUpdate;   // free roam and building: reads input, steps
     Hook<void()> characterHandleUpdate;  // cutscenes: keeps the walk animation in step
     Hook<void()> cancelMove;
@@ -35,26 +41,87 @@ struct GameHooks {
     Hook<bool()> isLayingDown;
     Hook<void(bool)> showPlayerLight;          // the light's object
     Hook<void(bool)> enablePlayerLight;        // the light's component
-    Hook<void(bool)> showDPad;                 // on-screen direction pad (grid movement)
-    Hook<void(bool)> showJoyStick;             // on-screen joystick (free movement)
     Hook<engine::GameObject*()> playerObject;  // the pack is made beside it
-    Hook<engine::Co()> deathCo;                // pass-out animation, ends black
     Hook<engine::Co(int)> pickupAnim;
-    Hook<void()> checkTimeAndEnergy;  // tiredness rules, every clock tick
-  } player;
+    Hook<bool()> isGridMovement;  // the player's movement setting
+    Hook<engine::Co(int)> setMap;
+    // Unset means yes: a core without a world is one lit outdoor map.
+    Hook<bool()> hasCurrentMapArea;
+    Hook<bool()> currentMapUsesLighting;
+    Hook<void(bool)> setMapLights;         // every map's lamps
+    Hook<void()> resetAllLoadablesNewDay;  // every map's objects
+
+    template <typename V>
+    void Visit(V&& v) const {
+      v("movementHandleUpdate", movementHandleUpdate);
+      v("characterHandleUpdate", characterHandleUpdate);
+      v("cancelMove", cancelMove);
+      v("setPlayerPos", setPlayerPos);
+      v("getPlayerPosString", getPlayerPosString);
+      v("getSpawnPosFromFloat", getSpawnPosFromFloat);
+      v("onMoveOver", onMoveOver);
+      v("moveFollowMon", moveFollowMon);
+      v("isLayingDown", isLayingDown);
+      v("showPlayerLight", showPlayerLight);
+      v("enablePlayerLight", enablePlayerLight);
+      v("playerObject", playerObject);
+      v("pickupAnim", pickupAnim);
+      v("isGridMovement", isGridMovement);
+      v("setMap", setMap);
+      v("hasCurrentMapArea", hasCurrentMapArea);
+      v("currentMapUsesLighting", currentMapUsesLighting);
+      v("setMapLights", setMapLights);
+      v("resetAllLoadablesNewDay", resetAllLoadablesNewDay);
+    }
+  } world;
+
+  // ui/: InstallUiHooks (ui/UiHooks.h). The on-screen controls and the notice window.
+  struct Ui {
+    Hook<void(bool)> showDPad;      // on-screen direction pad (grid movement)
+    Hook<void(bool)> showJoyStick;  // on-screen joystick (free movement)
+    Hook<void(std::string)> localMessage;
+
+    template <typename V>
+    void Visit(V&& v) const {
+      v("showDPad", showDPad);
+      v("showJoyStick", showJoyStick);
+      v("localMessage", localMessage);
+    }
+  } ui;
+
+  // story/: InstallDialogueHooks (story/DialogueHooks.h).
+  struct Dialogue {
+    Hook<void()> handleUpdate;
+    // Shows a text with choices, waits, and gives the chosen index; nothing when no choice
+    // box was shown.
+    Hook<engine::CoOf<int>(std::string, std::vector<std::string>)> showDialogText;
+
+    template <typename V>
+    void Visit(V&& v) const {
+      v("handleUpdate", handleUpdate);
+      v("showDialogText", showDialogText);
+    }
+  } dialogue;
 
   // The save manager and its stores.
   struct SaveLoad {
     Hook<bool()> gameStarted;  // unset: the controller's own gameStarted flag
-    Hook<bool()> isGridMovement;
     Hook<void()> saveAll;
     Hook<std::string(std::string)> getString;
     Hook<void(std::string, std::string)> setString;
     Hook<int(std::string)> getInt;
-    Hook<void(std::string)> localMessage;
+
+    template <typename V>
+    void Visit(V&& v) const {
+      v("gameStarted", gameStarted);
+      v("saveAll", saveAll);
+      v("getString", getString);
+      v("setString", setString);
+      v("getInt", getInt);
+    }
   } saveLoad;
 
-  // The in-game window: menus, maps, buttons.
+  // The in-game window: menus, the bag menu, buttons, the world camera.
   struct GameWindow {
     Hook<void()> openMenu;
     Hook<void()> closeMenu;
@@ -66,33 +133,72 @@ struct GameHooks {
     Hook<void(bool)> showHotBarPullOut;
     Hook<void(bool)> showInteractButton;
     Hook<void(bool)> showWorldCamera;
-    Hook<void(bool)> toggleWatchUI;
-    Hook<engine::Co(int)> setMap;
-    Hook<void(float, bool)> modifyEnergy;  // amount, smooth
-    Hook<void()> sellAllChestItems;
-    Hook<void()> resetAllLoadablesNewDay;  // every map's objects
-    Hook<void()> setUpAllFarmAutoTiles;
-    Hook<void()> refreshPartySlots;
-    // Unset means yes: until map areas exist the world is one lit outdoor map.
-    Hook<bool()> hasCurrentMapArea;
-    Hook<bool()> currentMapUsesLighting;
-    Hook<void(bool)> setMapLights;  // every map's lamps
+
+    template <typename V>
+    void Visit(V&& v) const {
+      v("openMenu", openMenu);
+      v("closeMenu", closeMenu);
+      v("openBagMenu", openBagMenu);
+      v("isBagMenuVisible", isBagMenuVisible);
+      v("closeInventory", closeInventory);
+      v("showTopButton", showTopButton);
+      v("showHotBarMenu", showHotBarMenu);
+      v("showHotBarPullOut", showHotBarPullOut);
+      v("showInteractButton", showInteractButton);
+      v("showWorldCamera", showWorldCamera);
+    }
   } gameWindow;
 
-  // Wild and trainer battles.
+  // Sleep, energy and passing out.
+  struct Sleep {
+    Hook<void(bool)> showSleepMenu;
+    Hook<engine::Co()> nextDayFader;       // unset: the day cycle's own next-day screen
+    Hook<engine::Co()> deathCo;            // pass-out animation, ends black
+    Hook<void()> checkTimeAndEnergy;       // tiredness rules, every clock tick
+    Hook<void(float, bool)> modifyEnergy;  // amount, smooth
+
+    template <typename V>
+    void Visit(V&& v) const {
+      v("showSleepMenu", showSleepMenu);
+      v("nextDayFader", nextDayFader);
+      v("deathCo", deathCo);
+      v("checkTimeAndEnergy", checkTimeAndEnergy);
+      v("modifyEnergy", modifyEnergy);
+    }
+  } sleep;
+
+  // Wild and trainer battles. The end of a battle is the OnBattleOver event of GameEvents.
   struct Battle {
     Hook<void(bool)> showBattleSystem;
     // Makes a fresh monster of the species at that level and starts the battle.
     Hook<void(const ZephletBase*, int, BattleTrigger)> startWildBattle;
     Hook<void(IBattleTrainer&)> startTrainerBattle;
+
+    template <typename V>
+    void Visit(V&& v) const {
+      v("showBattleSystem", showBattleSystem);
+      v("startWildBattle", startWildBattle);
+      v("startTrainerBattle", startTrainerBattle);
+    }
   } battle;
 
+  // The party, its screen and evolutions.
   struct Party {
     Hook<engine::Co()> checkForEvolutions;
     Hook<void()> healAll;
     Hook<void()> addFriendShipNewDay;
+    Hook<void()> refreshPartySlots;  // the party screen's member slots
+
+    template <typename V>
+    void Visit(V&& v) const {
+      v("checkForEvolutions", checkForEvolutions);
+      v("healAll", healAll);
+      v("addFriendShipNewDay", addFriendShipNewDay);
+      v("refreshPartySlots", refreshPartySlots);
+    }
   } party;
 
+  // Items, the bag and chests.
   struct Inventory {
     // Counts slots other than tools: tools are never lost.
     Hook<int()> bagNonToolSlotCount;
@@ -101,45 +207,104 @@ struct GameHooks {
     Hook<int(std::string)> slotCountOf;  // slots in a slot-list record
     // Moves what fits into the bag; returns the slots that stayed.
     Hook<std::string(std::string)> takeAllIntoBag;
-    // Opens the pack in the chest view to withdraw; the record is updated in place.
-    Hook<engine::Co(std::shared_ptr<std::string>)> chooseFromPack;
+    // Opens the pack's record in the chest view to withdraw; gives what is left.
+    Hook<engine::CoOf<std::string>(std::string)> chooseFromPack;
+
+    template <typename V>
+    void Visit(V&& v) const {
+      v("bagNonToolSlotCount", bagNonToolSlotCount);
+      v("bagGetSlotData", bagGetSlotData);
+      v("bagClearSlotsButTools", bagClearSlotsButTools);
+      v("slotCountOf", slotCountOf);
+      v("takeAllIntoBag", takeAllIntoBag);
+      v("chooseFromPack", chooseFromPack);
+    }
   } inventory;
 
-  struct Dialogue {
-    Hook<void()> handleUpdate;
-    // Shows a text with choices and waits; the chosen index is written to the last
-    // argument, which keeps its value when nothing is shown.
-    Hook<engine::Co(std::string, std::vector<std::string>, std::shared_ptr<int>)> showDialogText;
-  } dialogue;
-
+  // The audio manager. LATER(audio): until it exists, CoreAudio (core/) plugs the clock's
+  // sounds and music.
   struct Audio {
-    Hook<void()> rememberMusicForBattle;  // prevMusic = currMusic
+    Hook<void()> rememberMusicForBattle;  // the music now, for after the battle
     Hook<void()> setPreviousMusic;
     Hook<void(int, bool)> playSound;             // index in the sound list, loop
     Hook<void(int, int)> changeMainThemeByTime;  // hour, minute
+
+    template <typename V>
+    void Visit(V&& v) const {
+      v("rememberMusicForBattle", rememberMusicForBattle);
+      v("setPreviousMusic", setPreviousMusic);
+      v("playSound", playSound);
+      v("changeMainThemeByTime", changeMainThemeByTime);
+    }
   } audio;
 
-  struct World {
+  // Townspeople.
+  struct Npcs {
     Hook<void()> npcTransitions;
+
+    template <typename V>
+    void Visit(V&& v) const {
+      v("npcTransitions", npcTransitions);
+    }
+  } npcs;
+
+  // The farm, its sky backdrop and its building pieces.
+  struct Farm {
     Hook<void()> setSkyDrop;
     Hook<void()> dailyResetAllFarmObjects;
+    Hook<void()> setUpAllFarmAutoTiles;
+
+    template <typename V>
+    void Visit(V&& v) const {
+      v("setSkyDrop", setSkyDrop);
+      v("dailyResetAllFarmObjects", dailyResetAllFarmObjects);
+      v("setUpAllFarmAutoTiles", setUpAllFarmAutoTiles);
+    }
+  } farm;
+
+  // The wallet and the shipping chest.
+  struct Trade {
     Hook<void()> loseMoneyOnDeath;
-  } world;
+    Hook<void()> sellAllChestItems;
 
-  struct Sleep {
-    Hook<void(bool)> showSleepMenu;
-    Hook<engine::Co()> nextDayFader;
-  } sleep;
+    template <typename V>
+    void Visit(V&& v) const {
+      v("loseMoneyOnDeath", loseMoneyOnDeath);
+      v("sellAllChestItems", sellAllChestItems);
+    }
+  } trade;
 
-  // Widgets showing the clock and date labels.
-  struct Ui {
-    Hook<void(std::string)> setTimeText;
-    Hook<void(std::string)> setDateText;
-  } ui;
+  // Calls v(name, hook) for every member, named "group.member".
+  template <typename V>
+  void Visit(V&& v) const {
+    VisitGroup("world", world, v);
+    VisitGroup("ui", ui, v);
+    VisitGroup("dialogue", dialogue, v);
+    VisitGroup("saveLoad", saveLoad, v);
+    VisitGroup("gameWindow", gameWindow, v);
+    VisitGroup("sleep", sleep, v);
+    VisitGroup("battle", battle, v);
+    VisitGroup("party", party, v);
+    VisitGroup("inventory", inventory, v);
+    VisitGroup("audio", audio, v);
+    VisitGroup("npcs", npcs, v);
+    VisitGroup("farm", farm, v);
+    VisitGroup("trade", trade, v);
+  }
 
-  // Called once before the controller's first frame: later parts subscribe its handlers to
-  // their events here (battle over, dialogue shown/closed, evolution, shop).
-  Hook<void(GameController&)> subscribeEvents;
+  // The members nothing has plugged in, as "group.member", in declaration order.
+  std::vector<std::string> UnpluggedHooks() const;
+
+ private:
+  template <typename Group, typename V>
+  static void VisitGroup(std::string_view group, const Group& hooks, V& v) {
+    hooks.Visit([&](std::string_view member, const auto& hook) {
+      std::string name;
+      name.reserve(group.size() + 1 + member.size());
+      name.append(group).append(".").append(member);
+      v(std::string_view(name), hook);
+    });
+  }
 };
 
 }  // namespace game

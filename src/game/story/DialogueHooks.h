@@ -5,9 +5,9 @@ namespace game {
 class DialogueManager;
 class GameController;
 
-// Plugs the dialogue manager into the controller: its frame in the Dialog state, the
-// shown/closed events (subscribed when the controller starts, so call this before its first
-// frame) and the text-with-choices call of the core. Earlier subscribers stay subscribed.
-void ConnectDialogue(DialogueManager& dialogue, GameController& controller);
+// Plugs the dialogue manager into the controller: every member of GameHooks::Dialogue (its
+// frame in the Dialog state, the core's text-with-choices) and the controller's handlers on
+// the manager's OnShowDialog and OnCloseDialog events.
+void InstallDialogueHooks(DialogueManager& dialogue, GameController& controller);
 
 }  // namespace game

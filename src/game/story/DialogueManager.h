@@ -12,6 +12,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/seq/Co.h"
 #include "engine/seq/SeqHandle.h"
+#include "game/core/StoreKeys.h"
 #include "game/story/Dialog.h"
 
 namespace engine {
@@ -36,8 +37,8 @@ class DialogueManager : public engine::Component {
 
   static constexpr int kMinLettersPerSecond = 100;
   static constexpr int kMaxLettersPerSecond = 150;
-  static constexpr const char* kTextSpeedKey = "TSpeed";
-  static constexpr const char* kSoundKey = "Sound";
+  static constexpr const char* kTextSpeedKey = StoreKeys::kTextSpeed;
+  static constexpr const char* kSoundKey = StoreKeys::kSound;
   static constexpr const char* kTypingClip = "dialogue_blip";
 
   using ChoiceCallback = std::function<void(int)>;

@@ -15,12 +15,14 @@
 #include "engine/ui/UiText.h"
 #include "engine/ui/UiVerticalList.h"
 #include "game/core/GameController.h"
+#include "game/core/StoreKeys.h"
 #include "game/story/ChoiceBox.h"
 #include "game/story/ChoiceText.h"
 #include "game/story/DialogueHooks.h"
 #include "game/story/DialogueManager.h"
 #include "game/ui/NamePlate.h"
 #include "game/ui/OutputWindow.h"
+#include "game/ui/UiHooks.h"
 
 namespace game {
 
@@ -176,17 +178,10 @@ std::function<std::string()> NameSource(const DialogueUiOptions& options,
                                         GameController& controller) {
   if (options.playerName) return options.playerName;
   if (engine::SecureStore* secure = options.secure) {
-    return [secure] { return secure->GetString("PlayerName", ""); };
+    return [secure] { return secure->GetString(StoreKeys::kPlayerName, ""); };
   }
   engine::Ref<GameController> gc(controller);
-  return [gc] { return gc ? gc->hooks.saveLoad.getString("PlayerName") : std::string(); };
-}
-
-void ConnectOutput(OutputWindow& output, GameController& controller) {
-  engine::Ref<OutputWindow> ref(output);
-  controller.hooks.saveLoad.localMessage = [ref](std::string message) {
-    if (ref) ref->LocalMessage(std::move(message));
-  };
+  return [gc] { return gc ? gc->hooks.saveLoad.getString(StoreKeys::kPlayerName) : std::string(); };
 }
 
 }  // namespace
@@ -202,9 +197,9 @@ DialogueUi CreateDialogueUi(engine::Engine& engine, GameController& controller,
   dialogue.dialogBox = engine::Ref<engine::GameObject>(MakeDialogBox(canvas, dialogue, layout));
   dialogue.choiceBox = engine::Ref<ChoiceBox>(MakeChoiceBox(canvas, options.choiceButtons, layout));
   dialogue.talkBubbles = engine::Ref<engine::GameObject>(MakeTalkBubble(engine));
-  ConnectDialogue(dialogue, controller);
+  InstallDialogueHooks(dialogue, controller);
   OutputWindow& output = MakeOutputWindow(engine);
-  ConnectOutput(output, controller);
+  InstallUiHooks(controller.hooks.ui, nullptr, &output);
   return {dialogue, output};
 }
 

@@ -17,6 +17,7 @@
 #include "game/core/GameState.h"
 #include "game/ui/CustomCanvasScaler.h"
 #include "game/ui/PressedLook.h"
+#include "game/ui/UiHooks.h"
 #include "game/world/PlayerController.h"
 #include "game/world/PlayerMovement.h"
 
@@ -102,10 +103,10 @@ void WireMenus(engine::OnScreenButton& menu, engine::OnScreenButton& bag,
                GameController& controller) {
   engine::Ref<GameController> gc(controller);
   menu.OnClick.Subscribe([gc] {
-    if (gc && gc->state == GameState::FreeRoam) gc->hooks.gameWindow.openMenu();
+    if (gc && gc->state() == GameState::FreeRoam) gc->hooks.gameWindow.openMenu();
   });
   bag.OnClick.Subscribe([gc] {
-    if (!gc || gc->state != GameState::FreeRoam) return;
+    if (!gc || gc->state() != GameState::FreeRoam) return;
     gc->hooks.gameWindow.openMenu();
     gc->hooks.gameWindow.openBagMenu(false);
   });
@@ -180,13 +181,8 @@ OnScreenControls& CreateOnScreenControls(engine::Engine& engine, GameController&
     if (p) p->movement()->RunPressed();
   });
 
+  InstallUiHooks(controller.hooks.ui, &controls, nullptr);
   engine::Ref<OnScreenControls> c(controls);
-  controller.hooks.player.showDPad = [c](bool on) {
-    if (c) c->ShowDPad(on);
-  };
-  controller.hooks.player.showJoyStick = [c](bool on) {
-    if (c) c->ShowJoyStick(on);
-  };
   player.setInteractImage = [c](std::string sprite) {
     if (c) c->SetInteractImage(sprite);
   };

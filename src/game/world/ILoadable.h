@@ -7,7 +7,7 @@ namespace game {
 class ILoadable {
  public:
   virtual ~ILoadable() = default;
-  // used, hasForaged or hasCut.
+  // True once the object is used up: picked up, foraged or cut down.
   virtual bool IsUsedForSave() const = 0;
   virtual void LoadUsed(bool used) = 0;
   // Forage objects come back every new day while their map is not the current one.

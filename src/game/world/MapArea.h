@@ -43,7 +43,8 @@ class MapArea : public engine::Component {
   engine::Ref<engine::Tilemap> objectMap;
   // The night table of this map (unset: no night monsters).
   Hook<WildPick()> getRandomWildNightMon;
-  // Townspeople's quest states and cutscene checks (unset until those parts exist).
+  // LATER(npcs, story): townspeople's quest states and cutscene checks, unset until those
+  // parts exist.
   Hook<void(engine::GameObject&)> setNPCQuestState;
   Hook<void(engine::GameObject&)> checkCutscene;
 

@@ -99,7 +99,7 @@ void MakeSign(engine::GameObject& parent, const engine::TiledObject& o) {
   sign.AddComponent<MapSign>().text = o.properties.GetString("text");
 }
 
-// The bed's sleeping comes with the sleep part; until then it is furniture.
+// LATER(sleep): the bed's sleeping comes with the sleep part; until then it is furniture.
 void MakeBed(engine::GameObject& parent, const engine::TiledObject& o) {
   engine::GameObject& bed = Child(parent, o, "Bed", GameLayers::kSolidLayer);
   bed.AddComponent<engine::SpriteRenderer>("bed").SetSortingLayer("Objects");

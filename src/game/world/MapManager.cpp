@@ -9,7 +9,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/tiles/Tile.h"
 #include "engine/tiles/Tilemap.h"
+#include "game/core/DayCycle.h"
 #include "game/core/GameController.h"
+#include "game/core/StoreKeys.h"
 #include "game/world/ILoadable.h"
 #include "game/world/LoadablesRecord.h"
 #include "game/world/MapArea.h"
@@ -118,7 +120,7 @@ void MapManager::ShowOnly(MapArea& area, const std::vector<int>& keep) {
 void MapManager::SetLighting(const MapArea& area) {
   GameController* gc = Controller();
   if (area.doesUseLighting && gc) {
-    gc->SetGlobalLightForTime();
+    gc->days().SetGlobalLightForTime();
   } else {
     engine().render().globalLightIntensity = 1;
   }
@@ -129,7 +131,7 @@ void MapManager::SetLighting(const MapArea& area) {
 void MapManager::StartTutorialIfDue() {
   GameController* gc = Controller();
   if (isDemo || !gc || !tutorials || tutorialCo_.IsRunning()) return;
-  if (gc->hooks.saveLoad.getInt("Tutorial") != 0) return;
+  if (gc->hooks.saveLoad.getInt(StoreKeys::kTutorial) != 0) return;
   tutorialCo_ = StartCo(tutorials());
 }
 
@@ -144,18 +146,18 @@ engine::Co MapManager::SetMapFirstTime() {
   if (isDemo) {
     gc->ToggleUI(true);
   } else {
-    const int tutorial = gc->hooks.saveLoad.getInt("Tutorial");
+    const int tutorial = gc->hooks.saveLoad.getInt(StoreKeys::kTutorial);
     if (tutorial > 0) gc->SetMoveButtons(true);
     if (tutorial > 1) gc->hooks.gameWindow.showTopButton(true);
   }
-  ChangeMap(gc->hooks.saveLoad.getInt("CurrMap"));
+  ChangeMap(gc->hooks.saveLoad.getInt(StoreKeys::kCurrMap));
   if (isDemo) {
     setAllNPCTimeState();
     if (engine().app().platformType() != engine::PlatformType::PC) showSupportPopup();
   }
-  gc->hooks.gameWindow.modifyEnergy(0, false);
+  gc->hooks.sleep.modifyEnergy(0, false);
   setAllOnStart();
-  gc->hooks.player.setPlayerPos(gc->hooks.saveLoad.getString("PlayerPos"));
+  gc->hooks.world.setPlayerPos(gc->hooks.saveLoad.getString(StoreKeys::kPlayerPos));
 }
 
 void MapManager::Open(Seasons season) {
@@ -194,14 +196,17 @@ void MapManager::SetAllMapTilesToSeason(Seasons season) {
   }
 }
 
+// The clock's events walk the holder's children in place: no list is built at a tick.
 void MapManager::ResetAllLoadablesNewDay() {
-  for (MapArea* m : GetAllMaps())
-    if (m) m->ResetAllLoadablesNewDay(currMapID);
+  if (!mapHolder) return;
+  for (const auto& child : mapHolder->children())
+    if (auto* m = child->GetComponent<MapArea>()) m->ResetAllLoadablesNewDay(currMapID);
 }
 
 void MapManager::SetMapLights(bool on) {
-  for (MapArea* m : GetAllMaps())
-    if (m) m->SetLightsOn(on);
+  if (!mapHolder) return;
+  for (const auto& child : mapHolder->children())
+    if (auto* m = child->GetComponent<MapArea>()) m->SetLightsOn(on);
 }
 
 std::string MapManager::GetLoadablesString() const {
@@ -235,7 +240,7 @@ void MapManager::ApplyLoadables(const std::string& text) {
 
 void MapManager::LoadMapLoadables() {
   GameController* gc = Controller();
-  if (gc) ApplyLoadables(gc->hooks.saveLoad.getString("Loadables"));
+  if (gc) ApplyLoadables(gc->hooks.saveLoad.getString(StoreKeys::kLoadables));
 }
 
 }  // namespace game

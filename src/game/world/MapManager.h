@@ -21,8 +21,16 @@ class MapArea;
 class MapManager : public engine::Component {
  public:
   static MapManager* i;
+  // Map ids of the world file that rules name.
+  static constexpr int kHomeMap = 0;  // where a new game starts
   static constexpr int kFarmMap = 3;
+  static constexpr int kNorthFieldsMap = 4;
   static constexpr int kSeasonalMap = 5;
+  // The farm and the fields beside it: building pieces go down there, and no battles come
+  // at night.
+  static constexpr bool IsFarmland(int mapID) {
+    return mapID == kFarmMap || mapID == kNorthFieldsMap;
+  }
 
   engine::Ref<engine::GameObject> mapHolder;
   engine::Ref<MapArea> currMapArea;

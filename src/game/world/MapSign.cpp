@@ -1,7 +1,5 @@
 #include "game/world/MapSign.h"
 
-#include <memory>
-
 #include "game/core/GameController.h"
 
 namespace game {
@@ -9,8 +7,7 @@ namespace game {
 engine::Co MapSign::Interact() {
   GameController* gc = GameController::Instance;
   if (!gc) co_return;
-  auto chosen = std::make_shared<int>(0);
-  engine::Co shown = gc->hooks.dialogue.showDialogText(text, {}, chosen);
+  engine::CoOf<int> shown = gc->hooks.dialogue.showDialogText(text, {});
   co_await shown;
 }
 

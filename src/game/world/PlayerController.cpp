@@ -7,10 +7,12 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/GameObject.h"
 #include "game/core/GameController.h"
+#include "game/core/StoreKeys.h"
 #include "game/world/Character.h"
 #include "game/world/CharacterAnimator.h"
 #include "game/world/GameLayers.h"
 #include "game/world/Interactable.h"
+#include "game/world/MapManager.h"
 #include "game/world/PlayerMovement.h"
 
 namespace game {
@@ -150,7 +152,7 @@ engine::Co PlayerController::InteractButtonCo() {
   if (ch && ch->isMoving) co_return;
   isInteracting = true;
   GameController* gc = controller();
-  if (!gc || gc->state != GameState::FreeRoam) {
+  if (!gc || gc->state() != GameState::FreeRoam) {
     isInteracting = false;
     co_return;
   }
@@ -160,7 +162,7 @@ engine::Co PlayerController::InteractButtonCo() {
     co_await Interact();
   } else if (canInteractFarm()) {
     co_await digFarmPlot();
-  } else if (currMapID == 3 || currMapID == 4) {
+  } else if (MapManager::IsFarmland(currMapID)) {
     placeBuildItem();
   }
   isInteracting = false;
@@ -173,7 +175,7 @@ engine::Co PlayerController::Interact() {
       targetComponent = engine::Ref<engine::Component>(dynamic_cast<engine::Component*>(t));
   }
   GameController* gc = controller();
-  if (gc) gc->state = GameState::Dialog;
+  if (gc) gc->StartDialogState();
   if (Character* ch = character()) ch->CancelMove();
   if (PlayerMovement* pm = movement()) pm->CancelMove();
   if (auto* c = targetComponent.Get()) co_await dynamic_cast<Interactable*>(c)->Interact();
@@ -181,7 +183,7 @@ engine::Co PlayerController::Interact() {
   gc = controller();
   auto* target = targetComponent ? dynamic_cast<Interactable*>(targetComponent.Get()) : nullptr;
   const bool wantsFreeRoam = !targetComponent || !target || target->ReturnToFreeRoam();
-  if (gc && wantsFreeRoam && gc->state == GameState::Dialog) gc->StartFreeRoamState();
+  if (gc && wantsFreeRoam && gc->state() == GameState::Dialog) gc->StartFreeRoamState();
   CheckIfCanInteractObject(nullptr);
 }
 
@@ -197,7 +199,7 @@ void PlayerController::UseEnergy(int amt) {
 
 void PlayerController::SetFollowMonOnLoad() {
   GameController* gc = controller();
-  const int index = gc ? gc->hooks.saveLoad.getInt.CallOr(-1, "FavMon") : -1;
+  const int index = gc ? gc->hooks.saveLoad.getInt.CallOr(-1, StoreKeys::kFavMon) : -1;
   if (index >= 0) summonFollowMon(index);
 }
 

@@ -18,6 +18,7 @@
 #include "game/world/IPlayerTriggerable.h"
 #include "game/world/IPortal.h"
 #include "game/world/MapArea.h"
+#include "game/world/MapManager.h"
 #include "game/world/PlayerController.h"
 
 namespace game {
@@ -58,7 +59,7 @@ Character* PlayerMovement::Char() const {
 
 bool PlayerMovement::InWalkState() const {
   const GameController* gc = Controller();
-  return gc && (gc->state == GameState::FreeRoam || gc->state == GameState::Building);
+  return gc && (gc->state() == GameState::FreeRoam || gc->state() == GameState::Building);
 }
 
 void PlayerMovement::Awake() {
@@ -181,7 +182,7 @@ void PlayerMovement::OnMoveButton(int dir) {
   if (anim && anim->currDir == Helpers::GetFacingDirection(dir)) timeToMove = 0;
   const GameController* gc = Controller();
   const Character* ch = Char();
-  if (!gc || gc->state != GameState::FreeRoam || (ch && ch->isMoving)) return;
+  if (!gc || gc->state() != GameState::FreeRoam || (ch && ch->isMoving)) return;
   if (anim) anim->SetFacingDirection(Helpers::GetFacingDirection(dir));
   moveGridSquare(false);
   input = DirVector(dir);
@@ -258,8 +259,8 @@ void PlayerMovement::SetMoveState() {
   lastGrid_ = isGridMovement;
   if (IsPc(engine())) return;
   if (GameController* gc = Controller()) {
-    gc->hooks.player.showJoyStick(!isGridMovement);
-    gc->hooks.player.showDPad(isGridMovement);
+    gc->hooks.ui.showJoyStick(!isGridMovement);
+    gc->hooks.ui.showDPad(isGridMovement);
   }
 }
 
@@ -364,7 +365,7 @@ bool PlayerMovement::CheckWalkedAtNight() {
   GameController* gc = Controller();
   if (!p || !gc) return false;
   const MapArea* area = p->currentMapArea.Get();
-  if (p->currMapID == 3 || p->currMapID == 4 || gc->GetTimeOfDay() != TimeOfDay::Night ||
+  if (MapManager::IsFarmland(p->currMapID) || gc->GetTimeOfDay() != TimeOfDay::Night ||
       (area && area->isSafeMap))
     return false;
   // Nobody able to fight: no battle, as in long grass.
@@ -377,7 +378,7 @@ bool PlayerMovement::CheckWalkedAtNight() {
   stepsForNightBattle = 0;
   if (Character* ch = Char()) ch->CancelMove();
   gc->StartBattle(BattleTrigger::LongGrass, pick.species, pick.level);
-  return gc->state == GameState::Battle;
+  return gc->state() == GameState::Battle;
 }
 
 void PlayerMovement::FreeUpdate() {

@@ -52,14 +52,14 @@ engine::Co Portal::OnPlayerTriggered(PlayerController& p) {
 engine::Co Portal::UseCo(engine::Ref<Portal> self, engine::Ref<PlayerController> p) {
   GameController* gc = GameController::Instance;
   if (!self || !p || !gc || self->hasTriggered) co_return;
-  gc->state = GameState::Dialog;
+  gc->StartDialogState();
   gc->ToggleAllTopUI(false);
   self->hasTriggered = true;
   self->player = p;
   if (PlayerMovement* m = p->movement()) m->CancelMove();
   if (Character* ch = p->character()) ch->CancelMove();
   if (self->IsOpenNow()) {
-    gc->state = GameState::Dialog;
+    gc->StartDialogState();
     co_await SwitchMapCo(self, p);
   } else {
     co_await self->NoAccessCo();
@@ -67,7 +67,7 @@ engine::Co Portal::UseCo(engine::Ref<Portal> self, engine::Ref<PlayerController>
   if (self) self->hasTriggered = false;
   // Arriving may have started a battle or a cutscene: that state stays.
   gc = GameController::Instance;
-  if (gc && (gc->state == GameState::FreeRoam || gc->state == GameState::Dialog))
+  if (gc && (gc->state() == GameState::FreeRoam || gc->state() == GameState::Dialog))
     gc->StartFreeRoamState();
 }
 
@@ -76,7 +76,7 @@ engine::Co Portal::NoAccessCo() {
   if (showNoAccessText) {
     co_await showNoAccessText(text);
   } else if (GameController* gc = GameController::Instance) {
-    co_await gc->hooks.dialogue.showDialogText(text, {}, std::make_shared<int>(-1));
+    co_await gc->hooks.dialogue.showDialogText(text, {});
   }
 }
 
@@ -109,7 +109,7 @@ engine::Co Portal::SwitchMapCo(engine::Ref<Portal> self, engine::Ref<PlayerContr
   }
   p->MoveFollowMon();
   gc->PauseGame(false);
-  gc->state = GameState::FreeRoam;
+  gc->EnterState(GameState::FreeRoam);
   if (PlayerMovement* m = p->movement()) m->OnMoveOver();
 }
 

@@ -33,6 +33,7 @@
 #include "game/world/PlayerController.h"
 #include "game/world/PlayerMovement.h"
 #include "game/world/Portal.h"
+#include "game/world/WorldHooks.h"
 
 namespace game {
 
@@ -116,53 +117,6 @@ Character& BuildFollower(engine::Engine& engine, PlayerController& player) {
   return follower;
 }
 
-void PlugHooks(GameController& controller, PlayerController& player) {
-  GameHooks::Player& h = controller.hooks.player;
-  engine::Ref<PlayerController> p(player);
-  h.movementHandleUpdate = [p] {
-    if (p) p->movement()->HandleUpdate();
-  };
-  h.characterHandleUpdate = [p] {
-    if (p) p->character()->HandleUpdate();
-  };
-  // Input only: a step under way ends on its tile rather than between two.
-  h.cancelMove = [p] {
-    if (p) p->movement()->CancelMove();
-  };
-  h.setPlayerPos = [p](std::string data) {
-    if (p && !p->movement()->SetPlayerPos(data))
-      throw engine::ContentError("bad saved position \"" + data + "\"");
-  };
-  h.getPlayerPosString = [p] { return p ? p->movement()->GetPlayerPosString() : std::string(); };
-  h.getSpawnPosFromFloat = [](std::string data) {
-    engine::Vec2 at;
-    if (!PlayerMovement::GetSpawnPosFromFloat(data, at))
-      throw engine::ContentError("bad saved position \"" + data + "\"");
-    return engine::Vec2{std::floor(at.x) + 0.5f, std::floor(at.y) + 0.5f};
-  };
-  h.onMoveOver = [p] {
-    if (p) p->movement()->OnMoveOver();
-  };
-  h.moveFollowMon = [p] {
-    if (p) p->MoveFollowMon();
-  };
-  h.isLayingDown = [p] { return p && p->isLayingDown; };
-  h.showPlayerLight = [p](bool on) {
-    if (p && p->playerLight) p->playerLight->gameObject().SetActive(on);
-  };
-  h.enablePlayerLight = [p](bool on) {
-    if (p && p->playerLight) p->playerLight->SetEnabled(on);
-  };
-  h.playerObject = [p]() -> engine::GameObject* { return p ? &p->gameObject() : nullptr; };
-  h.pickupAnim = [p](int pulls) -> engine::Co {
-    if (p) return p->animator()->PickupAnim(pulls);
-    return engine::Co();
-  };
-  if (!controller.hooks.saveLoad.isGridMovement) {
-    controller.hooks.saveLoad.isGridMovement = [p] { return !p || p->movement()->isGridMovement; };
-  }
-}
-
 MapManager& BuildMaps(engine::Engine& engine, const std::string& mapsDir) {
   engine::GameObject& window = engine.CreateObject("GameWindow");
   auto& maps = window.AddComponent<MapManager>();
@@ -174,7 +128,7 @@ MapManager& BuildMaps(engine::Engine& engine, const std::string& mapsDir) {
   return maps;
 }
 
-// The map's music on the engine's mixer until an audio manager plugs in its own.
+// LATER(audio): the map's music on the engine's mixer until an audio manager plugs in its own.
 void PlugMapMusic(engine::Engine& engine, MapManager& maps) {
   auto voice = std::make_shared<int>(0);
   auto clip = std::make_shared<std::string>();
@@ -187,8 +141,8 @@ void PlugMapMusic(engine::Engine& engine, MapManager& maps) {
   };
 }
 
-// The step sounds: walking on grass, running on a firmer beat. Until the settings exist the
-// sound is always on.
+// The step sounds: walking on grass, running on a firmer beat. LATER(settings): until the
+// settings exist the sound is always on.
 void PlugStepSounds(engine::Engine& engine, PlayerController& player) {
   engine::AudioSystem* audio = &engine.audio();
   player.movement()->playStepSound = [audio](bool running) {
@@ -209,22 +163,7 @@ void PlugMaps(GameController& controller, MapManager& maps, PlayerController& pl
     p->currMapID = area.mapID;
   };
   maps.showErrorWindow = [&controller](std::string text) {
-    controller.hooks.saveLoad.localMessage(std::move(text));
-  };
-  GameHooks::GameWindow& h = controller.hooks.gameWindow;
-  h.setMap = [m](int id) -> engine::Co {
-    if (m) return m->SetMap(id);
-    return engine::Co();
-  };
-  h.hasCurrentMapArea = [m] { return m && m->currMapArea; };
-  h.currentMapUsesLighting = [m] {
-    return !m || !m->currMapArea || m->currMapArea->doesUseLighting;
-  };
-  h.setMapLights = [m](bool on) {
-    if (m) m->SetMapLights(on);
-  };
-  h.resetAllLoadablesNewDay = [m] {
-    if (m) m->ResetAllLoadablesNewDay();
+    controller.hooks.ui.localMessage(std::move(text));
   };
 }
 
@@ -261,7 +200,7 @@ engine::Vec2 FreeCellNear(engine::Engine& engine, const MapArea& map, engine::Ve
 // if they had just come through it; on a map without one, on a free tile beside its first
 // map loader, or else nearest its centre.
 engine::Vec2 ArrivalPoint(engine::Engine& engine, MapManager& maps, int mapId) {
-  if (mapId == 0) return kNewGameSpawn;
+  if (mapId == MapManager::kHomeMap) return kNewGameSpawn;
   MapArea& map = *maps.MapAt(mapId);
   std::vector<Portal*> portals;
   map.gameObject().GetComponentsInChildren(portals);
@@ -320,7 +259,7 @@ bool CreateWorld(engine::Engine& engine, GameController& controller, const World
     out.maps = engine::Ref<MapManager>(maps);
     out.player = engine::Ref<PlayerController>(player);
     if (options.follower) out.follower = engine::Ref<Character>(BuildFollower(engine, player));
-    PlugHooks(controller, player);
+    InstallWorldHooks(controller.hooks.world, player, maps);
     player.movement()->SetMoveState();
     return true;
   } catch (const std::exception& e) {

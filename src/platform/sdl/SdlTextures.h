@@ -28,8 +28,8 @@ struct SdlSprite {
 
 // Every PNG atlas under the art folder with its JSON frame index, as textures of one renderer.
 // Frames are found by name; a name no atlas has gets the placeholder (a magenta checker) so a
-// missing frame is visible on screen instead of crashing. Until real atlases exist, a small
-// atlas drawn in code stands in.
+// missing frame is visible on screen instead of crashing. A small atlas drawn in code adds the
+// built-in frames (the placeholder, white, the checker, the soft light).
 class SdlTextures {
  public:
   SdlTextures();

@@ -42,7 +42,7 @@ TEST_F(BattleTest, WildMonstersFightAtFourTimesTheirLevelAtNight) {
                              {6, 0, 5},   {12, 0, 5},   {21, 0, 5}, {21, 55, 5}};
   for (const LevelCase& c : cases) {
     SCOPED_TRACE(std::to_string(c.hour) + ":" + std::to_string(c.minute));
-    gc.state = GameState::FreeRoam;
+    gc.EnterState(GameState::FreeRoam);
     gc.clock.gameTime = {c.hour, c.minute};
     calls.clear();
     gc.StartBattle(game::BattleTrigger::Water, nullptr, 5);
@@ -53,7 +53,7 @@ TEST_F(BattleTest, WildMonstersFightAtFourTimesTheirLevelAtNight) {
 TEST_F(BattleTest, StartingAWildBattleHidesTheWorldInterface) {
   gc.stepsSinceBattle = 17;
   gc.StartBattle(game::BattleTrigger::LongGrass, nullptr, 3);
-  EXPECT_EQ(gc.state, GameState::Battle);
+  EXPECT_EQ(gc.state(), GameState::Battle);
   EXPECT_EQ(gc.stepsSinceBattle, 0);
   EXPECT_EQ(LastFlag("battleSystem"), 1);
   EXPECT_EQ(LastFlag("interact"), 0);
@@ -95,7 +95,7 @@ TEST_F(BattleTest, EveryWayBackToFreeRoamShowsTheFullInterface) {
     h.engine().app().SetPlatformType(platform);
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(c.name) + " on " + engine::PlatformTypeName(platform));
-      gc.state = GameState::FreeRoam;
+      gc.EnterState(GameState::FreeRoam);
       gc.StartBattle(game::BattleTrigger::LongGrass, nullptr, 3);
       calls.clear();
       if (c.noSpots) {
@@ -103,7 +103,7 @@ TEST_F(BattleTest, EveryWayBackToFreeRoamShowsTheFullInterface) {
       } else {
         gc.EndBattle(c.won, c.didRun);
       }
-      EXPECT_EQ(gc.state, GameState::FreeRoam);
+      EXPECT_EQ(gc.state(), GameState::FreeRoam);
       EXPECT_EQ(LastFlag("battleSystem"), 0);
       EXPECT_EQ(LastFlag("interact"), 1);
       EXPECT_EQ(LastFlag("topButton"), 1);
@@ -127,15 +127,15 @@ TEST_F(BattleTest, OnlyAWonFightChecksForEvolutions) {
 TEST_F(BattleTest, ALostBattleStartsThePassOutAndStaysInBattle) {
   gc.StartBattle(game::BattleTrigger::LongGrass, nullptr, 3);
   gc.EndBattle(false, false);
-  EXPECT_TRUE(gc.IsPassingOut());
-  EXPECT_EQ(gc.state, GameState::Battle);
+  EXPECT_TRUE(gc.passOut().IsPassingOut());
+  EXPECT_EQ(gc.state(), GameState::Battle);
   EXPECT_EQ(LastFlag("hotBar"), 1);
 }
 
 TEST_F(BattleTest, TrainerBattleMarksTheTrainerBeatenOnlyWhenWon) {
   FakeTrainer& trainer = MakeTrainer();
   gc.StartTrainerBattle(trainer);
-  EXPECT_EQ(gc.state, GameState::Battle);
+  EXPECT_EQ(gc.state(), GameState::Battle);
   EXPECT_EQ(LastFlag("worldCamera"), 0);
   EXPECT_EQ(gc.trainer(), &trainer);
   gc.EndBattle(false, false);
@@ -159,15 +159,15 @@ TEST_F(BattleTest, ADestroyedTrainerIsForgotten) {
   h.engine().FlushDestroys();
   EXPECT_EQ(gc.trainer(), nullptr);
   gc.EndBattle(true, false);  // must not reach the freed trainer
-  EXPECT_EQ(gc.state, GameState::FreeRoam);
+  EXPECT_EQ(gc.state(), GameState::FreeRoam);
 }
 
 TEST_F(BattleTest, EnteringATrainersViewRunsItsApproachIntoTheBattle) {
   FakeTrainer& trainer = MakeTrainer();
   gc.OnEnterTrainersView(trainer);
-  EXPECT_EQ(gc.state, GameState::Cutscene);
+  EXPECT_EQ(gc.state(), GameState::Cutscene);
   h.StepSeconds(0.6f);
-  EXPECT_EQ(gc.state, GameState::Battle);
+  EXPECT_EQ(gc.state(), GameState::Battle);
   EXPECT_TRUE(Called("trainerBattle"));
 }
 

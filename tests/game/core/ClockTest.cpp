@@ -28,13 +28,13 @@ class ClockTest : public CoreFixture {
 
 TEST_F(ClockTest, TheFirstTickShowsTheStartTimeThenEveryTickAddsFiveMinutes) {
   StartAt({5, 55});
-  EXPECT_EQ(gc.timeText, "5:55");
+  EXPECT_EQ(gc.days().timeText, "5:55");
   h.StepSeconds(9.5f);
   EXPECT_EQ(gc.clock.gameTime, (GameTime{5, 55}));
   EXPECT_FALSE(Called("sound 0"));
   h.StepSeconds(0.2f);
   EXPECT_EQ(gc.clock.gameTime, (GameTime{6, 0}));
-  EXPECT_EQ(gc.timeText, "6:00");
+  EXPECT_EQ(gc.days().timeText, "6:00");
   EXPECT_EQ(Count("sound 0"), 1);
   EXPECT_TRUE(Called("sky"));
   h.StepSeconds(9.6f);
@@ -61,13 +61,13 @@ TEST_F(ClockTest, AStoppedTimeScaleStopsTheClock) {
 
 TEST_F(ClockTest, TheClockWaitsForAMapAreaAndStartsOnce) {
   bool hasMap = false;
-  gc.hooks.gameWindow.hasCurrentMapArea = [&hasMap] { return hasMap; };
+  gc.hooks.world.hasCurrentMapArea = [&hasMap] { return hasMap; };
   StartAt({12, 0});
   h.StepSeconds(20);
   EXPECT_FALSE(Called("checkTimeAndEnergy"));
   hasMap = true;
   h.Step();
-  gc.StartClock();
+  gc.days().StartClock();
   h.Step();
   EXPECT_EQ(Count("checkTimeAndEnergy"), 1);
 }
@@ -104,7 +104,7 @@ TEST_F(ClockTest, DuskDarkensTickByTick) {
 }
 
 TEST_F(ClockTest, IndoorMapsKeepTheirLight) {
-  gc.hooks.gameWindow.currentMapUsesLighting = [] { return false; };
+  gc.hooks.world.currentMapUsesLighting = [] { return false; };
   h.engine().render().globalLightIntensity = 0.7f;
   StartAt({20, 0});
   RunTo({23, 0});
@@ -120,13 +120,15 @@ TEST_F(ClockTest, SoundsMusicSaleAndSkyFallOnTheirMinutes) {
     calls.clear();
     TickNow();
     for (const std::string& c : calls) {
-      if (c.rfind("sound", 0) == 0 || c.rfind("theme", 0) == 0 || c == "sell") {
+      if (c.rfind("sound", 0) == 0 || c.rfind("theme", 0) == 0 || c == "sell" || c == "sky") {
         events.push_back(Hm(gc.clock.gameTime) + " " + c);
       }
     }
   }
-  const std::vector<std::string> expected = {"6:00 sound 0", "6:30 sound 0",  "8:00 theme 8:0",
-                                             "19:30 sell",   "21:30 sound 7", "22:00 theme 22:0"};
+  // Each event once at its minute: the sky backdrop turns at 6:00, 8:00 and 21:00 only.
+  const std::vector<std::string> expected = {"6:00 sound 0",   "6:00 sky",      "6:30 sound 0",
+                                             "8:00 theme 8:0", "8:00 sky",      "19:30 sell",
+                                             "21:00 sky",      "21:30 sound 7", "22:00 theme 22:0"};
   EXPECT_EQ(events, expected);
   EXPECT_EQ(gc.clock.currGameDay, 2);
 }
@@ -152,7 +154,7 @@ TEST_F(ClockTest, MidnightTurnsTheDayAndRunsTheDailyResets) {
   TickNow();
   EXPECT_EQ(gc.clock.gameTime, (GameTime{0, 0}));
   EXPECT_EQ(gc.clock.currGameDay, 36);
-  EXPECT_EQ(gc.dateText, "Mon, 1");
+  EXPECT_EQ(gc.days().dateText, "Mon, 1");
   EXPECT_EQ(LastFlag("interact"), 0);  // the next-day screen
   h.StepSeconds(5);
   EXPECT_TRUE(Called("resetLoadables"));
@@ -182,7 +184,7 @@ TEST_F(ClockTest, TheNextDayScreenOfTheSleepMenuReplacesTheBuiltInOne) {
 
 TEST_F(ClockTest, WakingUpTurnsTheDayWithoutTheScreen) {
   StartAt({7, 0}, 10);
-  gc.StartCo(gc.SetNewDay(false));
+  gc.StartCo(gc.days().SetNewDay(false));
   EXPECT_EQ(gc.clock.currGameDay, 11);
   EXPECT_TRUE(Called("resetLoadables"));
   EXPECT_EQ(LastFlag("interact"), -1);
@@ -194,7 +196,7 @@ TEST_F(ClockTest, EachTickRunsTheTownAndTheTirednessRules) {
   for (int i = 0; i < 3; ++i) TickNow();
   EXPECT_EQ(Count("npcs"), 3);
   EXPECT_EQ(Count("checkTimeAndEnergy"), 3);
-  EXPECT_EQ(gc.timeText, "9:15");
+  EXPECT_EQ(gc.days().timeText, "9:15");
 }
 
 }  // namespace

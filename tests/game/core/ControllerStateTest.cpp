@@ -42,7 +42,7 @@ TEST_F(ControllerStateTest, EachStateForwardsTheFrameToItsOwner) {
   for (const DispatchCase& c : kDispatch) {
     SCOPED_TRACE(std::string(game::GameStateName(c.state)) + " key " +
                  std::to_string(static_cast<int>(c.key)));
-    gc.state = c.state;
+    gc.EnterState(c.state);
     bagVisible = c.bagVisible;
     if (c.key != engine::Key::None) h.Press(c.key);
     calls.clear();
@@ -63,7 +63,7 @@ TEST_F(ControllerStateTest, AHeldKeyOpensTheMenuOnce) {
 TEST_F(ControllerStateTest, NothingRunsBeforeAGameIsStarted) {
   bagVisible = true;
   for (GameState s : {GameState::FreeRoam, GameState::Dialog, GameState::TopMenu}) {
-    gc.state = s;
+    gc.EnterState(s);
     h.Press(engine::Key::Escape);
     h.Press(engine::Key::Tab);
     h.Step();
@@ -85,58 +85,59 @@ TEST_F(ControllerStateTest, TheSaveManagersFlagWinsOverTheStandIn) {
 }
 
 TEST_F(ControllerStateTest, ADialogueReturnsToTheStateItInterrupted) {
-  gc.state = GameState::Fishing;
+  gc.EnterState(GameState::Fishing);
   gc.OnShowDialog();
-  EXPECT_EQ(gc.state, GameState::Dialog);
+  EXPECT_EQ(gc.state(), GameState::Dialog);
   gc.OnCloseDialog();
-  EXPECT_EQ(gc.state, GameState::Fishing);
+  EXPECT_EQ(gc.state(), GameState::Fishing);
 }
 
 TEST_F(ControllerStateTest, ADialogueCloseOutsideADialogueChangesNothing) {
-  gc.state = GameState::Battle;
-  gc.prevState = GameState::Cutscene;
+  gc.EnterState(GameState::Cutscene);
+  gc.PauseGame(true);  // remembers Cutscene
+  gc.EnterState(GameState::Battle);
   gc.OnCloseDialog();
-  EXPECT_EQ(gc.state, GameState::Battle);
+  EXPECT_EQ(gc.state(), GameState::Battle);
 }
 
 TEST_F(ControllerStateTest, ADialogueOverADialogueStaysInDialogue) {
-  gc.state = GameState::FreeRoam;
+  gc.EnterState(GameState::FreeRoam);
   gc.OnShowDialog();
   gc.OnShowDialog();
   gc.OnCloseDialog();
-  EXPECT_EQ(gc.state, GameState::Dialog);
+  EXPECT_EQ(gc.state(), GameState::Dialog);
 }
 
 TEST_F(ControllerStateTest, AnEvolutionKeepsItsOwnSavedStateThroughADialogue) {
-  gc.state = GameState::Battle;
+  gc.EnterState(GameState::Battle);
   gc.OnStartEvolution();
-  EXPECT_EQ(gc.state, GameState::Evolution);
+  EXPECT_EQ(gc.state(), GameState::Evolution);
   gc.OnShowDialog();
   gc.OnCloseDialog();
-  EXPECT_EQ(gc.state, GameState::Evolution);
+  EXPECT_EQ(gc.state(), GameState::Evolution);
   gc.OnCompleteEvolution();
-  EXPECT_EQ(gc.state, GameState::Battle);
+  EXPECT_EQ(gc.state(), GameState::Battle);
   EXPECT_TRUE(Called("refreshParty"));
 }
 
 TEST_F(ControllerStateTest, ShopStartAndFinish) {
-  gc.state = GameState::Dialog;
+  gc.EnterState(GameState::Dialog);
   gc.OnShopStart();
-  EXPECT_EQ(gc.state, GameState::Shop);
+  EXPECT_EQ(gc.state(), GameState::Shop);
   gc.OnShopFinish();
-  EXPECT_EQ(gc.state, GameState::FreeRoam);
+  EXPECT_EQ(gc.state(), GameState::FreeRoam);
 }
 
 TEST_F(ControllerStateTest, PauseRestoresWhateverStateWasCurrent) {
   h.engine().app().SetPlatformType(engine::PlatformType::Mobile);
-  gc.hooks.saveLoad.isGridMovement = [] { return true; };
-  gc.state = GameState::Cutscene;
+  gc.hooks.world.isGridMovement = [] { return true; };
+  gc.EnterState(GameState::Cutscene);
   gc.PauseGame(true);
-  EXPECT_EQ(gc.state, GameState::Cutscene);
+  EXPECT_EQ(gc.state(), GameState::Cutscene);
   EXPECT_EQ(LastFlag("dPad"), 0);
-  gc.state = GameState::Dialog;
+  gc.EnterState(GameState::Dialog);
   gc.PauseGame(false);
-  EXPECT_EQ(gc.state, GameState::Cutscene);
+  EXPECT_EQ(gc.state(), GameState::Cutscene);
   EXPECT_EQ(LastFlag("dPad"), 1);
 }
 
@@ -145,7 +146,7 @@ TEST_F(ControllerStateTest, MoveButtonsFollowTheMovementModeAndAreAbsentOnPc) {
   gc.SetMoveButtons(true);
   EXPECT_EQ(LastFlag("joyStick"), 1);
   EXPECT_EQ(LastFlag("dPad"), -1);
-  gc.hooks.saveLoad.isGridMovement = [] { return true; };
+  gc.hooks.world.isGridMovement = [] { return true; };
   gc.SetMoveButtons(false);
   EXPECT_EQ(LastFlag("dPad"), 0);
   calls.clear();
@@ -155,10 +156,10 @@ TEST_F(ControllerStateTest, MoveButtonsFollowTheMovementModeAndAreAbsentOnPc) {
 }
 
 TEST_F(ControllerStateTest, ToggleUiActsOnlyInFreeRoam) {
-  gc.state = GameState::Cutscene;
+  gc.EnterState(GameState::Cutscene);
   gc.ToggleUI(true);
   EXPECT_TRUE(calls.empty());
-  gc.state = GameState::FreeRoam;
+  gc.EnterState(GameState::FreeRoam);
   gc.ToggleUI(true);
   for (const char* widget : {"topButton", "hotBar", "interact"}) {
     EXPECT_EQ(LastFlag(widget), 1) << widget;
@@ -168,14 +169,14 @@ TEST_F(ControllerStateTest, ToggleUiActsOnlyInFreeRoam) {
 
 TEST_F(ControllerStateTest, ToggleUiKeepsMoveButtonsHiddenWhileLyingDown) {
   h.engine().app().SetPlatformType(engine::PlatformType::Watch);
-  gc.hooks.player.isLayingDown = [] { return true; };
+  gc.hooks.world.isLayingDown = [] { return true; };
   gc.ToggleUI(true);
   EXPECT_EQ(LastFlag("joyStick"), 0);
   EXPECT_EQ(LastFlag("pullOut"), 1);
 }
 
 TEST_F(ControllerStateTest, ToggleAllTopUiSwapsTheHotBarForThePullOutOnTheWatch) {
-  gc.state = GameState::Battle;
+  gc.EnterState(GameState::Battle);
   gc.ToggleAllTopUI(false);
   EXPECT_EQ(LastFlag("hotBar"), 0);
   EXPECT_EQ(LastFlag("pullOut"), -1);
@@ -190,22 +191,85 @@ TEST_F(ControllerStateTest, ToggleAllTopUiSwapsTheHotBarForThePullOutOnTheWatch)
 
 TEST_F(ControllerStateTest, CutsceneAndFreeRoamStates) {
   gc.StartCutsceneState();
-  EXPECT_EQ(gc.state, GameState::Cutscene);
+  EXPECT_EQ(gc.state(), GameState::Cutscene);
   EXPECT_EQ(LastFlag("interact"), 0);  // hidden: it came from free roam
   EXPECT_TRUE(Called("cancelMove"));
   gc.StartFreeRoamState();
-  EXPECT_EQ(gc.state, GameState::FreeRoam);
+  EXPECT_EQ(gc.state(), GameState::FreeRoam);
   EXPECT_EQ(LastFlag("interact"), 1);
 }
 
-TEST_F(ControllerStateTest, SubscriptionsAndMoveButtonsWaitForTheFirstFrame) {
+TEST_F(ControllerStateTest, MoveButtonsWaitForTheFirstFrame) {
   // Set-up code plugs hooks in after the object is made; the first frame sees them all.
   h.engine().app().SetPlatformType(engine::PlatformType::Mobile);
-  int subscribed = 0;
-  gc.hooks.subscribeEvents = [&subscribed](game::GameController&) { ++subscribed; };
+  EXPECT_EQ(Count("joyStick(on)"), 0);
   h.Step(3);
-  EXPECT_EQ(subscribed, 1);
   EXPECT_EQ(Count("joyStick(on)"), 1);
+}
+
+// The events of parts still to come: the controller's handlers hear them from its first
+// frame, beside any other subscriber.
+struct EventCase {
+  const char* name;
+  GameState from;
+  void (*fire)(game::GameEvents&);
+  GameState expected;
+};
+
+TEST_F(ControllerStateTest, TheControllersEventsReachItAndEveryOtherSubscriber) {
+  const EventCase cases[] = {
+      {"battle won", GameState::Battle,
+       [](game::GameEvents& e) { e.OnBattleOver.Invoke(true, true); }, GameState::FreeRoam},
+      {"evolution starts", GameState::Cutscene,
+       [](game::GameEvents& e) { e.OnStartEvolution.Invoke(); }, GameState::Evolution},
+      {"shop opens", GameState::FreeRoam, [](game::GameEvents& e) { e.OnShopStart.Invoke(); },
+       GameState::Shop},
+      {"shop closes", GameState::Shop, [](game::GameEvents& e) { e.OnShopFinish.Invoke(); },
+       GameState::FreeRoam},
+  };
+  int others = 0;
+  auto count = [&others] { ++others; };
+  gc.events.OnBattleOver.Subscribe([&others](bool, bool) { ++others; });
+  gc.events.OnStartEvolution.Subscribe(count);
+  gc.events.OnShopStart.Subscribe(count);
+  gc.events.OnShopFinish.Subscribe(count);
+  Start();
+  for (const EventCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    gc.EnterState(c.from);
+    const int before = others;
+    c.fire(gc.events);
+    EXPECT_EQ(gc.state(), c.expected);
+    EXPECT_EQ(others, before + 1);
+  }
+}
+
+TEST_F(ControllerStateTest, EventsBeforeTheFirstFrameDoNotReachTheController) {
+  gc.EnterState(GameState::Battle);
+  gc.events.OnBattleOver.Invoke(true, false);
+  EXPECT_EQ(gc.state(), GameState::Battle);
+  Start();
+  gc.events.OnBattleOver.Invoke(true, false);
+  EXPECT_EQ(gc.state(), GameState::FreeRoam);
+}
+
+TEST_F(ControllerStateTest, EveryStateChangePassesOnePlace) {
+  std::vector<std::pair<GameState, GameState>> changes;
+  gc.OnStateChanged.Subscribe(
+      [&changes](GameState from, GameState to) { changes.emplace_back(from, to); });
+  gc.StartCutsceneState();
+  gc.OnShowDialog();
+  gc.OnCloseDialog();
+  gc.StartDialogState();
+  gc.StartDialogState();  // no change, no call
+  gc.StartFreeRoamState();
+  const std::vector<std::pair<GameState, GameState>> expected = {
+      {GameState::FreeRoam, GameState::Cutscene},
+      {GameState::Cutscene, GameState::Dialog},
+      {GameState::Dialog, GameState::Cutscene},
+      {GameState::Cutscene, GameState::Dialog},
+      {GameState::Dialog, GameState::FreeRoam}};
+  EXPECT_EQ(changes, expected);
 }
 
 TEST_F(ControllerStateTest, TheSingletonIsClearedWithItsObject) {

@@ -11,9 +11,11 @@
 #include "engine/Engine.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/seq/Wait.h"
+#include "game/core/DayCycle.h"
 #include "game/core/Fader.h"
 #include "game/core/GameController.h"
 #include "game/core/GameCore.h"
+#include "game/core/PassOut.h"
 #include "testkit/Harness.h"
 
 namespace coretest {
@@ -23,6 +25,16 @@ inline engine::Co LoggedCo(std::vector<std::string>* calls, std::string name, fl
   calls->push_back(name);
   if (realSeconds > 0) co_await engine::WaitRealSeconds(realSeconds);
   calls->push_back(name + " done");
+}
+
+// The same, for a later part's sequence that gives a value.
+template <typename T>
+engine::CoOf<T> LoggedValueCo(std::vector<std::string>* calls, std::string name, float realSeconds,
+                              T value) {
+  calls->push_back(name);
+  if (realSeconds > 0) co_await engine::WaitRealSeconds(realSeconds);
+  calls->push_back(name + " done");
+  co_return value;
 }
 
 // A controller in a headless engine with every hook recording its call; the save keys live
@@ -69,7 +81,7 @@ class CoreFixture : public ::testing::Test {
   }
 
   void InstallRecorders() {
-    auto& p = gc.hooks.player;
+    auto& p = gc.hooks.world;
     p.movementHandleUpdate = [this] { Log("movement"); };
     p.characterHandleUpdate = [this] { Log("character"); };
     p.cancelMove = [this] { Log("cancelMove"); };
@@ -80,18 +92,27 @@ class CoreFixture : public ::testing::Test {
     p.moveFollowMon = [this] { Log("moveFollowMon"); };
     p.showPlayerLight = [this](bool on) { Log(Flag("playerLightObject", on)); };
     p.enablePlayerLight = [this](bool on) { Log(Flag("playerLight", on)); };
-    p.showDPad = [this](bool on) { Log(Flag("dPad", on)); };
-    p.showJoyStick = [this](bool on) { Log(Flag("joyStick", on)); };
-    p.deathCo = [this] { return LoggedCo(&calls, "deathCo", 1.6f); };
     p.pickupAnim = [this](int) { return LoggedCo(&calls, "pickupAnim", 0); };
-    p.checkTimeAndEnergy = [this] { Log("checkTimeAndEnergy"); };
+    p.setMap = [this](int id) { return LoggedCo(&calls, "setMap " + std::to_string(id), 0.2f); };
+    p.resetAllLoadablesNewDay = [this] { Log("resetLoadables"); };
+    p.setMapLights = [this](bool on) { Log(Flag("mapLights", on)); };
+
+    gc.hooks.ui.showDPad = [this](bool on) { Log(Flag("dPad", on)); };
+    gc.hooks.ui.showJoyStick = [this](bool on) { Log(Flag("joyStick", on)); };
+    gc.hooks.ui.localMessage = [this](std::string text) { Log("message " + text); };
+
+    auto& sl = gc.hooks.sleep;
+    sl.deathCo = [this] { return LoggedCo(&calls, "deathCo", 1.6f); };
+    sl.checkTimeAndEnergy = [this] { Log("checkTimeAndEnergy"); };
+    sl.modifyEnergy = [this](float amount, bool smooth) {
+      Log("modifyEnergy " + std::to_string(static_cast<int>(amount)) + (smooth ? " smooth" : ""));
+    };
 
     auto& s = gc.hooks.saveLoad;
     s.saveAll = [this] { Log("saveAll"); };
     s.getString = [this](std::string key) { return store[key]; };
     s.setString = [this](std::string key, std::string value) { store[key] = value; };
     s.getInt = [this](std::string key) { return std::atoi(store[key].c_str()); };
-    s.localMessage = [this](std::string text) { Log("message " + text); };
 
     auto& w = gc.hooks.gameWindow;
     w.openMenu = [this] { Log("openMenu"); };
@@ -104,14 +125,6 @@ class CoreFixture : public ::testing::Test {
     w.showHotBarPullOut = [this](bool on) { Log(Flag("pullOut", on)); };
     w.showInteractButton = [this](bool on) { Log(Flag("interact", on)); };
     w.showWorldCamera = [this](bool on) { Log(Flag("worldCamera", on)); };
-    w.setMap = [this](int id) { return LoggedCo(&calls, "setMap " + std::to_string(id), 0.2f); };
-    w.modifyEnergy = [this](float amount, bool smooth) {
-      Log("modifyEnergy " + std::to_string(static_cast<int>(amount)) + (smooth ? " smooth" : ""));
-    };
-    w.sellAllChestItems = [this] { Log("sell"); };
-    w.resetAllLoadablesNewDay = [this] { Log("resetLoadables"); };
-    w.refreshPartySlots = [this] { Log("refreshParty"); };
-    w.setMapLights = [this](bool on) { Log(Flag("mapLights", on)); };
 
     auto& b = gc.hooks.battle;
     b.showBattleSystem = [this](bool on) { Log(Flag("battleSystem", on)); };
@@ -123,6 +136,7 @@ class CoreFixture : public ::testing::Test {
     gc.hooks.party.checkForEvolutions = [this] { return LoggedCo(&calls, "evolutions", 0); };
     gc.hooks.party.healAll = [this] { Log("healAll"); };
     gc.hooks.party.addFriendShipNewDay = [this] { Log("friendship"); };
+    gc.hooks.party.refreshPartySlots = [this] { Log("refreshParty"); };
 
     auto& inv = gc.hooks.inventory;
     inv.bagNonToolSlotCount = [this] { return nonToolSlots; };
@@ -138,10 +152,11 @@ class CoreFixture : public ::testing::Test {
     gc.hooks.audio.changeMainThemeByTime = [this](int hour, int minute) {
       Log("theme " + std::to_string(hour) + ":" + std::to_string(minute));
     };
-    gc.hooks.world.npcTransitions = [this] { Log("npcs"); };
-    gc.hooks.world.setSkyDrop = [this] { Log("sky"); };
-    gc.hooks.world.dailyResetAllFarmObjects = [this] { Log("farmReset"); };
-    gc.hooks.world.loseMoneyOnDeath = [this] { Log("loseMoney"); };
+    gc.hooks.npcs.npcTransitions = [this] { Log("npcs"); };
+    gc.hooks.farm.setSkyDrop = [this] { Log("sky"); };
+    gc.hooks.farm.dailyResetAllFarmObjects = [this] { Log("farmReset"); };
+    gc.hooks.trade.sellAllChestItems = [this] { Log("sell"); };
+    gc.hooks.trade.loseMoneyOnDeath = [this] { Log("loseMoney"); };
   }
 };
 

@@ -13,21 +13,21 @@ TEST_F(CoreSetupTest, ANewGameStartsOnDayOneAtSixWithTheClockRunning) {
   gc.clock.currGameYears = 4;
   game::SetUpNewGameCore(gc);
   EXPECT_TRUE(gc.GameStarted());
-  EXPECT_TRUE(gc.ClockRunning());
+  EXPECT_TRUE(gc.days().ClockRunning());
   EXPECT_EQ(gc.clock.currGameDay, 1);
   EXPECT_EQ(gc.clock.currGameYears, 0);
-  EXPECT_EQ(gc.timeText, "6:00");
-  EXPECT_EQ(gc.dateText, "Mon, 1");
+  EXPECT_EQ(gc.days().timeText, "6:00");
+  EXPECT_EQ(gc.days().dateText, "Mon, 1");
   h.StepSeconds(9.7f);
-  EXPECT_EQ(gc.timeText, "6:05");
+  EXPECT_EQ(gc.days().timeText, "6:05");
 }
 
 TEST_F(CoreSetupTest, TheClockAndDateLabelsShowTheClock) {
-  ASSERT_TRUE(gc.timeLabel);
-  ASSERT_TRUE(gc.dateLabel);
+  ASSERT_TRUE(gc.days().timeLabel);
+  ASSERT_TRUE(gc.days().dateLabel);
   game::SetUpNewGameCore(gc, game::GameTime{9, 5}, 8);
-  EXPECT_EQ(gc.timeLabel->text, "9:05");
-  EXPECT_EQ(gc.dateLabel->text, "Mon, 8");
+  EXPECT_EQ(gc.days().timeLabel->text, "9:05");
+  EXPECT_EQ(gc.days().dateLabel->text, "Mon, 8");
 }
 
 TEST_F(CoreSetupTest, TheFaderDrivesItsImageAndLabel) {
@@ -45,10 +45,10 @@ TEST_F(CoreSetupTest, SettingTheTimeShowsItsLightAtOnce) {
   game::SetUpNewGameCore(gc);
   game::SetClockTime(gc, {21, 30});
   EXPECT_NEAR(Light(), 0.419f, 1e-4f);
-  EXPECT_EQ(gc.timeText, "21:30");
+  EXPECT_EQ(gc.days().timeText, "21:30");
   EXPECT_EQ(LastFlag("playerLight"), 1);
   game::SetClockDay(gc, 36);
-  EXPECT_EQ(gc.dateText, "Mon, 1");
+  EXPECT_EQ(gc.days().dateText, "Mon, 1");
 }
 
 TEST_F(CoreSetupTest, DayText) {
@@ -64,7 +64,7 @@ TEST_F(CoreSetupTest, DayText) {
 
 TEST_F(CoreSetupTest, TheDumpNamesStateClockAndLight) {
   game::SetUpNewGameCore(gc, game::GameTime{21, 0}, 38);
-  gc.state = game::GameState::Cutscene;
+  gc.EnterState(game::GameState::Cutscene);
   engine::JsonWriter out;
   out.BeginObject();
   game::WriteCoreDump(gc, out);

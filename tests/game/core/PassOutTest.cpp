@@ -12,7 +12,7 @@ class PassOutTest : public CoreFixture {
   PassOutTest() {
     store["SpawnMap"] = "3";
     store["SpawnPOS"] = "44.5,14.5";
-    gc.state = GameState::Battle;
+    gc.EnterState(GameState::Battle);
   }
 
   // Runs the whole sequence (pass-out animation, map, waits and fade take under 5 s).
@@ -21,18 +21,18 @@ class PassOutTest : public CoreFixture {
     h.StepSeconds(5);
   }
 
-  game::DeathPack* Pack() { return gc.prevDeathPack.Get(); }
+  game::DeathPack* Pack() { return gc.passOut().prevDeathPack.Get(); }
 };
 
 TEST_F(PassOutTest, StepsRunInOrderAndTheStateChangesOnlyAtTheEnd) {
   nonToolSlots = 2;
   gc.StartDeathCo();
   h.StepSeconds(1.5f);
-  EXPECT_EQ(gc.state, GameState::Battle);
+  EXPECT_EQ(gc.state(), GameState::Battle);
   EXPECT_FALSE(Called("setMap 3"));  // still in the pass-out animation
   h.StepSeconds(3.5f);
-  EXPECT_EQ(gc.state, GameState::FreeRoam);
-  EXPECT_FALSE(gc.IsPassingOut());
+  EXPECT_EQ(gc.state(), GameState::FreeRoam);
+  EXPECT_FALSE(gc.passOut().IsPassingOut());
   const std::vector<std::string> order = {"deathCo",
                                           "deathCo done",
                                           "clearButTools",
@@ -114,7 +114,7 @@ TEST_F(PassOutTest, PassingOutAgainReplacesTheOldPack) {
   PassOutAndWait();
   engine::Ref<game::DeathPack> first(Pack());
   gc.hooks.inventory.bagGetSlotData = [](bool) { return std::string("second-bag"); };
-  gc.state = GameState::Battle;
+  gc.EnterState(GameState::Battle);
   PassOutAndWait();
   EXPECT_FALSE(first);
   ASSERT_NE(Pack(), nullptr);
@@ -136,17 +136,15 @@ class DeathPackTest : public CoreFixture {
     store["DeathPack"] = "a,b";
     store["DeathPOS"] = "7.5,2.5";
     gc.SpawnDeathPack();
-    pack = gc.prevDeathPack;
+    pack = gc.passOut().prevDeathPack;
     // A slot record here is letters separated by commas.
     gc.hooks.inventory.slotCountOf = [](std::string data) {
       return data.empty() ? 0 : static_cast<int>(std::count(data.begin(), data.end(), ',')) + 1;
     };
   }
   void Choose(int choice) {
-    gc.hooks.dialogue.showDialogText = [this, choice](std::string text, std::vector<std::string>,
-                                                      std::shared_ptr<int> selected) {
-      *selected = choice;
-      return LoggedCo(&calls, "dialog " + text, 0.3f);
+    gc.hooks.dialogue.showDialogText = [this, choice](std::string text, std::vector<std::string>) {
+      return LoggedValueCo(&calls, "dialog " + text, 0.3f, choice);
     };
   }
   void Retrieve() {
@@ -180,13 +178,12 @@ TEST_F(DeathPackTest, TakeAllThatFitsKeepsTheRest) {
 
 TEST_F(DeathPackTest, EmptyingThePackByChoosingRemovesIt) {
   Choose(1);
-  gc.hooks.inventory.chooseFromPack = [this](std::shared_ptr<std::string> data) {
-    data->clear();
-    return LoggedCo(&calls, "chest view", 0.2f);
+  gc.hooks.inventory.chooseFromPack = [this](std::string) {
+    return LoggedValueCo(&calls, "chest view", 0.2f, std::string());
   };
   Retrieve();
   EXPECT_FALSE(pack);
-  EXPECT_EQ(gc.prevDeathPack.Get(), nullptr);
+  EXPECT_EQ(gc.passOut().prevDeathPack.Get(), nullptr);
   EXPECT_EQ(store["DeathPack"], "");
   EXPECT_EQ(store["DeathPOS"], "");
   EXPECT_TRUE(Called("message Items retrieved"));

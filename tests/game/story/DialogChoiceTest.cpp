@@ -14,7 +14,7 @@ using game::GameState;
 class DialogChoiceTest : public DialogFixture {
  protected:
   void SetUp() override {
-    gc.state = GameState::Dialog;
+    gc.EnterState(GameState::Dialog);
     h.engine().input().LoadBindingsFile(std::string(ZEPH_CONTENT_DIR) + "/input/bindings.json");
   }
 
@@ -107,7 +107,7 @@ TEST_F(DialogChoiceTest, ADialogEndsWithItsChoices) {
     h.Tap(engine::Key::Space);
   }
   ASSERT_TRUE(ChoicesShown());
-  EXPECT_EQ(gc.state, GameState::Dialog);
+  EXPECT_EQ(gc.state(), GameState::Dialog);
   dm.choiceBox->ChooseChoice(0);
   h.Step();
   EXPECT_EQ(picks, std::vector<int>{0});
@@ -141,7 +141,7 @@ TEST_F(DialogChoiceTest, DumpShowsTheLineTheChoicesAndTheFocus) {
 )"));
   Ask({"Yes", "No"});
   Press(engine::Key::Down);
-  gc.hooks.saveLoad.localMessage("Bag is full");
+  gc.hooks.ui.localMessage("Bag is full");
   std::string dump = Dump();
   EXPECT_NE(dump.find(R"("open": true)"), std::string::npos) << dump;
   EXPECT_NE(dump.find(R"("text": "Which one?")"), std::string::npos) << dump;

@@ -1,4 +1,5 @@
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,7 @@ using game::GameState;
 
 class DialogFlowTest : public DialogFixture {
  protected:
-  void SetUp() override { gc.state = GameState::Dialog; }
+  void SetUp() override { gc.EnterState(GameState::Dialog); }
 
   void GoOn() {
     ASSERT_TRUE(FinishTyping());
@@ -44,26 +45,26 @@ TEST_F(DialogFlowTest, TwoRequestsInOneFrameAreShownOneAfterTheOther) {
 }
 
 TEST_F(DialogFlowTest, ADialogSwitchesTheGameStateAndBack) {
-  gc.state = GameState::Cutscene;
+  gc.EnterState(GameState::Cutscene);
   Run(dm.ShowDialog(game::Dialog{{"Hello."}}));
-  EXPECT_EQ(gc.state, GameState::Cutscene) << "the state changes at the end of the frame";
+  EXPECT_EQ(gc.state(), GameState::Cutscene) << "the state changes at the end of the frame";
   h.Step();
-  EXPECT_EQ(gc.state, GameState::Dialog);
-  EXPECT_EQ(gc.prevState, GameState::Cutscene);
+  EXPECT_EQ(gc.state(), GameState::Dialog);
+  EXPECT_EQ(gc.prevState(), GameState::Cutscene);
   GoOn();
-  EXPECT_EQ(gc.state, GameState::Cutscene);
+  EXPECT_EQ(gc.state(), GameState::Cutscene);
   EXPECT_FALSE(BoxShown());
 }
 
 TEST_F(DialogFlowTest, ASingleTextLeavesTheStateToItsCaller) {
-  gc.state = GameState::Cutscene;
+  gc.EnterState(GameState::Cutscene);
   Say("Just this.");
   ASSERT_TRUE(FinishTyping());
-  EXPECT_EQ(gc.state, GameState::Cutscene);
+  EXPECT_EQ(gc.state(), GameState::Cutscene);
   dm.DialogPressed();
   h.Step();
   EXPECT_FALSE(dm.isShowing);
-  EXPECT_EQ(gc.state, GameState::Cutscene);
+  EXPECT_EQ(gc.state(), GameState::Cutscene);
 }
 
 TEST_F(DialogFlowTest, AnEmptyDialogRaisesBothEventsAndClosesAtOnce) {
@@ -71,14 +72,14 @@ TEST_F(DialogFlowTest, AnEmptyDialogRaisesBothEventsAndClosesAtOnce) {
   int closed = 0;
   dm.OnShowDialog.Subscribe([&] { ++shown; });
   dm.OnCloseDialog.Subscribe([&] { ++closed; });
-  gc.state = GameState::FreeRoam;
+  gc.EnterState(GameState::FreeRoam);
   Run(dm.ShowDialog(game::Dialog{}));
   h.Step();
   EXPECT_EQ(shown, 1);
   EXPECT_EQ(closed, 1);
   EXPECT_FALSE(dm.isShowing);
   EXPECT_FALSE(BoxShown());
-  EXPECT_EQ(gc.state, GameState::FreeRoam);
+  EXPECT_EQ(gc.state(), GameState::FreeRoam);
 }
 
 TEST_F(DialogFlowTest, ATextWithoutAutoCloseHoldsTheBoxUntilClosed) {
@@ -146,17 +147,34 @@ TEST_F(DialogFlowTest, ASignShowsItsTextWithoutTitleOrMarker) {
 
 // The core's questions (the death pack) go through its hook: wait for input, close by
 // themselves, hand the pick back.
+engine::Co AskCo(game::GameController* gc, std::vector<std::string> choices,
+                 std::optional<int>* choice, bool* answered) {
+  *choice = co_await gc->hooks.dialogue.showDialogText("You found your items!", choices);
+  *answered = true;
+}
+
 TEST_F(DialogFlowTest, TheCoresQuestionHookReturnsThePick) {
-  auto choice = std::make_shared<int>(-1);
-  engine::SeqHandle asked = Run(
-      gc.hooks.dialogue.showDialogText("You found your items!", {"Take All", "Cancel"}, choice));
+  std::optional<int> choice;
+  bool answered = false;
+  engine::SeqHandle asked = Run(AskCo(&gc, {"Take All", "Cancel"}, &choice, &answered));
   GoOn();
   ASSERT_TRUE(ChoicesShown());
   dm.choiceBox->ChooseChoice(1);
   h.Step();
-  EXPECT_EQ(*choice, 1);
+  EXPECT_TRUE(answered);
+  EXPECT_EQ(choice, 1);
   EXPECT_FALSE(asked.IsRunning());
   EXPECT_FALSE(dm.isShowing);
+}
+
+TEST_F(DialogFlowTest, TheCoresQuestionWithoutChoicesGivesNoPick) {
+  std::optional<int> choice = -1;
+  bool answered = false;
+  Run(AskCo(&gc, {}, &choice, &answered));
+  GoOn();
+  h.Step();
+  EXPECT_TRUE(answered);
+  EXPECT_FALSE(choice.has_value());
 }
 
 TEST_F(DialogFlowTest, TheControllerForwardsItsDialogFrame) {
@@ -167,19 +185,19 @@ TEST_F(DialogFlowTest, TheControllerForwardsItsDialogFrame) {
   EXPECT_FALSE(dm.isShowing);
 }
 
-// Other parts subscribe through the same hook: wiring the dialogue must keep them.
-TEST(DialogWiring, EarlierEventSubscribersStaySubscribed) {
+// The dialogue's events have any number of subscribers: the controller is one of them.
+TEST(DialogWiring, OtherSubscribersHearTheEventsBesideTheController) {
   testkit::Harness h;
   game::GameController& gc = game::CreateGameCore(h.engine());
-  int earlier = 0;
-  gc.hooks.subscribeEvents = [&earlier](game::GameController&) { ++earlier; };
   game::DialogueUi ui = game::CreateDialogueUi(h.engine(), gc);
+  int shown = 0;
+  ui.dialogue.OnShowDialog.Subscribe([&shown] { ++shown; });
   gc.gameStarted = true;
   h.Step();
-  EXPECT_EQ(earlier, 1);
   h.engine().scheduler().Start(ui.dialogue.ShowDialog(game::Dialog{{"Hi."}}));
   h.Step();
-  EXPECT_EQ(gc.state, GameState::Dialog);
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(gc.state(), GameState::Dialog);
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ using game::GameState;
 
 class DialogInputTest : public DialogFixture {
  protected:
-  void SetUp() override { gc.state = GameState::Dialog; }
+  void SetUp() override { gc.EnterState(GameState::Dialog); }
 };
 
 TEST_F(DialogInputTest, PressWhileASingleTextTypesDoesNotEndIt) {
@@ -35,14 +35,14 @@ TEST_F(DialogInputTest, PressWhileASingleTextTypesDoesNotEndIt) {
 
 // The keys only reach the box through the controller's Dialog state.
 TEST_F(DialogInputTest, KeysGoOnOnlyInTheDialogState) {
-  gc.state = GameState::FreeRoam;
+  gc.EnterState(GameState::FreeRoam);
   Say("Short.");
   ASSERT_TRUE(FinishTyping());
   h.Tap(engine::Key::Space);
   h.Step();
   EXPECT_TRUE(dm.isShowing);
 
-  gc.state = GameState::Dialog;
+  gc.EnterState(GameState::Dialog);
   h.Tap(engine::Key::E);
   h.Step();
   EXPECT_FALSE(dm.isShowing);
@@ -76,7 +76,7 @@ TEST_F(DialogInputTest, BoundGoOnControlsEndAText) {
 
 // The on-screen button (a tap on the box) works whatever the state.
 TEST_F(DialogInputTest, TapOnTheBoxGoesOnInAnyState) {
-  gc.state = GameState::Cutscene;
+  gc.EnterState(GameState::Cutscene);
   Say("Tap me.");
   ASSERT_TRUE(FinishTyping());
   h.engine().ui().Prepare();

@@ -56,9 +56,9 @@ class DialogSignWorldTest : public ::testing::Test {
 };
 
 TEST_F(DialogSignWorldTest, InteractingReadsTheSignAndReturnsToFreeRoam) {
-  ASSERT_EQ(gc.state, GameState::FreeRoam);
+  ASSERT_EQ(gc.state(), GameState::FreeRoam);
   h.Tap(engine::Key::Space);
-  EXPECT_EQ(gc.state, GameState::Dialog);
+  EXPECT_EQ(gc.state(), GameState::Dialog);
   EXPECT_EQ(ui->dialogue.currentText(), "Mira's house.");
   EXPECT_NE(Dump().find(R"("text": "Mira's house.")"), std::string::npos) << Dump();
 
@@ -68,7 +68,7 @@ TEST_F(DialogSignWorldTest, InteractingReadsTheSignAndReturnsToFreeRoam) {
   h.Tap(engine::Key::Space);
   h.Step();
   EXPECT_FALSE(ui->dialogue.isShowing);
-  EXPECT_EQ(gc.state, GameState::FreeRoam);
+  EXPECT_EQ(gc.state(), GameState::FreeRoam);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiText.h"
+#include "game/core/DayCycle.h"
 #include "game/core/GameController.h"
 #include "game/core/GameCore.h"
 #include "game/core/GameState.h"
@@ -180,10 +181,10 @@ TEST_F(TouchFixture, MenuAndBagButtonsOpenWhatTheirKeysOpen) {
   Tap(controls->bagButton->gameObject());
   EXPECT_EQ(calls, (std::vector<std::string>{"menu", "bag"}));
   calls.clear();
-  gc.state = game::GameState::Dialog;
+  gc.StartDialogState();
   Tap(controls->menuButton->gameObject());
   EXPECT_TRUE(calls.empty());
-  gc.state = game::GameState::FreeRoam;
+  gc.StartFreeRoamState();
 }
 
 // A round watch face shows only the circle inscribed in its square screen.
@@ -222,8 +223,8 @@ TEST_F(WatchLayout, EveryControlAndLabelIsInsideTheRoundFace) {
   for (engine::GameObject* o :
        {controls->dPad.Get(), &controls->interactButton->gameObject(),
         &controls->runButton->gameObject(), &controls->menuButton->gameObject(),
-        &controls->bagButton->gameObject(), &gc.timeLabel->gameObject(),
-        &gc.dateLabel->gameObject(), dialogue->dialogBox.Get(),
+        &controls->bagButton->gameObject(), &gc.days().timeLabel->gameObject(),
+        &gc.days().dateLabel->gameObject(), dialogue->dialogBox.Get(),
         &dialogue->choiceBox->gameObject()}) {
     todo.push_back(o);
   }

@@ -79,7 +79,7 @@ TEST_F(WindowOutputTest, ASecondNoticeReplacesTheFirstAndGetsItsFullTime) {
 }
 
 TEST_F(WindowOutputTest, LocalMessageOfTheSaveManagerShowsANotice) {
-  gc.hooks.saveLoad.localMessage("Items retrieved");
+  gc.hooks.ui.localMessage("Items retrieved");
   EXPECT_EQ(output.CurrentNotices(), Notices{"Items retrieved"});
 }
 

@@ -21,7 +21,7 @@ class TestUse : public engine::Component, public game::Interactable {
   engine::Co Interact() override {
     ++uses;
     co_await engine::WaitSeconds(1);
-    if (startsBattle) game::GameController::Instance->state = game::GameState::Battle;
+    if (startsBattle) game::GameController::Instance->EnterState(game::GameState::Battle);
   }
 };
 
@@ -41,12 +41,12 @@ class InteractFixture : public MapFixture {
 TEST_F(InteractFixture, InteractKeyUsesWhatIsInFrontAndReturnsToFreeRoam) {
   h.Tap(Key::Space);
   EXPECT_EQ(use->uses, 1);
-  EXPECT_EQ(gc.state, game::GameState::Dialog);
+  EXPECT_EQ(gc.state(), game::GameState::Dialog);
   EXPECT_TRUE(player().isInteracting);
   h.Tap(Key::Space);
   EXPECT_EQ(use->uses, 1) << "no second use while the first runs";
   h.StepSeconds(1.1f);
-  EXPECT_EQ(gc.state, game::GameState::FreeRoam);
+  EXPECT_EQ(gc.state(), game::GameState::FreeRoam);
   EXPECT_FALSE(player().isInteracting);
   EXPECT_EQ(player().interactButtonImage, "ui_icon_open");
 }
@@ -55,15 +55,15 @@ TEST_F(InteractFixture, UseThatStartsABattleIsNotSentBackToFreeRoam) {
   use->startsBattle = true;
   h.Tap(Key::Space);
   h.StepSeconds(1.1f);
-  EXPECT_EQ(gc.state, game::GameState::Battle);
+  EXPECT_EQ(gc.state(), game::GameState::Battle);
 }
 
 TEST_F(InteractFixture, NothingHappensOutsideFreeRoamOrWhileMoving) {
-  gc.state = game::GameState::Cutscene;
+  gc.EnterState(game::GameState::Cutscene);
   h.Tap(Key::Space);
   EXPECT_EQ(use->uses, 0);
   EXPECT_FALSE(player().isInteracting);
-  gc.state = game::GameState::FreeRoam;
+  gc.EnterState(game::GameState::FreeRoam);
   h.Hold(Key::Right, 2);  // walking away
   h.Tap(Key::Space);
   EXPECT_EQ(use->uses, 0);
@@ -94,16 +94,16 @@ TEST_F(InteractFixture, TouchButtonUsesOnAShortPressAndLocksTheTurnOnALongOne) {
 
 TEST_F(MapFixture, SignOnMapZeroShowsItsTextThroughTheDialogue) {
   std::string shown;
-  gc.hooks.dialogue.showDialogText = [&](std::string text, std::vector<std::string>,
-                                         std::shared_ptr<int>) -> engine::Co {
+  gc.hooks.dialogue.showDialogText = [&](std::string text,
+                                         std::vector<std::string>) -> engine::CoOf<int> {
     shown = std::move(text);
-    return engine::Co();
+    return engine::CoOf<int>();
   };
   h.Tap(Key::Left);  // the sign stands west of the spawn
   h.Tap(Key::Space);
   h.Step();
   EXPECT_NE(shown.find("Home"), std::string::npos);
-  EXPECT_EQ(gc.state, game::GameState::FreeRoam);
+  EXPECT_EQ(gc.state(), game::GameState::FreeRoam);
 }
 
 }  // namespace

@@ -61,14 +61,14 @@ class PortalFixture : public MapFixture {
     std::vector<Sample> out;
     for (int f = 0; f < maxFrames; ++f) {
       h.Step();
-      out.push_back({gc.state, Alpha(), maps().currMapID, pos()});
-      if (gc.state == GameState::FreeRoam && f > 2) break;
+      out.push_back({gc.state(), Alpha(), maps().currMapID, pos()});
+      if (gc.state() == GameState::FreeRoam && f > 2) break;
     }
     return out;
   }
   void WalkInto(Key key) {
     h.Press(key);
-    h.RunUntil([this] { return gc.state != GameState::FreeRoam; }, 60);
+    h.RunUntil([this] { return gc.state() != GameState::FreeRoam; }, 60);
     h.Release(key);
   }
   std::vector<int> Shown() { return maps().ShownMapIds(); }
@@ -83,7 +83,7 @@ TEST_F(PortalFixture, StartsOnMapZeroWithItsNeighboursShown) {
 TEST_F(PortalFixture, HouseDoorFadesThenSwitchesAndPlacesThePlayerInside) {
   PlaceAt(kFrontOfDoor);
   WalkInto(Key::Up);
-  ASSERT_EQ(gc.state, GameState::Dialog) << "input is off while the portal runs";
+  ASSERT_EQ(gc.state(), GameState::Dialog) << "input is off while the portal runs";
   const std::vector<Sample> run = RunPortal();
   ASSERT_FALSE(run.empty());
   size_t switched = run.size();
@@ -102,7 +102,7 @@ TEST_F(PortalFixture, HouseDoorFadesThenSwitchesAndPlacesThePlayerInside) {
   ASSERT_LT(switched, run.size()) << "never arrived";
   EXPECT_GE(switched, 25u) << "the map switches only after the half-second fade";
   EXPECT_EQ(run[switched].pos, kInsideDoor) << "placed in the frame of the switch";
-  EXPECT_EQ(gc.state, GameState::FreeRoam);
+  EXPECT_EQ(gc.state(), GameState::FreeRoam);
   EXPECT_EQ(maps().currMapID, kHouse);
   EXPECT_EQ(player().currMapID, kHouse);
   EXPECT_EQ(Shown(), (std::vector<int>{kHouse}));
@@ -198,7 +198,7 @@ TEST_F(PortalRules, ClosedPortalShowsItsTextAndLeavesThePlayer) {
   h.Step(3);
   EXPECT_EQ(shown, game::Portal::kLockedText);
   EXPECT_EQ(pos(), (Vec2{50.5f, 14.5f}));
-  EXPECT_EQ(gc.state, GameState::FreeRoam);
+  EXPECT_EQ(gc.state(), GameState::FreeRoam);
   EXPECT_FALSE(from.hasTriggered);
 }
 
@@ -224,7 +224,7 @@ TEST_F(PortalRules, BattleStartedOnArrivalIsNotTurnedIntoFreeRoam) {
   WalkInto(Key::Up);
   h.RunUntil([&] { return pos() == Vec2{30.5f, 19.5f}; }, 120);
   h.Step(5);
-  EXPECT_EQ(gc.state, GameState::Battle);
+  EXPECT_EQ(gc.state(), GameState::Battle);
   EXPECT_FALSE(from.hasTriggered);
 }
 

@@ -140,7 +140,7 @@ TEST_F(MapsFixture, FirstOpeningGoesToTheSavedMapAndTutorialStep) {
   gc.hooks.saveLoad.getString = [](std::string key) {
     return key == "PlayerPos" ? std::string("12.5,7.5") : std::string();
   };
-  gc.hooks.player.setPlayerPos = [&](std::string pos) { placedAt = pos; };
+  gc.hooks.world.setPlayerPos = [&](std::string pos) { placedAt = pos; };
   gc.hooks.gameWindow.showTopButton = [&](bool on) { topButton = on; };
   h.engine().scheduler().Start(maps->SetMapFirstTime());
   h.Step(2);

@@ -100,7 +100,7 @@ TEST_F(MapFixture, EveryFiftyFirstStepTakesOneEnergy) {
 }
 
 TEST_F(MapFixture, MovementWaitsOutsideFreeRoam) {
-  gc.state = game::GameState::Dialog;
+  gc.EnterState(game::GameState::Dialog);
   h.Hold(Key::Down, 30);
   EXPECT_EQ(pos(), game::kNewGameSpawn);
 }
@@ -208,7 +208,7 @@ class NightFixture : public MapFixture {
     for (int i = 0; i < steps; ++i) {
       h.Hold(i % 2 == 0 ? Key::Down : Key::Up, 2);
       SettleStep();
-      if (gc.state == game::GameState::Battle) return;
+      if (gc.state() == game::GameState::Battle) return;
     }
   }
   static constexpr int kSpecies = 0;
@@ -219,7 +219,7 @@ class NightFixture : public MapFixture {
 TEST_F(NightFixture, NoNightBattleWithoutAMonsterAbleToFight) {
   player().partyHasHealthyMon = [] { return false; };
   WalkDownAndUp(12);
-  EXPECT_EQ(gc.state, game::GameState::FreeRoam);
+  EXPECT_EQ(gc.state(), game::GameState::FreeRoam);
   EXPECT_EQ(random->Draws(), 0);
 }
 
@@ -229,7 +229,7 @@ TEST_F(NightFixture, EleventhStepBattlesWhenTheDrawBeatsTheCount) {
   WalkDownAndUp(10);
   EXPECT_EQ(random->Draws(), 0) << "no draw during the first ten steps";
   WalkDownAndUp(1);
-  EXPECT_EQ(gc.state, game::GameState::Battle);
+  EXPECT_EQ(gc.state(), game::GameState::Battle);
   EXPECT_EQ(battleLevel, 20) << "night monsters fight at four times their level";
   EXPECT_EQ(movement().stepsForNightBattle, 0);
 }
@@ -238,7 +238,7 @@ TEST_F(NightFixture, DrawNotAboveTheCountWalksOn) {
   player().partyHasHealthyMon = [] { return true; };
   random->Int(11);
   WalkDownAndUp(11);
-  EXPECT_EQ(gc.state, game::GameState::FreeRoam);
+  EXPECT_EQ(gc.state(), game::GameState::FreeRoam);
 }
 
 TEST_F(NightFixture, StepThatStartsABattleFiresNoStepTrigger) {
@@ -248,7 +248,7 @@ TEST_F(NightFixture, StepThatStartsABattleFiresNoStepTrigger) {
   WalkDownAndUp(10);
   const int before = grass.fired;
   WalkDownAndUp(1);  // the 11th step ends on the trigger
-  ASSERT_EQ(gc.state, game::GameState::Battle);
+  ASSERT_EQ(gc.state(), game::GameState::Battle);
   EXPECT_EQ(grass.fired, before);
 }
 

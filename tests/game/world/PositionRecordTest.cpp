@@ -31,7 +31,7 @@ TEST_F(MapFixture, MalformedSavedPositionStopsTheLoadAndLeavesThePlayer) {
     EXPECT_EQ(pos(), game::kNewGameSpawn) << bad;
   }
   EXPECT_FALSE(h.errors().empty());
-  EXPECT_THROW(gc.hooks.player.setPlayerPos("44.5"), std::exception);
+  EXPECT_THROW(gc.hooks.world.setPlayerPos("44.5"), std::exception);
 }
 
 TEST_F(MapFixture, EmptySavedPositionOnlyBringsTheFollower) {

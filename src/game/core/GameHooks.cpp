@@ -1,0 +1,13 @@
+#include "game/core/GameHooks.h"
+
+namespace game {
+
+std::vector<std::string> GameHooks::UnpluggedHooks() const {
+  std::vector<std::string> out;
+  Visit([&out](std::string_view name, const auto& hook) {
+    if (!hook) out.emplace_back(name);
+  });
+  return out;
+}
+
+}  // namespace game

@@ -1,0 +1,70 @@
+#include "game/core/PassOut.h"
+
+#include "engine/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Templates.h"
+#include "engine/seq/Wait.h"
+#include "game/core/DeathPack.h"
+#include "game/core/GameController.h"
+#include "game/core/StoreKeys.h"
+
+namespace game {
+
+void PassOut::StartDeathCo() {
+  // Energy can stay at 0 while the sequence runs; a second run would take the money twice.
+  if (deathCo_.IsRunning()) return;
+  deathCo_ = StartCo(DeathSequenceCo());
+}
+
+engine::Co PassOut::DeathSequenceCo() {
+  GameHooks& hooks = gc().hooks;
+  engine::Co passOut = hooks.sleep.deathCo();
+  co_await passOut;
+  // Tools are never lost, so a bag of only tools leaves nothing to pack.
+  if (hooks.inventory.bagNonToolSlotCount() > 0) {
+    hooks.saveLoad.setString(StoreKeys::kDeathPack, hooks.inventory.bagGetSlotData(true));
+    hooks.saveLoad.setString(StoreKeys::kDeathPos, hooks.world.getPlayerPosString());
+    hooks.inventory.bagClearSlotsButTools();
+    hooks.trade.loseMoneyOnDeath();
+    SpawnDeathPack();
+  }
+  engine::Co toSpawnMap = hooks.world.setMap(hooks.saveLoad.getInt(StoreKeys::kSpawnMap));
+  co_await toSpawnMap;
+  hooks.world.setPlayerPos(hooks.saveLoad.getString(StoreKeys::kSpawnPos));
+  hooks.world.onMoveOver();
+  hooks.sleep.modifyEnergy(100, true);
+  hooks.world.moveFollowMon();
+  co_await engine::WaitRealSeconds(1.5f);
+  co_await gc().FadeCo(false);
+  hooks.party.healAll();
+  hooks.gameWindow.showWorldCamera(true);
+  gc().StartFreeRoamState();
+  hooks.saveLoad.saveAll();
+}
+
+engine::GameObject& PassOut::MakeDeathPackObject() {
+  engine::GameObject* player = gc().hooks.world.playerObject();
+  engine::GameObject* parent = player ? player->parent() : nullptr;
+  engine::Templates& templates = engine().templates();
+  if (templates.Has(kDeathPackTemplate)) {
+    if (engine::GameObject* made = templates.Instantiate(kDeathPackTemplate, parent)) {
+      return *made;
+    }
+  }
+  return parent ? parent->CreateChild(kDeathPackTemplate)
+                : engine().CreateObject(kDeathPackTemplate);
+}
+
+void PassOut::SpawnDeathPack() {
+  GameHooks& hooks = gc().hooks;
+  if (DeathPack* old = prevDeathPack.Get()) engine().Destroy(old->gameObject());
+  engine::GameObject& object = MakeDeathPackObject();
+  DeathPack* pack = object.GetComponent<DeathPack>();
+  if (!pack) pack = &object.AddComponent<DeathPack>();
+  prevDeathPack = engine::Ref<DeathPack>(pack);
+  object.SetPosition(
+      hooks.world.getSpawnPosFromFloat(hooks.saveLoad.getString(StoreKeys::kDeathPos)));
+  pack->slotData = hooks.saveLoad.getString(StoreKeys::kDeathPack);
+}
+
+}  // namespace game

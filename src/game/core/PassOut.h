@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/seq/Co.h"
+#include "engine/seq/SeqHandle.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace game {
+
+class DeathPack;
+class GameController;
+
+// Passing out beside the controller: the faint, the bag packed where it happened (at most
+// one DeathPack in the world), the way back to the spawn point, healing and the save.
+class PassOut : public engine::Component {
+ public:
+  static constexpr const char* kDeathPackTemplate = "DeathPack";
+
+  engine::Ref<DeathPack> prevDeathPack;
+
+  void Bind(GameController& controller) { controller_ = &controller; }
+
+  // A request while one runs is ignored.
+  void StartDeathCo();
+  bool IsPassingOut() const { return deathCo_.IsRunning(); }
+  void SpawnDeathPack();
+
+ private:
+  engine::Co DeathSequenceCo();
+  engine::GameObject& MakeDeathPackObject();
+  GameController& gc() const { return *controller_; }
+
+  GameController* controller_ = nullptr;
+  engine::SeqHandle deathCo_;
+};
+
+}  // namespace game

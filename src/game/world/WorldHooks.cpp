@@ -1,0 +1,88 @@
+#include "game/world/WorldHooks.h"
+
+#include <cmath>
+
+#include "engine/data/DataNode.h"
+#include "engine/render/Lamp.h"
+#include "engine/scene/GameObject.h"
+#include "game/world/Character.h"
+#include "game/world/CharacterAnimator.h"
+#include "game/world/MapArea.h"
+#include "game/world/MapManager.h"
+#include "game/world/PlayerController.h"
+#include "game/world/PlayerMovement.h"
+
+namespace game {
+
+namespace {
+
+void InstallPlayer(GameHooks::World& h, PlayerController& player) {
+  engine::Ref<PlayerController> p(player);
+  h.movementHandleUpdate = [p] {
+    if (p) p->movement()->HandleUpdate();
+  };
+  h.characterHandleUpdate = [p] {
+    if (p) p->character()->HandleUpdate();
+  };
+  // Input only: a step under way ends on its tile rather than between two.
+  h.cancelMove = [p] {
+    if (p) p->movement()->CancelMove();
+  };
+  h.setPlayerPos = [p](std::string data) {
+    if (p && !p->movement()->SetPlayerPos(data))
+      throw engine::ContentError("bad saved position \"" + data + "\"");
+  };
+  h.getPlayerPosString = [p] { return p ? p->movement()->GetPlayerPosString() : std::string(); };
+  h.getSpawnPosFromFloat = [](std::string data) {
+    engine::Vec2 at;
+    if (!PlayerMovement::GetSpawnPosFromFloat(data, at))
+      throw engine::ContentError("bad saved position \"" + data + "\"");
+    return engine::Vec2{std::floor(at.x) + 0.5f, std::floor(at.y) + 0.5f};
+  };
+  h.onMoveOver = [p] {
+    if (p) p->movement()->OnMoveOver();
+  };
+  h.moveFollowMon = [p] {
+    if (p) p->MoveFollowMon();
+  };
+  h.isLayingDown = [p] { return p && p->isLayingDown; };
+  h.showPlayerLight = [p](bool on) {
+    if (p && p->playerLight) p->playerLight->gameObject().SetActive(on);
+  };
+  h.enablePlayerLight = [p](bool on) {
+    if (p && p->playerLight) p->playerLight->SetEnabled(on);
+  };
+  h.playerObject = [p]() -> engine::GameObject* { return p ? &p->gameObject() : nullptr; };
+  h.pickupAnim = [p](int pulls) -> engine::Co {
+    if (p) return p->animator()->PickupAnim(pulls);
+    return engine::Co();
+  };
+  h.isGridMovement = [p] { return !p || p->movement()->isGridMovement; };
+}
+
+void InstallMaps(GameHooks::World& h, MapManager& maps) {
+  engine::Ref<MapManager> m(maps);
+  h.setMap = [m](int id) -> engine::Co {
+    if (m) return m->SetMap(id);
+    return engine::Co();
+  };
+  h.hasCurrentMapArea = [m] { return m && m->currMapArea; };
+  h.currentMapUsesLighting = [m] {
+    return !m || !m->currMapArea || m->currMapArea->doesUseLighting;
+  };
+  h.setMapLights = [m](bool on) {
+    if (m) m->SetMapLights(on);
+  };
+  h.resetAllLoadablesNewDay = [m] {
+    if (m) m->ResetAllLoadablesNewDay();
+  };
+}
+
+}  // namespace
+
+void InstallWorldHooks(GameHooks::World& hooks, PlayerController& player, MapManager& maps) {
+  InstallPlayer(hooks, player);
+  InstallMaps(hooks, maps);
+}
+
+}  // namespace game
