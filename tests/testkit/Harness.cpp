@@ -24,7 +24,7 @@ void Harness::StartEngine(std::unique_ptr<engine::Random> random) {
   audio_ = std::make_unique<platform::HeadlessAudio>(*engine_);
   engine_->audio().SetBackend(audio_.get());
   engine_->log().AddListener([this](const engine::LogEntry& e) {
-    if (e.level != engine::LogLevel::Info) errors_.push_back(e.message);
+    if (e.level >= engine::LogLevel::Error) errors_.push_back(e.message);
   });
   stores_.plain->SetLog(&engine_->log());
 }

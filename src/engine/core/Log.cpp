@@ -17,6 +17,10 @@ void Log::Info(std::string_view message) {
   Emit({LogLevel::Info, std::string(message), {}});
 }
 
+void Log::Warning(std::string_view message) {
+  Emit({LogLevel::Warning, std::string(message), {}});
+}
+
 void Log::Error(std::string_view message) {
   Emit({LogLevel::Error, std::string(message), {}});
 }
@@ -26,9 +30,10 @@ void Log::Exception(std::string_view message, std::string_view trace) {
 }
 
 void Log::Emit(LogEntry entry) {
-  bool isError = entry.level != LogLevel::Info;
-  if (echo_ || (isError && listeners_.empty())) {
-    std::fprintf(stderr, "%s%s%s%s\n", isError ? "error: " : "", entry.message.c_str(),
+  bool isInfo = entry.level == LogLevel::Info;
+  if (echo_ || (!isInfo && listeners_.empty())) {
+    const char* prefix = isInfo ? "" : entry.level == LogLevel::Warning ? "warning: " : "error: ";
+    std::fprintf(stderr, "%s%s%s%s\n", prefix, entry.message.c_str(),
                  entry.trace.empty() ? "" : "\n  at ", entry.trace.c_str());
   }
   auto copy = listeners_;  // a listener may remove itself

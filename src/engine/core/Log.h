@@ -7,7 +7,7 @@
 
 namespace engine {
 
-enum class LogLevel { Info, Error, Exception };
+enum class LogLevel { Info, Warning, Error, Exception };
 
 struct LogEntry {
   LogLevel level = LogLevel::Info;
@@ -25,6 +25,8 @@ class Log {
   void RemoveListener(int id);
 
   void Info(std::string_view message);
+  // Something the player should know that does not stop the game (no sound device).
+  void Warning(std::string_view message);
   void Error(std::string_view message);
   void Exception(std::string_view message, std::string_view trace);
 
