@@ -27,11 +27,10 @@ class Zephlet {
   static constexpr int MaxNumOfMoves = ZephletBase::MaxNumOfMoves;
   static constexpr int MaxFriendship = 500;
   static constexpr int MaxStage = 6;
+  static constexpr int MaxAptitude = 21;
   // Aptitude order in records and AddAptitudeStats: HP, Attack, Defense, SpAttack,
   // SpDefense, Speed.
   using Aptitudes = std::array<int, 6>;
-
-  static constexpr int MaxAptitude = 21;
 
   // A monster as a trainer list or giver sets it up: species and level only; Init before use.
   // The level is kept within 1..MaxLevel.
