@@ -50,9 +50,10 @@ BENCHMARK(BM_CreateMonsters)->Unit(benchmark::kMillisecond);
 void BM_WriteRecords(benchmark::State& state) {
   engine::SeededRandom rng(2);
   auto mons = MakeMonsters(rng);
+  engine::Log log;
   for (auto _ : state) {
     size_t bytes = 0;
-    for (const auto& m : mons) bytes += game::ZephletRecord::GetZephletSaveData(m).size();
+    for (const auto& m : mons) bytes += game::ZephletRecord::GetZephletSaveData(m, log).size();
     benchmark::DoNotOptimize(bytes);
   }
   ReportPerOperation(state);
@@ -63,9 +64,9 @@ void BM_ReadRecords(benchmark::State& state) {
   engine::SeededRandom rng(3);
   std::vector<std::string> records;
   records.reserve(kCount);
-  for (const auto& m : MakeMonsters(rng))
-    records.push_back(game::ZephletRecord::GetZephletSaveData(m));
   engine::Log log;
+  for (const auto& m : MakeMonsters(rng))
+    records.push_back(game::ZephletRecord::GetZephletSaveData(m, log));
   for (auto _ : state) {
     int read = 0;
     for (const auto& r : records) read += game::ZephletRecord::Read(r, Db(), log).has_value();

@@ -189,6 +189,28 @@ TEST_F(Runner, WalkingRightFromTheSpawnMovesFiveTilesASecond) {
   EXPECT_FLOAT_EQ(moved, static_cast<float>(static_cast<int>(moved)));
 }
 
+// A key pressed and released before the frame reads it still counts for that frame: a tap on
+// another direction turns the player, a tap on the faced direction steps. It used to be lost.
+TEST_F(Runner, KeyPressedAndReleasedInOneFrameTurnsOrSteps) {
+  struct Case {
+    const char* key;
+    const char* facing;
+    float x, y;
+  } cases[] = {{"Left", "Left", 44.5f, 14.5f}, {"Down", "Down", 44.5f, 13.5f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    WriteFile("t.txt",
+              std::string("wait 2\npress ") + c.key + "\nrelease " + c.key + "\nwait 30\n");
+    auto r =
+        Exec("--headless --new-game --input " + Path("t.txt") + " --dump-state " + Path("t.json"));
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    auto p = Dump("t.json")["player"];
+    EXPECT_EQ(p["facing"].AsString(), c.facing);
+    EXPECT_FLOAT_EQ(p["x"].AsFloat(), c.x);
+    EXPECT_FLOAT_EQ(p["y"].AsFloat(), c.y);
+  }
+}
+
 TEST_F(Runner, ReadingTheSignNextToTheDoorOpensItsText) {
   WriteFile("s.txt", "tap Left\nwait 20\ntap Space\nwait 60\n");
   auto r =

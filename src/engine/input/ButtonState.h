@@ -4,6 +4,9 @@ namespace engine {
 
 // One digital control through the frames. An edge written after the frame's input was read
 // belongs to the next frame, so a press made between frames is neither lost nor seen twice.
+// A press counts for the frame it lands in: when the release follows before that frame is
+// over, the control still reads held for the frame and the release shows in the next one, so
+// a quick tap reaches readers of the held state too.
 struct ButtonState {
   bool held = false;
   bool pressed = false;   // this frame
@@ -17,11 +20,21 @@ struct ButtonState {
   bool StartHeld() const { return pressed != released ? !held : held; }
 
  private:
-  bool nextPressed_ = false;
-  bool nextReleased_ = false;
-  // Edges not yet carried over an unread frame: each may be carried once.
-  bool pressedFresh_ = false;
-  bool releasedFresh_ = false;
+  // What one frame shows; releaseLater is a release that waits for the frame after it.
+  struct View {
+    bool held = false;
+    bool pressed = false;
+    bool released = false;
+    bool releaseLater = false;
+  };
+  static void Apply(View& view, bool down);
+  static View Following(const View& view);
+  void Show(const View& view);
+
+  View current_;
+  View next_;
+  bool nextStarted_ = false;  // writes were made for the next frame
+  bool fresh_ = false;        // the current edges were not yet carried over an unread frame
 };
 
 }  // namespace engine

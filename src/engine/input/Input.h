@@ -23,7 +23,9 @@ class DataNode;
 //
 // Frames: BeginFrame starts one; writes made before the frame's input was first read count
 // for this frame, writes made after it (or between frames) count for the next one. A press
-// and release within one frame count as both pressed and released this frame.
+// counts for the frame it lands in: a control pressed and released within one frame reads
+// pressed and held in that frame and released in the next (keys, pad and mouse buttons,
+// pointers and on-screen buttons alike), so no tap is lost to a reader of held states.
 class Input {
  public:
   explicit Input(Engine& engine);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/input/Input.h"
+#include "engine/input/InputActionMap.h"
 
 namespace engine {
 
@@ -44,6 +45,29 @@ float InputAction::ReadValue() const {
 Vec2 InputAction::ReadVector2() const {
   input_.EnsureEvaluated();
   return value_;
+}
+
+std::array<bool, 4> InputAction::ReadHeldDirections() const {
+  input_.EnsureEvaluated();
+  std::array<bool, 4> held{};
+  if (!map_.enabled()) return held;
+  auto addVector = [&held](Vec2 v) {
+    held[0] = held[0] || v.y >= kPressPoint;
+    held[1] = held[1] || v.y <= -kPressPoint;
+    held[2] = held[2] || v.x <= -kPressPoint;
+    held[3] = held[3] || v.x >= kPressPoint;
+  };
+  if (injected_.held) addVector(injectedValue_);
+  for (const auto& b : bindings_) {
+    if (b.source == InputBinding::Source::Composite) {
+      for (size_t i = 0; i < 4; ++i) held[i] = held[i] || input_.Button(b.parts[i]).held;
+    } else if (b.source == InputBinding::Source::Stick) {
+      addVector(input_.ReadStick(b.stick));
+    } else if (b.source == InputBinding::Source::VirtualVector) {
+      addVector(input_.VirtualVectorAt(b.virtualIndex));
+    }
+  }
+  return held;
 }
 
 InputAction::Sample InputAction::SampleBinding(const InputBinding& b) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,9 @@ class InputAction {
   bool Triggered() const;
   float ReadValue() const;  // Button 0/1, Value its float, Vector2 its length
   Vec2 ReadVector2() const;
+  // Which of up, down, left and right is held, each read on its own: opposite keys do not
+  // cancel as they do in ReadVector2. Sticks and on-screen sticks count past half a push.
+  std::array<bool, 4> ReadHeldDirections() const;
 
   // Button: on press / release. Value and Vector2: on each change to a non-zero value / back
   // to zero. Raised once per frame when the frame's input is evaluated.

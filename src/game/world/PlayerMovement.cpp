@@ -151,8 +151,10 @@ void PlayerMovement::TryStep() {
 void PlayerMovement::HandleKeys() {
   const PlayerController* p = Player();
   if (!InWalkState() || (p && p->isLayingDown)) return;
-  const engine::Vec2 v = moveAction_ ? moveAction_->ReadVector2() : engine::Vec2{};
-  const std::array<bool, 4> held{v.y > kHeldAxis, v.y < -kHeldAxis, v.x<-kHeldAxis, v.x> kHeldAxis};
+  // Each direction on its own, W S A D (arrows alike) in that order: the summed vector would
+  // cancel two opposite keys into standing still.
+  const std::array<bool, 4> held =
+      moveAction_ ? moveAction_->ReadHeldDirections() : std::array<bool, 4>{};
   for (int d = 0; d < 4; ++d) {
     if (held[static_cast<size_t>(d)]) {
       OnMoveButton(d);

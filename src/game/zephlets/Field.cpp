@@ -32,7 +32,7 @@ std::vector<std::string> Field::EndOfTurn(Zephlet& playerMon, Zephlet& enemyMon)
   shown.push_back(Weather->EffectMessage);
   if (Weather->OnWeather) {
     Weather->OnWeather(playerMon);
-    if (playerMon.HP > 0) Weather->OnWeather(enemyMon);
+    if (playerMon.HP() > 0) Weather->OnWeather(enemyMon);
   }
   if (WeatherDuration) {
     --*WeatherDuration;

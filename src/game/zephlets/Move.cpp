@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 namespace game {
 
@@ -9,12 +10,22 @@ namespace {
 constexpr std::array<int, 10> kMasteryLevels = {6, 11, 24, 47, 82, 131, 196, 279, 382, 506};
 }
 
+int Move::MaxPP() const {
+  return std::max(0, base_->pp);
+}
+
+void Move::SetPP(int pp) {
+  pp_ = std::clamp(pp, 0, MaxPP());
+}
+
+// In 64 bits: a recovery amount added to any PP must not overflow.
 void Move::IncreasePP(int amount) {
-  PP = std::clamp(PP + amount, 0, std::max(0, base_->pp));
+  pp_ = static_cast<int>(std::clamp<int64_t>(int64_t{pp_} + amount, 0, MaxPP()));
 }
 
 int Move::GetMovePower() const {
-  return base_->power + 2 * GetLevelFromExp();
+  return static_cast<int>(
+      std::min<int64_t>(int64_t{base_->power} + 2 * GetLevelFromExp(), INT32_MAX));
 }
 
 int Move::GetLevelFromExp() const {

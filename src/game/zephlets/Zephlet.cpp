@@ -1,6 +1,7 @@
 #include "game/zephlets/Zephlet.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 
@@ -36,7 +37,8 @@ int StatValue(int64_t base, int64_t level, int64_t extra) {
 
 }  // namespace
 
-Zephlet::Zephlet(const ZephletBase& base, int level) : level(level), base_(&base) {}
+Zephlet::Zephlet(const ZephletBase& base, int level)
+    : base_(&base), level_(std::clamp(level, 1, MaxLevel)) {}
 
 Zephlet Zephlet::CreateNew(const ZephletBase& base, int level, engine::Random& random,
                            std::string catchDate) {
@@ -58,19 +60,19 @@ void Zephlet::Init(engine::Random& random) {
   LearnStartingMoves();
   StatusChanges.clear();
   CalculateStats(random);
-  exp = 0;
-  HP = maxHp_;
+  exp_ = 0;
+  hp_ = maxHp_;
   ResetStatBoosts();
-  Status = nullptr;
-  VolatileStatus = nullptr;
+  status_ = nullptr;
+  volatileStatus_ = nullptr;
 }
 
 // The first four eligible moves of the list, not the latest four.
 void Zephlet::LearnStartingMoves() {
-  Moves.clear();
+  moves_.clear();
   for (const LearnableMove& lm : base_->learnableMoves) {
-    if (static_cast<int>(Moves.size()) >= MaxNumOfMoves) break;
-    if (lm.moveBase && lm.level <= level) Moves.emplace_back(*lm.moveBase);
+    if (static_cast<int>(moves_.size()) >= MaxNumOfMoves) break;
+    if (lm.moveBase && lm.level <= level_) moves_.emplace_back(*lm.moveBase);
   }
 }
 
@@ -84,36 +86,42 @@ void Zephlet::RecalculateStats() {
   const int bases[5] = {b.attack, b.defense, b.spAttack, b.spDefense, b.speed};
   for (int i = 0; i < 5; ++i) {
     int bonus = GetAptitudeByLevel(GetAptitude(static_cast<Stat>(i)));
-    stats_[i] = StatValue(bases[i], level, int64_t{bonus} + (i == 0 ? 10 : 5));
+    stats_[i] = StatValue(bases[i], level_, int64_t{bonus} + (i == 0 ? 10 : 5));
   }
   int oldMaxHp = maxHp_;
   maxHp_ =
-      StatValue(b.maxHP, level, int64_t{level} + GetAptitudeByLevel(GetAptitude(Stat::HP)) + 10);
+      StatValue(b.maxHP, level_, int64_t{level_} + GetAptitudeByLevel(GetAptitude(Stat::HP)) + 10);
   // A fresh or freshly loaded monster (old max 0) keeps its HP. Otherwise HP follows the
   // change of the maximum, kept inside 0..MaxHP so a lower-HP evolution cannot go negative.
-  if (oldMaxHp != 0) {
-    HP = ClampHp(int64_t{HP} + maxHp_ - oldMaxHp);
-  }
+  if (oldMaxHp != 0 && maxHp_ != oldMaxHp) ChangeHP(int64_t{hp_} + maxHp_ - oldMaxHp);
 }
 
-int Zephlet::ClampHp(int64_t hp) const {
-  return static_cast<int>(std::clamp<int64_t>(hp, 0, std::max(0, maxHp_)));
+void Zephlet::ChangeHP(int64_t hp) {
+  hp_ = static_cast<int>(std::clamp<int64_t>(hp, 0, std::max(0, maxHp_)));
+  hpChanged_ = true;
+  OnHPChanged.Invoke();
+}
+
+void Zephlet::SetHP(int hp) {
+  ChangeHP(hp);
 }
 
 int Zephlet::GetAptitudeByLevel(int apt) const {
-  if (level < 5) return 0;
-  if (level > 50) return apt;
-  return apt * (level * 100 / 5000);
+  if (level_ < 5) return 0;
+  if (level_ > 50) return apt;
+  return apt * (level_ * 100 / 5000);
 }
 
 void Zephlet::CreateAddNewAptitudeStats(engine::Random& random) {
   Aptitudes a{};
-  for (int& v : a) v = random.Range(0, 22);
+  for (int& v : a) v = random.Range(0, MaxAptitude + 1);
   aptitude_ = a;
 }
 
 void Zephlet::AddAptitudeStats(const Aptitudes& aptStats) {
-  aptitude_ = aptStats;
+  Aptitudes a = aptStats;
+  for (int& v : a) v = std::clamp(v, 0, MaxAptitude);
+  aptitude_ = a;
 }
 
 int Zephlet::GetAptitude(Stat stat) const {
@@ -121,21 +129,30 @@ int Zephlet::GetAptitude(Stat stat) const {
   return aptitude_ && i >= 0 ? (*aptitude_)[i] : 0;
 }
 
+void Zephlet::SetExp(int exp) {
+  exp_ = std::max(0, exp);
+}
+
+void Zephlet::GainExp(int amount) {
+  exp_ = static_cast<int>(std::clamp<int64_t>(int64_t{exp_} + amount, 0, INT32_MAX));
+}
+
 bool Zephlet::CheckForLevelUp() {
-  if (level == INT32_MAX) return false;
-  if (exp <= base_->GetExpForLevel(level + 1)) return false;
-  ++level;
+  if (level_ >= MaxLevel) return false;
+  if (exp_ <= base_->GetExpForLevel(level_ + 1)) return false;
+  ++level_;
   RecalculateStats();
   return true;
 }
 
+// In 64 bits: content may carry any base statistics and move powers.
 int Zephlet::GetPower() const {
-  int power = base_->maxHP + GetAptitude(Stat::HP);
+  int64_t power = int64_t{base_->maxHP} + GetAptitude(Stat::HP);
   for (Stat s : {Stat::Attack, Stat::SpAttack, Stat::Speed, Stat::Defense, Stat::SpDefense}) {
-    power += GetStat(s) + GetAptitude(s);
+    power += int64_t{GetStat(s)} + GetAptitude(s);
   }
-  for (const Move& m : Moves) power += m.GetMovePower();
-  return power;
+  for (const Move& m : moves_) power += m.GetMovePower();
+  return static_cast<int>(std::clamp<int64_t>(power, INT32_MIN, INT32_MAX));
 }
 
 int Zephlet::GetStat(Stat stat) const {
@@ -156,10 +173,9 @@ void Zephlet::ApplyBoosts(const std::vector<StatBoost>& statBoosts) {
   const std::string name = GetNickName();
   for (const StatBoost& sb : statBoosts) {
     if (sb.stat == Stat::HP) {
-      HpChanged = true;
-      int64_t amount = std::abs(int64_t{HP} * (sb.boost / 100));
+      int64_t amount = std::abs(int64_t{hp_} * (sb.boost / 100));
       bool gain = sb.boost >= 1;
-      HP = ClampHp(gain ? HP + amount : HP - amount);
+      ChangeHP(gain ? hp_ + amount : hp_ - amount);
       StatusChanges.push_back(name + (gain ? " gained " : " took ") + engine::FormatInt(amount) +
                               (gain ? " hp" : " damage"));
       continue;
@@ -173,92 +189,106 @@ void Zephlet::ApplyBoosts(const std::vector<StatBoost>& statBoosts) {
 }
 
 void Zephlet::DecreaseHP(int damage) {
-  HpChanged = true;
-  HP = ClampHp(int64_t{HP} - damage);
+  ChangeHP(int64_t{hp_} - damage);
 }
 
 void Zephlet::IncreaseHP(int amount) {
-  HpChanged = true;
-  HP = ClampHp(int64_t{HP} + amount);
+  ChangeHP(int64_t{hp_} + amount);
 }
 
 void Zephlet::Heal() {
-  HP = maxHp_;
-  OnHPChanged.Invoke();
+  ChangeHP(maxHp_);
   CureStatus();
-  for (Move& m : Moves) m.PP = m.Base().pp;
+  for (Move& m : moves_) m.RestorePP();
 }
 
 void Zephlet::SetStatus(ConditionID id, engine::Random& random) {
-  if (Status) return;
+  if (status_) return;
   const Condition* c = ConditionsDB::Get(id);
   if (!c) return;
-  Status = c;
+  status_ = c;
   if (c->OnStart) c->OnStart(this, random);
   // The species name on purpose, not the nickname.
   StatusChanges.push_back(base_->monName + " " + c->StartMessage);
   OnStatusChanged.Invoke();
 }
 
+void Zephlet::RestoreStatus(const Condition* condition) {
+  status_ = condition;
+}
+
 void Zephlet::CureStatus() {
-  Status = nullptr;
+  status_ = nullptr;
   OnStatusChanged.Invoke();
 }
 
 void Zephlet::SetVolatileStatus(ConditionID id, engine::Random& random) {
-  if (VolatileStatus) return;
+  if (volatileStatus_) return;
   const Condition* c = ConditionsDB::Get(id);
   if (!c) return;
-  VolatileStatus = c;
+  volatileStatus_ = c;
   if (c->OnStart) c->OnStart(this, random);
   StatusChanges.push_back(base_->monName + " " + c->StartMessage);
 }
 
 void Zephlet::CureVolatileStatus() {
-  VolatileStatus = nullptr;
+  volatileStatus_ = nullptr;
 }
 
+// A hook may cure the condition it belongs to, so each is read before it runs.
 bool Zephlet::OnBeforeMove(engine::Random& random) {
   bool canMove = true;
-  if (Status && Status->OnBeforeTurn) canMove = Status->OnBeforeTurn(*this, random);
+  if (const Condition* s = status_; s && s->OnBeforeTurn) canMove = s->OnBeforeTurn(*this, random);
   // The volatile hook runs even when the first one already said no.
-  if (VolatileStatus && VolatileStatus->OnBeforeTurn) {
-    bool volatileAllows = VolatileStatus->OnBeforeTurn(*this, random);
+  if (const Condition* v = volatileStatus_; v && v->OnBeforeTurn) {
+    bool volatileAllows = v->OnBeforeTurn(*this, random);
     canMove = canMove && volatileAllows;
   }
   return canMove;
 }
 
 void Zephlet::OnAfterTurn() {
-  if (Status && Status->OnAfterTurn) Status->OnAfterTurn(*this);
-  if (VolatileStatus && VolatileStatus->OnAfterTurn) VolatileStatus->OnAfterTurn(*this);
+  if (const Condition* s = status_; s && s->OnAfterTurn) s->OnAfterTurn(*this);
+  if (const Condition* v = volatileStatus_; v && v->OnAfterTurn) v->OnAfterTurn(*this);
 }
 
 void Zephlet::OnBattleOver() {
-  VolatileStatus = nullptr;
+  volatileStatus_ = nullptr;
   ResetStatBoosts();
 }
 
 const LearnableMove* Zephlet::GetLearnableMoveAtCurrLevel() const {
   for (const LearnableMove& lm : base_->learnableMoves) {
-    if (lm.level == level && lm.moveBase) return &lm;
+    if (lm.level == level_ && lm.moveBase) return &lm;
   }
   return nullptr;
 }
 
-void Zephlet::LearnMove(const MoveBase& moveToLearn) {
-  Moves.emplace_back(moveToLearn);
+bool Zephlet::LearnMove(const MoveBase& moveToLearn) {
+  return AddMove(Move(moveToLearn));
+}
+
+bool Zephlet::AddMove(const Move& move) {
+  if (static_cast<int>(moves_.size()) >= MaxNumOfMoves) return false;
+  moves_.push_back(move);
+  return true;
+}
+
+bool Zephlet::ReplaceMove(int index, const MoveBase& moveToLearn) {
+  if (index < 0 || index >= static_cast<int>(moves_.size())) return false;
+  moves_[static_cast<size_t>(index)] = Move(moveToLearn);
+  return true;
 }
 
 bool Zephlet::HasMove(const MoveBase& moveToCheck) const {
-  return std::any_of(Moves.begin(), Moves.end(),
+  return std::any_of(moves_.begin(), moves_.end(),
                      [&](const Move& m) { return &m.Base() == &moveToCheck; });
 }
 
 Move* Zephlet::GetRandomMove(engine::Random& random, engine::Log& log) {
   std::vector<Move*> usable;
-  for (Move& m : Moves) {
-    if (m.PP > 0) usable.push_back(&m);
+  for (Move& m : moves_) {
+    if (m.PP() > 0) usable.push_back(&m);
   }
   if (usable.empty()) {
     log.Info("No pp left on moves");
@@ -271,7 +301,7 @@ const Evolution* Zephlet::CheckForEvolution() {
   const Evolution* found = nullptr;
   if (didLevelLastBattle) {
     for (const Evolution& e : base_->evolutions) {
-      if (e.evolveType == EvolveType::Level && e.requiredLevel <= level) {
+      if (e.evolveType == EvolveType::Level && e.requiredLevel <= level_) {
         found = &e;
         break;
       }
@@ -304,9 +334,13 @@ std::string Zephlet::GetNickName() const {
   return nickname.empty() ? base_->monName : nickname;
 }
 
+void Zephlet::SetFriendship(float value) {
+  // NaN would pass any clamp.
+  friendship_ = std::isnan(value) ? 0.f : std::clamp(value, 0.f, static_cast<float>(MaxFriendship));
+}
+
 void Zephlet::AddToFriendship(int amt) {
-  friendship =
-      std::clamp(friendship + static_cast<float>(amt), 0.f, static_cast<float>(MaxFriendship));
+  SetFriendship(friendship_ + static_cast<float>(amt));
 }
 
 std::string FormatCatchDate(int month, int day, int year) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <deque>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -26,11 +27,13 @@ class Zephlet {
   static constexpr int MaxNumOfMoves = ZephletBase::MaxNumOfMoves;
   static constexpr int MaxFriendship = 500;
   static constexpr int MaxStage = 6;
+  static constexpr int MaxAptitude = 21;
   // Aptitude order in records and AddAptitudeStats: HP, Attack, Defense, SpAttack,
   // SpDefense, Speed.
   using Aptitudes = std::array<int, 6>;
 
   // A monster as a trainer list or giver sets it up: species and level only; Init before use.
+  // The level is kept within 1..MaxLevel.
   Zephlet(const ZephletBase& base, int level);
   // A monster born now: aptitudes and rare flag rolled, catch date stamped, then Init.
   static Zephlet CreateNew(const ZephletBase& base, int level, engine::Random& random,
@@ -39,7 +42,7 @@ class Zephlet {
   static Zephlet Create(const ZephletBase& base, int level, engine::Random& random);
 
   const ZephletBase& Base() const { return *base_; }
-  int Level() const { return level; }
+  int Level() const { return level_; }
 
   // Moves from the learnset, statistics, full HP, no conditions, 0 experience.
   void Init(engine::Random& random);
@@ -50,9 +53,15 @@ class Zephlet {
   void RecalculateStats();
   int GetAptitudeByLevel(int apt) const;
   void CreateAddNewAptitudeStats(engine::Random& random);
+  // Each value kept within 0..MaxAptitude.
   void AddAptitudeStats(const Aptitudes& aptStats);
   bool HasAptitudes() const { return aptitude_.has_value(); }
   int GetAptitude(Stat stat) const;  // HP, Attack..Speed; 0 before any are rolled
+  // Cumulative experience, never below 0.
+  int Exp() const { return exp_; }
+  void SetExp(int exp);
+  void GainExp(int amount);  // saturates instead of overflowing
+  // One level at most per call; never past MaxLevel.
   bool CheckForLevelUp();
   int GetPower() const;
 
@@ -69,13 +78,25 @@ class Zephlet {
   void ResetStatBoosts();
   void ApplyBoosts(const std::vector<StatBoost>& statBoosts);
 
-  // HP.
+  // HP, always within 0..MaxHP. Every call that sets HP (these four, an HP boost, a level-up
+  // or evolution that moves the maximum) sets HpChanged and raises OnHPChanged once, even
+  // when the clamp leaves the value where it was.
+  int HP() const { return hp_; }
+  void SetHP(int hp);
   void DecreaseHP(int damage);
   void IncreaseHP(int amount);
+  // Full HP, no persistent condition, every move's PP full.
   void Heal();
+  // The battle clears the flag before a step whose HP changes it shows.
+  bool HpChanged() const { return hpChanged_; }
+  void ClearHpChanged() { hpChanged_ = false; }
 
   // Conditions.
+  const Condition* Status() const { return status_; }
+  const Condition* VolatileStatus() const { return volatileStatus_; }
   void SetStatus(ConditionID id, engine::Random& random);
+  // A condition read back from a record: no start hook, no message, no event.
+  void RestoreStatus(const Condition* condition);
   void CureStatus();
   void SetVolatileStatus(ConditionID id, engine::Random& random);
   void CureVolatileStatus();
@@ -83,9 +104,16 @@ class Zephlet {
   void OnAfterTurn();
   void OnBattleOver();
 
-  // Moves.
+  // Moves: at most MaxNumOfMoves, each keeping its PP within 0..its maximum.
+  std::span<Move> Moves() { return moves_; }
+  std::span<const Move> Moves() const { return moves_; }
   const LearnableMove* GetLearnableMoveAtCurrLevel() const;
-  void LearnMove(const MoveBase& moveToLearn);
+  // False (nothing learnt) when the monster already knows MaxNumOfMoves moves: the caller
+  // runs the forget-a-move choice instead.
+  bool LearnMove(const MoveBase& moveToLearn);
+  bool AddMove(const Move& move);  // as LearnMove, keeping the move's PP
+  // The forgotten move's slot takes the new move with full PP; false for a bad index.
+  bool ReplaceMove(int index, const MoveBase& moveToLearn);
   bool HasMove(const MoveBase& moveToCheck) const;
   // A random move that still has PP, or null (logged) when none has: the caller then uses
   // the database's fallback move.
@@ -98,37 +126,40 @@ class Zephlet {
   void Evolve(const Evolution& evolution);
 
   std::string GetNickName() const;
+  // 0..MaxFriendship.
+  float Friendship() const { return friendship_; }
+  void SetFriendship(float value);
   void AddToFriendship(int amt);
 
-  int level = 1;
   bool isRare = false;
   std::string catchDate;  // month/day/two-digit year, empty when not made as a newborn
   std::array<int, 3> masteries{};
   bool hasPet = false;
-  float friendship = 0;
   bool didLevelLastBattle = false;
   int isInFarm = 0;
-  int exp = 0;
   std::string nickname;  // empty when none
 
-  int HP = 0;
-  std::vector<Move> Moves;
   std::optional<Move> CurrentMove;
   std::deque<std::string> StatusChanges;
-  const Condition* Status = nullptr;
   int StatusTime = 0;
-  const Condition* VolatileStatus = nullptr;
   int VolatileStatusTime = 0;
-  bool HpChanged = false;
 
   engine::Event<> OnStatusChanged;
   engine::Event<> OnHPChanged;
 
  private:
   void LearnStartingMoves();
-  int ClampHp(int64_t hp) const;  // 0..MaxHP
+  void ChangeHP(int64_t hp);  // clamped to 0..MaxHP; flag and event
 
   const ZephletBase* base_;
+  int level_ = 1;
+  int exp_ = 0;
+  float friendship_ = 0;
+  int hp_ = 0;
+  bool hpChanged_ = false;
+  std::vector<Move> moves_;
+  const Condition* status_ = nullptr;
+  const Condition* volatileStatus_ = nullptr;
   std::optional<Aptitudes> aptitude_;
   std::array<int, 5> stats_{};      // Attack..Speed
   std::array<int, 7> statBoost_{};  // Attack..Evasion

@@ -8,16 +8,16 @@ void WriteZephletDump(const Zephlet& mon, engine::JsonWriter& out) {
   out.BeginObject();
   out.Field("species", mon.Base().monName);
   out.Field("name", mon.GetNickName());
-  out.Field("level", mon.level);
-  out.Field("hp", mon.HP);
+  out.Field("level", mon.Level());
+  out.Field("hp", mon.HP());
   out.Field("maxHp", mon.MaxHP());
-  out.Field("exp", mon.exp);
-  out.Field("status", ConditionsDB::GetStatusText(mon.Status));
+  out.Field("exp", mon.Exp());
+  out.Field("status", ConditionsDB::GetStatusText(mon.Status()));
   out.Key("moves").BeginArray();
-  for (const Move& m : mon.Moves) {
+  for (const Move& m : mon.Moves()) {
     out.BeginObject();
     out.Field("name", m.Base().moveName);
-    out.Field("pp", m.PP);
+    out.Field("pp", m.PP());
     out.Field("maxPp", m.Base().pp);
     out.EndObject();
   }

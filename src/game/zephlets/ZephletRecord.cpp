@@ -1,7 +1,11 @@
 #include "game/zephlets/ZephletRecord.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "engine/core/Log.h"
 #include "engine/core/NumberText.h"
+#include "game/core/EntryName.h"
 #include "game/core/Helpers.h"
 #include "game/zephlets/ConditionsDB.h"
 #include "game/zephlets/ZephletDatabase.h"
@@ -17,37 +21,55 @@ std::string JoinPeriod(const int* values, size_t count) {
   }
   return out;
 }
+
+// A saved number outside what the game can produce is taken to its nearest bound, so no
+// later sum of statistics or experience can overflow.
+int Bounded(int value, int lo, int hi, const char* what, engine::Log& log) {
+  if (value >= lo && value <= hi) return value;
+  int kept = value < lo ? lo : hi;
+  log.Error(std::string("monster record: ") + what + " " + engine::FormatInt(value) + " outside " +
+            engine::FormatInt(lo) + ".." + engine::FormatInt(hi) + "; read as " +
+            engine::FormatInt(kept));
+  return kept;
+}
 }  // namespace
 
 std::string ZephletRecord::WriteMoves(const Zephlet& mon) {
   std::string out;
-  for (const Move& m : mon.Moves) {
+  for (const Move& m : mon.Moves()) {
     if (!out.empty()) out += '!';
-    out += MoveDatabase::GetMoveKey(m.Base()) + "." + engine::FormatInt(m.PP);
+    out += MoveDatabase::GetMoveKey(m.Base()) + "." + engine::FormatInt(m.PP());
   }
   return out;
 }
 
-std::string ZephletRecord::GetZephletSaveData(const Zephlet& mon) {
+std::string ZephletRecord::WrittenNickname(const Zephlet& mon, engine::Log& log) {
+  if (IsRecordSafeName(mon.nickname)) return mon.nickname;
+  log.Error("monster record: nickname '" + mon.nickname +
+            "' holds a record separator; saved without it");
+  return "";
+}
+
+std::string ZephletRecord::GetZephletSaveData(const Zephlet& mon, engine::Log& log) {
   int apt[6];
   const Stat order[6] = {Stat::HP,       Stat::Attack,    Stat::Defense,
                          Stat::SpAttack, Stat::SpDefense, Stat::Speed};
   for (int i = 0; i < 6; ++i) apt[i] = mon.GetAptitude(order[i]);
-  int status = mon.Status ? static_cast<int>(mon.Status->Id) : -1;
+  int status = mon.Status() ? static_cast<int>(mon.Status()->Id) : -1;
   // The nickname as stored: empty when none, so the species name follows evolutions.
   const std::string fields[FieldCount] = {
       engine::FormatInt(mon.Base().monID),
-      mon.nickname,
+      WrittenNickname(mon, log),
       mon.catchDate,
-      engine::FormatInt(mon.level),
-      engine::FormatInt(mon.HP),
-      engine::FormatInt(mon.exp),
+      engine::FormatInt(mon.Level()),
+      engine::FormatInt(mon.HP()),
+      engine::FormatInt(mon.Exp()),
       mon.isRare ? "r" : "n",
       engine::FormatInt(status),
       WriteMoves(mon),
       JoinPeriod(apt, 6),
       JoinPeriod(mon.masteries.data(), mon.masteries.size()),
-      engine::FormatInt(static_cast<int>(mon.friendship)),
+      engine::FormatInt(static_cast<int>(mon.Friendship())),
       mon.hasPet ? "y" : "n",
       engine::FormatInt(mon.isInFarm),
   };
@@ -74,11 +96,12 @@ void ZephletRecord::ReadMoves(std::string_view field, const ZephletDatabase& db,
       log.Error("monster record: unknown move key '" + std::string(parts[0]) + "'; skipped");
       continue;
     }
-    if (static_cast<int>(mon.Moves.size()) >= Zephlet::MaxNumOfMoves) {
+    if (static_cast<int>(mon.Moves().size()) >= Zephlet::MaxNumOfMoves) {
       log.Error("monster record: more than four moves; '" + std::string(entry) + "' skipped");
       continue;
     }
-    mon.Moves.emplace_back(*base, Helpers::TryParseInt(parts[1], log));
+    int pp = Bounded(Helpers::TryParseInt(parts[1], log), 0, std::max(0, base->pp), "PP", log);
+    mon.AddMove(Move(*base, pp));
   }
 }
 
@@ -90,7 +113,7 @@ void ZephletRecord::ReadStatus(std::string_view field, Zephlet& mon, engine::Log
     log.Error("monster record: unknown condition " + std::string(field) + "; no status");
     return;
   }
-  mon.Status = c;
+  mon.RestoreStatus(c);
 }
 
 std::vector<int> ZephletRecord::ReadInts(std::string_view field, size_t count, const char* what,
@@ -118,34 +141,45 @@ std::optional<Zephlet> ZephletRecord::Read(std::string_view record, const Zephle
     log.Error("monster record names no species (" + std::string(f[0]) + "); skipped");
     return std::nullopt;
   }
-  Zephlet mon(*species, Helpers::TryParseInt(f[3], log));
+  Zephlet mon(*species, Bounded(Helpers::TryParseInt(f[3], log), 1, MaxLevel, "level", log));
   // Older saves wrote the species name for "no nickname"; reading it back as none lets
   // those monsters take their new species' name when they evolve.
   if (f[1] != species->monName) mon.nickname = std::string(f[1]);
   mon.catchDate = std::string(f[2]);
-  mon.HP = Helpers::TryParseInt(f[4], log);
-  mon.exp = Helpers::TryParseInt(f[5], log);
   mon.isRare = f[6] == "r";
   ReadStatus(f[7], mon, log);
   ReadMoves(f[8], db, mon, log);
-  std::vector<int> apt = ReadInts(f[9], 6, "aptitudes", log);
-  mon.AddAptitudeStats({apt[0], apt[1], apt[2], apt[3], apt[4], apt[5]});
-  std::vector<int> mastery = ReadInts(f[10], 3, "masteries", log);
-  mon.masteries = {mastery[0], mastery[1], mastery[2]};
-  mon.friendship = static_cast<float>(Helpers::TryParseInt(f[11], log));
+  ReadNumbers(f, mon, log);
   mon.hasPet = f[12] == "y";
   mon.isInFarm = f.size() > 13 ? Helpers::TryParseInt(f[13], log) : 0;
-  mon.RecalculateStats();  // keeps the read HP: the old maximum is 0
   mon.ResetStatBoosts();
-  mon.VolatileStatus = nullptr;
+  mon.CureVolatileStatus();
   return mon;
 }
 
-std::string ZephletRecord::GetAllZephletInListSaveData(const std::vector<Zephlet>& monList) {
+// Experience, aptitudes, masteries, friendship and, once the statistics stand, HP.
+void ZephletRecord::ReadNumbers(const std::vector<std::string_view>& f, Zephlet& mon,
+                                engine::Log& log) {
+  mon.SetExp(Bounded(Helpers::TryParseInt(f[5], log), 0, INT32_MAX, "experience", log));
+  std::vector<int> apt = ReadInts(f[9], 6, "aptitudes", log);
+  for (int& a : apt) a = Bounded(a, 0, Zephlet::MaxAptitude, "aptitude", log);
+  mon.AddAptitudeStats({apt[0], apt[1], apt[2], apt[3], apt[4], apt[5]});
+  std::vector<int> mastery = ReadInts(f[10], 3, "masteries", log);
+  mon.masteries = {mastery[0], mastery[1], mastery[2]};
+  int friendship = Helpers::TryParseInt(f[11], log);
+  mon.SetFriendship(
+      static_cast<float>(Bounded(friendship, 0, Zephlet::MaxFriendship, "friendship", log)));
+  mon.RecalculateStats();  // the old maximum is 0: HP is not moved
+  mon.SetHP(Bounded(Helpers::TryParseInt(f[4], log), 0, mon.MaxHP(), "HP", log));
+  mon.ClearHpChanged();  // loading is no change in play
+}
+
+std::string ZephletRecord::GetAllZephletInListSaveData(const std::vector<Zephlet>& monList,
+                                                       engine::Log& log) {
   std::string out;
   for (size_t i = 0; i < monList.size(); ++i) {
     if (i) out += '%';
-    out += GetZephletSaveData(monList[i]);
+    out += GetZephletSaveData(monList[i], log);
   }
   return out;
 }

@@ -11,7 +11,11 @@ namespace platform {
 namespace {
 
 constexpr int kChannels = 32;
-constexpr int kMusicChannels = 4;  // channels 0..3, reserved for the "Music" group
+constexpr const char* kNoDevice = "No audio device: sound is off";
+
+int MixVolume(float volume) {
+  return static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
+}
 
 }  // namespace
 
@@ -19,14 +23,22 @@ SdlAudio::~SdlAudio() {
   Close();
 }
 
-bool SdlAudio::OpenDevice() {
+// A driver that lists no output device has nothing to open: trying anyway only makes the
+// system's sound library print its errors. -1 means the driver cannot tell; opening decides.
+bool SdlAudio::HasOutputDevice() const {
+  return SDL_GetNumAudioDevices(0) != 0;
+}
+
+bool SdlAudio::OpenDevice(engine::Log& log) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
     subsystemStarted_ = true;
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) return true;
+    if (HasOutputDevice() && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) return true;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     subsystemStarted_ = false;
   }
-  // No sound card (servers, CI): the dummy driver keeps the game and its timing working.
+  if (!toldNoDevice_) log.Warning(kNoDevice);
+  toldNoDevice_ = true;
+  // The dummy driver keeps the game and its timing working without sound.
   SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   subsystemStarted_ = true;
@@ -38,7 +50,7 @@ bool SdlAudio::Open(const std::string& audioDir, engine::Engine& engine) {
   engine_ = &engine;
   dir_ = audioDir;
   Mix_Init(MIX_INIT_OGG);
-  if (!OpenDevice()) {
+  if (!OpenDevice(engine.log())) {
     engine.log().Error(std::string("audio: cannot open a device: ") + Mix_GetError());
     if (subsystemStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     subsystemStarted_ = false;
@@ -50,7 +62,6 @@ bool SdlAudio::Open(const std::string& audioDir, engine::Engine& engine) {
   Mix_QuerySpec(&frequency_, &format, &channels);
   bytesPerFrame_ = std::max(1, static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8) * channels);
   Mix_AllocateChannels(kChannels);
-  Mix_ReserveChannels(kMusicChannels);
   channels_.assign(kChannels, Channel{});
   open_ = true;
   engine.audio().SetBackend(this);
@@ -60,12 +71,14 @@ bool SdlAudio::Open(const std::string& audioDir, engine::Engine& engine) {
 void SdlAudio::Close() {
   if (!open_) return;
   if (engine_ && engine_->audio().backend() == this) engine_->audio().SetBackend(nullptr);
+  StopMusic();
   Mix_HaltChannel(-1);
   for (auto& c : channels_) Release(c);
   for (auto& [name, chunk] : chunks_) {
     if (chunk) Mix_FreeChunk(chunk);
   }
   chunks_.clear();
+  musicLengths_.clear();
   Mix_CloseAudio();
   Mix_Quit();
   if (subsystemStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -78,20 +91,25 @@ double SdlAudio::Now() const {
          static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
+// A clip name is a file name: nothing that could leave the audio folder. Empty when there is
+// no such clip.
+std::string SdlAudio::FindFile(const std::string& clip) const {
+  if (clip.empty() || clip == ".." || clip.find('/') != std::string::npos ||
+      clip.find('\\') != std::string::npos) {
+    return "";
+  }
+  for (const char* ext : {".wav", ".ogg"}) {
+    std::string path = dir_ + "/" + clip + ext;
+    if (std::filesystem::exists(path)) return path;
+  }
+  return "";
+}
+
 Mix_Chunk* SdlAudio::Load(const std::string& clip) {
   auto it = chunks_.find(clip);
   if (it != chunks_.end()) return it->second;
-  Mix_Chunk* chunk = nullptr;
-  // A clip name is a file name: nothing that could leave the audio folder.
-  if (clip.find('/') == std::string::npos && clip.find('\\') == std::string::npos && clip != ".." &&
-      !clip.empty()) {
-    for (const char* ext : {".wav", ".ogg"}) {
-      std::string path = dir_ + "/" + clip + ext;
-      if (!std::filesystem::exists(path)) continue;
-      chunk = Mix_LoadWAV(path.c_str());
-      if (chunk) break;
-    }
-  }
+  std::string path = FindFile(clip);
+  Mix_Chunk* chunk = path.empty() ? nullptr : Mix_LoadWAV(path.c_str());
   if (!chunk && engine_) engine_->log().Error("audio: cannot load clip '" + clip + "'");
   chunks_[clip] = chunk;
   return chunk;
@@ -102,14 +120,24 @@ float SdlAudio::ChunkSeconds(const Mix_Chunk* chunk) const {
   return static_cast<float>(static_cast<double>(chunk->alen) / bytesPerFrame_ / frequency_);
 }
 
+// From a loaded chunk, else from the file's header read as a stream: a song is never decoded
+// just to learn its length.
 float SdlAudio::ClipLength(const std::string& clip) {
-  return open_ ? ChunkSeconds(Load(clip)) : 0.f;
+  if (!open_) return 0.f;
+  if (auto chunk = chunks_.find(clip); chunk != chunks_.end()) return ChunkSeconds(chunk->second);
+  auto it = musicLengths_.find(clip);
+  if (it == musicLengths_.end()) {
+    std::string path = FindFile(clip);
+    Mix_Music* probe = path.empty() ? nullptr : Mix_LoadMUS(path.c_str());
+    double seconds = probe ? Mix_MusicDuration(probe) : 0.0;
+    if (probe) Mix_FreeMusic(probe);
+    it = musicLengths_.emplace(clip, static_cast<float>(std::max(0.0, seconds))).first;
+  }
+  return it->second;
 }
 
-int SdlAudio::FreeChannel(bool music) const {
-  int from = music ? 0 : kMusicChannels;
-  int to = music ? kMusicChannels : kChannels;
-  for (int ch = from; ch < to; ++ch) {
+int SdlAudio::FreeChannel() const {
+  for (int ch = 0; ch < kChannels; ++ch) {
     if (!Mix_Playing(ch)) return ch;
   }
   return -1;
@@ -130,26 +158,66 @@ Mix_Chunk* SdlAudio::StartChunk(Mix_Chunk* chunk, float startTime, bool loop, Ch
   return slot.temp ? slot.temp : chunk;
 }
 
+void SdlAudio::Start(Timing& t, int voice, float length, bool loop, float startTime) const {
+  t.voice = voice;
+  t.length = length;
+  t.loop = loop;
+  t.startedAt = Now() - startTime;
+  t.pausedAt = -1;
+}
+
 int SdlAudio::Play(const engine::VoiceRequest& request) {
   if (!open_) return 0;
+  return request.group == engine::AudioSystem::kMusic ? PlayMusic(request) : PlayChunk(request);
+}
+
+int SdlAudio::PlayChunk(const engine::VoiceRequest& request) {
   Mix_Chunk* chunk = Load(request.clip);
   if (!chunk) return 0;
-  int ch = FreeChannel(request.group == engine::AudioSystem::kMusic);
+  int ch = FreeChannel();
   if (ch < 0) return 0;
   Channel& slot = channels_[static_cast<size_t>(ch)];
   Release(slot);
   Mix_Chunk* start = StartChunk(chunk, request.startTime, request.loop, slot);
-  Mix_Volume(ch, static_cast<int>(std::lround(request.volume * MIX_MAX_VOLUME)));
+  Mix_Volume(ch, MixVolume(request.volume));
   if (Mix_PlayChannel(ch, start, request.loop ? -1 : 0) < 0) {
     Release(slot);
     return 0;
   }
-  slot.voice = nextVoice_++;
-  slot.length = ChunkSeconds(chunk);
-  slot.loop = request.loop;
-  slot.startedAt = Now() - request.startTime;
-  slot.pausedAt = -1;
+  Start(slot, nextVoice_++, ChunkSeconds(chunk), request.loop, request.startTime);
   return slot.voice;
+}
+
+int SdlAudio::PlayMusic(const engine::VoiceRequest& request) {
+  StopMusic();
+  std::string path = FindFile(request.clip);
+  stream_ = path.empty() ? nullptr : Mix_LoadMUS(path.c_str());
+  if (!stream_) {
+    if (engine_) engine_->log().Error("audio: cannot load clip '" + request.clip + "'");
+    return 0;
+  }
+  Mix_VolumeMusic(MixVolume(request.volume));
+  const int loops = request.loop ? -1 : 0;
+  float startTime = request.startTime;
+  if (Mix_FadeInMusicPos(stream_, loops, 0, startTime) < 0) {
+    startTime = 0;  // a format that cannot seek starts from its beginning
+    if (Mix_PlayMusic(stream_, loops) < 0) {
+      StopMusic();
+      return 0;
+    }
+  }
+  const double seconds = Mix_MusicDuration(stream_);
+  Start(music_, nextVoice_++, static_cast<float>(std::max(0.0, seconds)), request.loop, startTime);
+  return music_.voice;
+}
+
+void SdlAudio::StopMusic() {
+  if (stream_) {
+    Mix_HaltMusic();
+    Mix_FreeMusic(stream_);
+    stream_ = nullptr;
+  }
+  music_ = Timing{};
 }
 
 int SdlAudio::FindChannel(int voice) const {
@@ -165,45 +233,72 @@ void SdlAudio::Release(Channel& slot) {
 }
 
 void SdlAudio::Stop(int voice) {
+  if (IsMusic(voice)) {
+    StopMusic();
+    return;
+  }
   int ch = FindChannel(voice);
   if (ch < 0) return;
   Mix_HaltChannel(ch);
   Release(channels_[static_cast<size_t>(ch)]);
 }
 
+bool SdlAudio::PauseTiming(Timing& t, bool paused) const {
+  if ((t.pausedAt >= 0) == paused) return false;
+  if (paused) {
+    t.pausedAt = Now();
+  } else {
+    t.startedAt += Now() - t.pausedAt;
+    t.pausedAt = -1;
+  }
+  return true;
+}
+
 void SdlAudio::SetPaused(int voice, bool paused) {
+  if (IsMusic(voice)) {
+    if (!PauseTiming(music_, paused)) return;
+    if (paused) {
+      Mix_PauseMusic();
+    } else {
+      Mix_ResumeMusic();
+    }
+    return;
+  }
   int ch = FindChannel(voice);
-  if (ch < 0) return;
-  Channel& slot = channels_[static_cast<size_t>(ch)];
-  if ((slot.pausedAt >= 0) == paused) return;
+  if (ch < 0 || !PauseTiming(channels_[static_cast<size_t>(ch)], paused)) return;
   if (paused) {
     Mix_Pause(ch);
-    slot.pausedAt = Now();
   } else {
     Mix_Resume(ch);
-    slot.startedAt += Now() - slot.pausedAt;
-    slot.pausedAt = -1;
   }
 }
 
 bool SdlAudio::IsPlaying(int voice) const {
+  if (IsMusic(voice)) return Mix_PlayingMusic() && !Mix_PausedMusic();
   int ch = FindChannel(voice);
   return ch >= 0 && Mix_Playing(ch) && !Mix_Paused(ch);
 }
 
+float SdlAudio::PositionOf(const Timing& t) const {
+  double end = t.pausedAt >= 0 ? t.pausedAt : Now();
+  auto seconds = static_cast<float>(end - t.startedAt);
+  if (t.length <= 0) return seconds;
+  return t.loop ? std::fmod(seconds, t.length) : std::min(seconds, t.length);
+}
+
 float SdlAudio::Position(int voice) const {
+  if (IsMusic(voice)) return PositionOf(music_);
   int ch = FindChannel(voice);
-  if (ch < 0) return 0.f;
-  const Channel& slot = channels_[static_cast<size_t>(ch)];
-  double end = slot.pausedAt >= 0 ? slot.pausedAt : Now();
-  auto t = static_cast<float>(end - slot.startedAt);
-  if (slot.length <= 0) return t;
-  return slot.loop ? std::fmod(t, slot.length) : std::min(t, slot.length);
+  return ch < 0 ? 0.f : PositionOf(channels_[static_cast<size_t>(ch)]);
 }
 
 void SdlAudio::SetVolume(int voice, float volume) {
+  if (IsMusic(voice)) {
+    Mix_VolumeMusic(MixVolume(volume));
+    return;
+  }
   int ch = FindChannel(voice);
-  if (ch >= 0) Mix_Volume(ch, static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
+  if (ch >= 0) Mix_Volume(ch, MixVolume(volume));
 }
 
 void SdlAudio::SetGroupVolume(const std::string&, float) {

@@ -12,9 +12,10 @@
 
 namespace platform {
 
-// The SDL2_mixer sound device. Clips are WAV or OGG files of one folder, loaded by name
-// (without extension) the first time they play. "Music" voices use a few reserved channels
-// so sound effects can never take them.
+// The SDL2_mixer sound device. Clips are WAV or OGG files of one folder, found by name
+// (without extension). Sound effects are decoded whole as chunks the first time they play;
+// "Music" voices stream from their file (a song decoded whole would take tens of MB), one at
+// a time: a new music voice replaces the one playing.
 class SdlAudio : public engine::AudioBackend {
  public:
   SdlAudio() = default;
@@ -22,8 +23,9 @@ class SdlAudio : public engine::AudioBackend {
   SdlAudio(const SdlAudio&) = delete;
   SdlAudio& operator=(const SdlAudio&) = delete;
 
-  // Opens the device (the "dummy" driver when there is no sound card) and becomes the
-  // engine's audio back end. False (and logged) when not even that works.
+  // Opens the device and becomes the engine's audio back end. With no sound device it says
+  // so once (a warning) and runs silent on SDL's "dummy" driver, so voices still play and
+  // end in time. False (and logged) when not even that works.
   bool Open(const std::string& audioDir, engine::Engine& engine);
   void Close();
   bool isOpen() const { return open_; }
@@ -38,32 +40,48 @@ class SdlAudio : public engine::AudioBackend {
   float ClipLength(const std::string& clip) override;
 
  private:
-  struct Channel {
+  // When a voice started and was paused, on the device clock.
+  struct Timing {
     int voice = 0;
     float length = 0;
     bool loop = false;
     double startedAt = 0;  // seconds on the device clock, minus the clip time skipped
     double pausedAt = -1;
+  };
+  struct Channel : Timing {
     Mix_Chunk* temp = nullptr;  // a chunk made for a start time; freed with the channel
     std::vector<Uint8> rotated;
   };
-  bool OpenDevice();
+  bool OpenDevice(engine::Log& log);
+  bool HasOutputDevice() const;
+  std::string FindFile(const std::string& clip) const;
   Mix_Chunk* Load(const std::string& clip);
-  int FreeChannel(bool music) const;
+  int PlayChunk(const engine::VoiceRequest& request);
+  int PlayMusic(const engine::VoiceRequest& request);
+  void StopMusic();
+  int FreeChannel() const;
   Mix_Chunk* StartChunk(Mix_Chunk* chunk, float startTime, bool loop, Channel& slot);
   float ChunkSeconds(const Mix_Chunk* chunk) const;
   int FindChannel(int voice) const;
+  bool IsMusic(int voice) const { return voice > 0 && music_.voice == voice; }
   void Release(Channel& slot);
+  void Start(Timing& t, int voice, float length, bool loop, float startTime) const;
+  bool PauseTiming(Timing& t, bool paused) const;  // false when already so
+  float PositionOf(const Timing& t) const;
   double Now() const;
 
   engine::Engine* engine_ = nullptr;
   std::string dir_;
   bool open_ = false;
   bool subsystemStarted_ = false;
+  bool toldNoDevice_ = false;
   int frequency_ = 0;
   int bytesPerFrame_ = 4;
   std::map<std::string, Mix_Chunk*, std::less<>> chunks_;  // null: failed to load
+  std::map<std::string, float, std::less<>> musicLengths_;
   std::vector<Channel> channels_;
+  Timing music_;
+  Mix_Music* stream_ = nullptr;  // the music voice's file, open while it plays
   int nextVoice_ = 1;
 };
 

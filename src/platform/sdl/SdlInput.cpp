@@ -139,6 +139,12 @@ SdlInput::~SdlInput() {
 
 void SdlInput::BeginFrame(engine::Engine& engine) {
   (void)engine;
+  // A finger lifted in the frame it touched down is still shown down there and released in
+  // the next: its id stays taken until then, so a new finger cannot take over its pointer.
+  for (auto& f : fingers_) {
+    if (f.pollsSinceLift >= 0) ++f.pollsSinceLift;
+  }
+  std::erase_if(fingers_, [](const Finger& f) { return f.pollsSinceLift >= 2; });
   if (controllersReady_) return;
   controllersReady_ = true;
   // Pads present now arrive as "device added" events, like ones plugged in later.
@@ -235,14 +241,14 @@ void SdlInput::HandleMouse(const SDL_Event& e, engine::Engine& engine) {
 
 int SdlInput::FingerId(SDL_FingerID sdlId, bool create) {
   for (const auto& f : fingers_) {
-    if (f.sdlId == sdlId) return f.id;
+    if (f.sdlId == sdlId && f.pollsSinceLift < 0) return f.id;
   }
   if (!create) return -1;
   int id = 0;  // the smallest id not in use, so ids stay small
   while (
       std::any_of(fingers_.begin(), fingers_.end(), [id](const Finger& f) { return f.id == id; }))
     ++id;
-  fingers_.push_back({sdlId, id});
+  fingers_.push_back({sdlId, id, -1});
   return id;
 }
 
@@ -256,7 +262,9 @@ void SdlInput::HandleFinger(const SDL_TouchFingerEvent& e, engine::Engine& engin
   bool down = e.type != SDL_FINGERUP;
   engine.input().SetPointer(id, pos, down);
   if (!down) {
-    std::erase_if(fingers_, [&](const Finger& f) { return f.sdlId == e.fingerId; });
+    for (auto& f : fingers_) {
+      if (f.sdlId == e.fingerId && f.pollsSinceLift < 0) f.pollsSinceLift = 0;
+    }
   }
 }
 

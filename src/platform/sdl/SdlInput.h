@@ -20,7 +20,8 @@ class SdlInput {
   SdlInput& operator=(const SdlInput&) = delete;
 
   void SetView(const SdlView& view) { view_ = view; }
-  // Start of the frame's polling: opens the controller subsystem the first time.
+  // Start of the frame's polling: opens the controller subsystem the first time and frees
+  // the ids of fingers whose release the engine has shown.
   void BeginFrame(engine::Engine& engine);
   void HandleEvent(const SDL_Event& e, engine::Engine& engine);
 
@@ -28,6 +29,7 @@ class SdlInput {
   struct Finger {
     SDL_FingerID sdlId;
     int id;
+    int pollsSinceLift = -1;  // -1 while down
   };
   void HandleKey(const SDL_KeyboardEvent& e, engine::Engine& engine);
   void HandleMouse(const SDL_Event& e, engine::Engine& engine);

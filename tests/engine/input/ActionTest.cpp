@@ -95,7 +95,7 @@ TEST_F(Actions, ButtonWithTwoKeysPressesOnceAndReleasesWhenBothAreUp) {
   EXPECT_EQ(canceled, 1);
 }
 
-TEST_F(Actions, TapWithinAFramePerformsAndCancels) {
+TEST_F(Actions, TapWithinAFramePerformsThenCancelsInTheNext) {
   int performed = 0, canceled = 0;
   interact->OnPerformed.Subscribe([&](const InputAction&) { ++performed; });
   interact->OnCanceled.Subscribe([&](const InputAction&) { ++canceled; });
@@ -104,11 +104,53 @@ TEST_F(Actions, TapWithinAFramePerformsAndCancels) {
   h.Step();
   EXPECT_TRUE(interact->WasPressedThisFrame());
   EXPECT_TRUE(interact->Triggered());
-  EXPECT_FALSE(interact->IsPressed());
+  EXPECT_TRUE(interact->IsPressed());
   EXPECT_EQ(performed, 1);
-  EXPECT_EQ(canceled, 1);
+  EXPECT_EQ(canceled, 0);
   h.Step();
   EXPECT_FALSE(interact->WasPressedThisFrame());
+  EXPECT_TRUE(interact->WasReleasedThisFrame());
+  EXPECT_EQ(canceled, 1);
+}
+
+// A tap on a movement key reaches the vector and the held directions in its frame.
+TEST_F(Actions, TappedCompositeKeyMovesForItsFrame) {
+  in.SetKey(Key::A, true);
+  in.SetKey(Key::A, false);
+  h.Step();
+  ExpectVec(move->ReadVector2(), -1, 0);
+  EXPECT_EQ(move->ReadHeldDirections(), (std::array<bool, 4>{false, false, true, false}));
+  h.Step();
+  ExpectVec(move->ReadVector2(), 0, 0);
+}
+
+// Opposite keys cancel in the vector but each direction still reads held on its own.
+TEST_F(Actions, HeldDirectionsReadEachControlOnItsOwn) {
+  struct Case {
+    std::vector<Key> keys;
+    Vec2 stick;
+    std::array<bool, 4> held;  // up, down, left, right
+  } cases[] = {
+      {{Key::W, Key::S}, {}, {true, true, false, false}},
+      {{Key::A, Key::D}, {}, {false, false, true, true}},
+      {{Key::W, Key::D}, {}, {true, false, false, true}},
+      {{}, {0.2f, 0.9f}, {true, false, false, false}},    // the stick past half a push
+      {{}, {-0.3f, 0.3f}, {false, false, false, false}},  // not far enough
+      {{Key::S}, {-1, 0}, {false, true, true, false}},
+  };
+  for (const auto& c : cases) {
+    for (Key k : c.keys) in.SetKey(k, true);
+    in.SetGamepadAxis(GamepadAxis::LeftX, c.stick.x);
+    in.SetGamepadAxis(GamepadAxis::LeftY, c.stick.y);
+    h.Step();
+    EXPECT_EQ(move->ReadHeldDirections(), c.held) << c.keys.size() << " " << c.stick.x;
+    in.ReleaseAll();
+    h.Step();
+  }
+  move->map().Disable();
+  in.SetKey(Key::W, true);
+  h.Step();
+  EXPECT_EQ(move->ReadHeldDirections(), (std::array<bool, 4>{}));
 }
 
 TEST_F(Actions, TriggerPastItsPressPointIsAPress) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "InputProbe.h"
@@ -42,12 +43,85 @@ TEST(KeyState, PressBetweenFramesCountsForTheNextFrameOnce) {
   EXPECT_EQ(t.frames, (std::vector<std::string>{"PH", "H", "H", "R", "."}));
 }
 
-TEST(KeyState, TapWithinOneFrameIsPressedAndReleased) {
+// A press counts for the frame it lands in: a tap is held for that frame, released in the
+// next. It used to read pressed and released but not held, so whatever read the held state
+// (the movement keys, composite actions, widgets under a finger) missed it.
+TEST(KeyState, TapWithinOneFrameIsHeldForThatFrameAndReleasedInTheNext) {
   KeyTrace t;
   t.h.engine().input().SetKey(Key::W, true);
   t.h.engine().input().SetKey(Key::W, false);
-  t.h.Step(2);
-  EXPECT_EQ(t.frames, (std::vector<std::string>{"PR", "."}));
+  t.h.Step(3);
+  EXPECT_EQ(t.frames, (std::vector<std::string>{"PH", "R", "."}));
+}
+
+// Every digital control keeps a tap, whichever device writes it: keys, gamepad and mouse
+// buttons, on-screen buttons and pointers (mouse or finger).
+TEST(KeyState, EveryKindOfControlKeepsATapForItsFrame) {
+  struct Case {
+    const char* what;
+    std::function<void(Input&, bool)> write;
+    std::function<std::string(const Input&)> trace;
+  };
+  auto pointer = [](const Input& in) {
+    const Pointer* p = in.FindPointer(2);
+    if (!p) return std::string("-");
+    std::string s = std::string(p->pressedThisFrame ? "P" : "") + (p->releasedThisFrame ? "R" : "");
+    return s + (p->down ? "H" : ".");
+  };
+  const Case cases[] = {
+      {"key", [](Input& in, bool d) { in.SetKey(Key::Space, d); },
+       [](const Input& in) { return Trace(in, Key::Space); }},
+      {"pad", [](Input& in, bool d) { in.SetGamepadButton(GamepadButton::South, d); },
+       [](const Input& in) {
+         std::string s = std::string(in.GetGamepadButtonDown(GamepadButton::South) ? "P" : "") +
+                         (in.GetGamepadButtonUp(GamepadButton::South) ? "R" : "") +
+                         (in.GetGamepadButton(GamepadButton::South) ? "H" : "");
+         return s.empty() ? std::string(".") : s;
+       }},
+      {"mouse", [](Input& in, bool d) { in.SetMouseButton(MouseButton::Left, d); },
+       [](const Input& in) {
+         std::string s = std::string(in.GetMouseButtonDown(MouseButton::Left) ? "P" : "") +
+                         (in.GetMouseButtonUp(MouseButton::Left) ? "R" : "") +
+                         (in.GetMouseButton(MouseButton::Left) ? "H" : "");
+         return s.empty() ? std::string(".") : s;
+       }},
+      {"on-screen button", [](Input& in, bool d) { in.SetVirtualButton("<OnScreen>/B", d); },
+       [](const Input& in) {
+         return std::string(in.GetVirtualButton("<OnScreen>/B") ? "H" : ".");
+       }},
+      {"finger",
+       [](Input& in, bool d) {
+         in.SetPointer(2, {5, 6}, d);
+       },
+       pointer},
+  };
+  const std::vector<std::string> expected[] = {
+      {"PH", "R", "."}, {"PH", "R", "."}, {"PH", "R", "."}, {"H", ".", "."}, {"PH", "R.", "-"}};
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    for (bool duringPoll : {false, true}) {
+      SCOPED_TRACE(std::string(c.what) + (duringPoll ? " during the poll" : " between frames"));
+      Engine e;
+      PollingPlatform platform;
+      e.SetPlatform(&platform);
+      std::vector<std::string> frames;
+      e.CreateObject("probe").AddComponent<Probe>(
+          [&](Input& in) { frames.push_back(c.trace(in)); });
+      e.Step(1 / 60.f);
+      frames.clear();
+      auto tap = [&c](Input& in) {
+        c.write(in, true);
+        c.write(in, false);
+      };
+      if (duringPoll) {
+        platform.nextPoll.push_back(tap);
+      } else {
+        tap(e.input());
+      }
+      for (int f = 0; f < 3; ++f) e.Step(1 / 60.f);
+      EXPECT_EQ(frames, expected[i]);
+    }
+  }
 }
 
 TEST(KeyState, RepeatedDownIsNoNewPress) {
@@ -79,7 +153,8 @@ TEST(KeyState, WritesDuringThePollCountForTheSameFrame) {
   });
   e.Step(1 / 60.f);
   e.Step(1 / 60.f);
-  EXPECT_EQ(frames, (std::vector<std::string>{"PH", "H", "PR", "."}));
+  // Let go, pressed again and let go within one poll: the last press still holds this frame.
+  EXPECT_EQ(frames, (std::vector<std::string>{"PH", "H", "PRH", "R"}));
 }
 
 TEST(KeyState, AnEdgeNobodyReadIsKeptOneFrameNotMore) {

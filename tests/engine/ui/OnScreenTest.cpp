@@ -70,6 +70,20 @@ TEST_F(OnScreenTest, StickAndButtonTakeTheirOwnFingersThroughTheInput) {
   EXPECT_EQ(Stick(), (Vec2{1, 0}));  // still held by the other finger
 }
 
+// A finger down and up again before the frame reads it still presses the button: it used to
+// reach the button as neither held nor released, so the tap was lost.
+TEST_F(OnScreenTest, ATapWithinOneFramePressesTheButtonForAFrame) {
+  auto& input = h.engine().input();
+  input.SetPointer(1, {280, 140}, true);
+  input.SetPointer(1, {280, 140}, false);
+  std::string trace;
+  for (int f = 0; f < 4; ++f) {
+    h.Step();
+    trace += South() ? 'H' : '.';
+  }
+  EXPECT_EQ(trace, "H...");
+}
+
 TEST_F(OnScreenTest, HidingTheControlsLetsGoOfThemAndStopsHits) {
   ui().PointerDown(0, {90, 130});
   ui().PointerDown(1, {280, 140});

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "WorldFixture.h"
 #include "engine/input/Input.h"
 #include "game/world/IPlayerTriggerable.h"
@@ -44,6 +47,63 @@ TEST_F(MapFixture, TapOnAnotherDirectionOnlyTurns) {
   h.Step(20);
   EXPECT_EQ(pos(), game::kNewGameSpawn);
   EXPECT_EQ(player().animator()->currDir, FacingDirection::Left);
+}
+
+// The first held key of W, S, A, D (arrows alike) walks. Opposite keys used to cancel in the
+// summed movement vector, so holding both stopped the player.
+TEST_F(MapFixture, FirstHeldKeyInWsadOrderWins) {
+  struct Case {
+    std::vector<Key> keys;
+    FacingDirection facing;
+    engine::Vec2 step;
+  };
+  const Case cases[] = {
+      {{Key::W, Key::S}, FacingDirection::Up, {0, 1}},
+      {{Key::A, Key::D}, FacingDirection::Left, {-1, 0}},
+      {{Key::S, Key::D}, FacingDirection::Down, {0, -1}},
+      {{Key::D, Key::W}, FacingDirection::Up, {0, 1}},
+      {{Key::A, Key::S}, FacingDirection::Down, {0, -1}},
+      {{Key::Up, Key::Down}, FacingDirection::Up, {0, 1}},
+      {{Key::Right, Key::Left}, FacingDirection::Left, {-1, 0}},
+      {{Key::Down, Key::W}, FacingDirection::Up, {0, 1}},
+      {{Key::W, Key::S, Key::A, Key::D}, FacingDirection::Up, {0, 1}},
+  };
+  const engine::Vec2 open{47.5f, 12.5f};  // free tiles on every side
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.keys.size()) + " keys, first " +
+                 engine::KeyName(c.keys[0]));
+    PlaceAt(open);
+    for (Key k : c.keys) h.Press(k);
+    h.Step(2);  // turn, then walk at once
+    for (Key k : c.keys) h.Release(k);
+    SettleStep();
+    EXPECT_EQ(player().animator()->currDir, c.facing);
+    EXPECT_EQ(pos(), open + c.step);
+  }
+}
+
+// Rolling from one key to the next (the second pressed before the first is let go) walks on
+// without stopping: one step up, then right step after step.
+TEST_F(MapFixture, RollingFromWToDKeepsWalking) {
+  PlaceAt({47.5f, 12.5f});
+  h.Press(Key::W);
+  h.Step(6);
+  h.Press(Key::D);
+  h.Step(4);
+  h.Release(Key::W);
+  int idle = 0, longestIdle = 0;
+  h.Step();
+  for (int f = 0; f < 40; ++f) {
+    h.Step();
+    idle = character().isMoving ? 0 : idle + 1;
+    longestIdle = std::max(longestIdle, idle);
+  }
+  h.Release(Key::D);
+  SettleStep();
+  EXPECT_EQ(pos().y, 13.5f);
+  EXPECT_GE(pos().x, 49.5f);
+  EXPECT_EQ(player().animator()->currDir, FacingDirection::Right);
+  EXPECT_LE(longestIdle, 3) << "frames standing between steps";
 }
 
 TEST_F(MapFixture, WalkingIntoTheHouseTurnsWithoutMovingOrCounting) {

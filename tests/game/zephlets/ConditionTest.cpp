@@ -84,7 +84,7 @@ TEST_F(Conditions, SecondStatusIsIgnoredSilently) {
   int raised = 0;
   mon.OnStatusChanged.Subscribe([&] { ++raised; });
   mon.SetStatus(ConditionID::brn, rng);
-  EXPECT_EQ(mon.Status->Id, ConditionID::psn);
+  EXPECT_EQ(mon.Status()->Id, ConditionID::psn);
   EXPECT_TRUE(mon.StatusChanges.empty());
   EXPECT_EQ(raised, 0);
 }
@@ -98,7 +98,7 @@ TEST_F(Conditions, StatusEventOnSetAndCureOnly) {
   EXPECT_EQ(raised, 1);
   mon.CureStatus();
   EXPECT_EQ(raised, 2);
-  EXPECT_EQ(mon.Status, nullptr);
+  EXPECT_EQ(mon.Status(), nullptr);
 }
 
 TEST_F(Conditions, AfterTurnDamageTruncates) {
@@ -116,8 +116,8 @@ TEST_F(Conditions, AfterTurnDamageTruncates) {
     m.StatusChanges.clear();
     ASSERT_EQ(m.MaxHP(), c.maxHp);
     m.OnAfterTurn();
-    EXPECT_EQ(m.HP, c.maxHp - c.loss);
-    EXPECT_TRUE(m.HpChanged);
+    EXPECT_EQ(m.HP(), c.maxHp - c.loss);
+    EXPECT_TRUE(m.HpChanged());
     EXPECT_EQ(Messages(m), Strings{c.message});
   }
 }
@@ -130,7 +130,7 @@ TEST_F(Conditions, SleepOneTurnThenWakes) {
   EXPECT_FALSE(mon.OnBeforeMove(rng));
   EXPECT_TRUE(mon.OnBeforeMove(rng));
   EXPECT_EQ(Messages(mon), (Strings{"Pip is sleeping", "Pip woke up"}));
-  EXPECT_EQ(mon.Status, nullptr);
+  EXPECT_EQ(mon.Status(), nullptr);
 }
 
 // Before-turn hooks as a table: the draw, whether the monster acts, what is queued, and
@@ -160,7 +160,7 @@ TEST_P(BeforeTurn, Outcome) {
   for (int d : c.draws) rng.Int(d);
   EXPECT_EQ(mon.OnBeforeMove(rng), c.acts);
   EXPECT_EQ(Messages(mon), c.messages);
-  EXPECT_EQ((c.isVolatile ? mon.VolatileStatus : mon.Status) != nullptr, c.remains);
+  EXPECT_EQ((c.isVolatile ? mon.VolatileStatus() : mon.Status()) != nullptr, c.remains);
   EXPECT_EQ(rng.Remaining(), 0u);
 }
 
@@ -188,7 +188,7 @@ TEST_F(Conditions, ConfusionHitsForAnEighth) {
   rng.Int(2).Int(2);
   mon.SetVolatileStatus(ConditionID::con, rng);
   mon.OnBeforeMove(rng);
-  EXPECT_EQ(mon.HP, mon.MaxHP() - mon.MaxHP() / 8);
+  EXPECT_EQ(mon.HP(), mon.MaxHP() - mon.MaxHP() / 8);
 }
 
 TEST_F(Conditions, ConfusionOfOneTurnShakesOffOnTheNext) {
@@ -199,7 +199,7 @@ TEST_F(Conditions, ConfusionOfOneTurnShakesOffOnTheNext) {
   EXPECT_TRUE(mon.OnBeforeMove(rng));
   EXPECT_TRUE(mon.OnBeforeMove(rng));
   EXPECT_EQ(Messages(mon), Strings{"Pip shook off confusion!"});
-  EXPECT_EQ(mon.VolatileStatus, nullptr);
+  EXPECT_EQ(mon.VolatileStatus(), nullptr);
 }
 
 // The volatile hook runs even when the persistent one already stopped the monster.
@@ -220,8 +220,8 @@ TEST_F(Conditions, DebuffClearsBothSlots) {
   mon.SetStatus(ConditionID::psn, rng);
   mon.SetVolatileStatus(ConditionID::debuff, rng);
   EXPECT_FALSE(mon.OnBeforeMove(rng));
-  EXPECT_EQ(mon.Status, nullptr);
-  EXPECT_EQ(mon.VolatileStatus, nullptr);
+  EXPECT_EQ(mon.Status(), nullptr);
+  EXPECT_EQ(mon.VolatileStatus(), nullptr);
 }
 
 TEST_F(Conditions, RefreshResetsStagesEveryTurn) {
@@ -237,15 +237,15 @@ TEST_F(Conditions, HealKeepsVolatileButCuresStatusAndPp) {
   mon.SetStatus(ConditionID::psn, rng);
   rng.Int(2);
   mon.SetVolatileStatus(ConditionID::con, rng);
-  mon.HP = 1;
-  mon.Moves[0].PP = 0;
+  mon.SetHP(1);
+  mon.Moves()[0].SetPP(0);
   int hpEvents = 0;
   mon.OnHPChanged.Subscribe([&] { ++hpEvents; });
   mon.Heal();
-  EXPECT_EQ(mon.HP, mon.MaxHP());
-  EXPECT_EQ(mon.Status, nullptr);
-  EXPECT_NE(mon.VolatileStatus, nullptr);
-  EXPECT_EQ(mon.Moves[0].PP, mon.Moves[0].Base().pp);
+  EXPECT_EQ(mon.HP(), mon.MaxHP());
+  EXPECT_EQ(mon.Status(), nullptr);
+  EXPECT_NE(mon.VolatileStatus(), nullptr);
+  EXPECT_EQ(mon.Moves()[0].PP(), mon.Moves()[0].Base().pp);
   EXPECT_EQ(hpEvents, 1);
 }
 
@@ -255,7 +255,7 @@ TEST_F(Conditions, BattleOverDropsVolatileAndStages) {
   mon.SetStatus(ConditionID::brn, rng);
   mon.ApplyBoosts({{game::Stat::Evasion, -3}});
   mon.OnBattleOver();
-  EXPECT_EQ(mon.VolatileStatus, nullptr);
-  EXPECT_NE(mon.Status, nullptr);
+  EXPECT_EQ(mon.VolatileStatus(), nullptr);
+  EXPECT_NE(mon.Status(), nullptr);
   EXPECT_EQ(mon.GetStatBoost(game::Stat::Evasion), 0);
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "ZephletTestSupport.h"
 
 using game::Stat;
@@ -24,8 +26,8 @@ TEST_F(Creation, NewbornDrawsAptitudesThenRareRoll) {
   EXPECT_EQ(mon.GetAptitude(Stat::Speed), 0);
   EXPECT_TRUE(mon.isRare);
   EXPECT_EQ(mon.catchDate, "7/4/24");
-  EXPECT_EQ(mon.exp, 0);
-  EXPECT_EQ(mon.HP, mon.MaxHP());
+  EXPECT_EQ(mon.Exp(), 0);
+  EXPECT_EQ(mon.HP(), mon.MaxHP());
   EXPECT_EQ(mon.masteries, (std::array<int, 3>{0, 0, 0}));
 }
 
@@ -60,9 +62,9 @@ TEST_F(Creation, LearnsFirstFourEligibleMoves) {
         Case{20, {"Normal Move 0", "Normal Move 1", "Fire Move 0", "Normal Move 2"}}}) {
     Zephlet mon = zephtest::MakeMon(testling, c.level);
     Strings names;
-    for (auto& m : mon.Moves) names.push_back(m.Base().moveName);
+    for (auto& m : mon.Moves()) names.push_back(m.Base().moveName);
     EXPECT_EQ(names, c.moves) << "level " << c.level;
-    for (auto& m : mon.Moves) EXPECT_EQ(m.PP, m.Base().pp);
+    for (auto& m : mon.Moves()) EXPECT_EQ(m.PP(), m.Base().pp);
   }
 }
 
@@ -88,10 +90,11 @@ TEST_F(Boosts, HpBoostsInWholeHundreds) {
                  Case{40, 100, 68, "Pip gained 40 hp"}, Case{30, -100, 0, "Pip took 30 damage"},
                  Case{30, -50, 30, "Pip took 0 damage"}, Case{30, 0, 30, "Pip took 0 damage"}}) {
     Zephlet m = mon;
-    m.HP = c.startHp;
+    m.SetHP(c.startHp);
+    m.ClearHpChanged();
     m.ApplyBoosts({{Stat::HP, c.boost}});
-    EXPECT_EQ(m.HP, c.hp) << c.boost;
-    EXPECT_TRUE(m.HpChanged);
+    EXPECT_EQ(m.HP(), c.hp) << c.boost;
+    EXPECT_TRUE(m.HpChanged());
     EXPECT_EQ(zephtest::Messages(m), Strings{c.message});
   }
 }
@@ -116,9 +119,54 @@ TEST_F(Boosts, StagesDoNotChangeStatistics) {
   EXPECT_EQ(mon.Attack(), attack);
 }
 
-TEST_F(Boosts, HpChangesClamp) {
-  mon.DecreaseHP(1000);
-  EXPECT_EQ(mon.HP, 0);
-  mon.IncreaseHP(1000);
-  EXPECT_EQ(mon.HP, mon.MaxHP());
+// One rule for the HP signal: every call that sets HP raises HpChanged and OnHPChanged once,
+// also when the clamp keeps the value (a hit on a fainted monster still flashes). Damage used
+// to set only the flag and healing only the event. Nothing else raises them.
+TEST_F(Boosts, EveryHpChangeSetsTheFlagAndRaisesTheEventOnce) {
+  struct Case {
+    const char* what;
+    std::function<void(Zephlet&)> act;
+    int hp;  // after the act, from 30 of 68
+    bool signals;
+  };
+  engine::ScriptedRandom none;
+  const game::ZephletBase& bigheart = *db.FindSpecies("Bigheart");
+  const Case cases[] = {
+      {"DecreaseHP", [](Zephlet& m) { m.DecreaseHP(10); }, 20, true},
+      {"DecreaseHP past 0", [](Zephlet& m) { m.DecreaseHP(1000); }, 0, true},
+      {"DecreaseHP 0", [](Zephlet& m) { m.DecreaseHP(0); }, 30, true},
+      {"IncreaseHP past max", [](Zephlet& m) { m.IncreaseHP(1000); }, 68, true},
+      {"SetHP", [](Zephlet& m) { m.SetHP(-5); }, 0, true},
+      {"Heal", [](Zephlet& m) { m.Heal(); }, 68, true},
+      {"HP boost",
+       [](Zephlet& m) {
+         m.ApplyBoosts({{Stat::HP, -100}});
+       },
+       0, true},
+      {"level-up",
+       [](Zephlet& m) {
+         m.SetExp(1000000);
+         m.CheckForLevelUp();
+       },
+       31, true},
+      {"stage boost",
+       [](Zephlet& m) {
+         m.ApplyBoosts({{Stat::Attack, 1}});
+       },
+       30, false},
+      {"status", [&](Zephlet& m) { m.SetStatus(game::ConditionID::psn, none); }, 30, false},
+      {"cure", [](Zephlet& m) { m.CureStatus(); }, 30, false},
+      {"learn", [&](Zephlet& m) { m.LearnMove(*bigheart.learnableMoves[0].moveBase); }, 30, false},
+  };
+  for (const Case& c : cases) {
+    Zephlet m = mon;
+    m.SetHP(30);
+    m.ClearHpChanged();
+    int events = 0;
+    m.OnHPChanged.Subscribe([&] { ++events; });
+    c.act(m);
+    EXPECT_EQ(m.HP(), c.hp) << c.what;
+    EXPECT_EQ(m.HpChanged(), c.signals) << c.what;
+    EXPECT_EQ(events, c.signals ? 1 : 0) << c.what;
+  }
 }

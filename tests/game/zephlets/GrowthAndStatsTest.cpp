@@ -69,54 +69,54 @@ TEST_F(Stats, AptitudeBonusSwitchesOnAtFifty) {
 
 TEST_F(Stats, LevelUpNeedsStrictlyMoreThanNextTotal) {
   Zephlet mon = zephtest::MakeMon(testling, 5);
-  EXPECT_EQ(mon.exp, 0);
-  mon.exp = ZephletBase::ExpForLevel(GrowthRate::Medium, 6);
+  EXPECT_EQ(mon.Exp(), 0);
+  mon.SetExp(ZephletBase::ExpForLevel(GrowthRate::Medium, 6));
   EXPECT_FALSE(mon.CheckForLevelUp());
-  EXPECT_EQ(mon.level, 5);
-  mon.exp += 1;
+  EXPECT_EQ(mon.Level(), 5);
+  mon.GainExp(1);
   EXPECT_TRUE(mon.CheckForLevelUp());
-  EXPECT_EQ(mon.level, 6);
+  EXPECT_EQ(mon.Level(), 6);
 }
 
 TEST_F(Stats, LevelUpRisesOneLevelPerCall) {
   Zephlet mon = zephtest::MakeMon(testling, 5);
-  mon.exp = 100000;
+  mon.SetExp(100000);
   EXPECT_TRUE(mon.CheckForLevelUp());
-  EXPECT_EQ(mon.level, 6);
+  EXPECT_EQ(mon.Level(), 6);
 }
 
 TEST_F(Stats, LevelUpRaisesHpByMaxHpChangeEvenAtZero) {
   Zephlet mon = zephtest::MakeMon(bigheart, 10);
   int before = mon.MaxHP();
-  mon.HP = 0;
-  mon.exp = 1000000;
+  mon.SetHP(0);
+  mon.SetExp(1000000);
   ASSERT_TRUE(mon.CheckForLevelUp());
   EXPECT_EQ(mon.MaxHP() - before, 3);
-  EXPECT_EQ(mon.HP, 3);
+  EXPECT_EQ(mon.HP(), 3);
 }
 
 // Evolving into a species with far lower base HP used to leave HP below zero.
 TEST_F(Stats, EvolvingIntoLowerHpSpeciesKeepsHpInRange) {
   Zephlet mon = zephtest::MakeMon(bigheart, 50);
-  mon.HP = 30;
+  mon.SetHP(30);
   mon.Evolve(bigheart.evolutions[0]);
   EXPECT_EQ(mon.Base().monName, "Smallheart");
-  EXPECT_EQ(mon.HP, 0);
+  EXPECT_EQ(mon.HP(), 0);
   EXPECT_EQ(mon.MaxHP(), 65);
 }
 
 TEST_F(Stats, EvolvingKeepsTheIndividual) {
   Zephlet mon = zephtest::MakeMon(bigheart, 50, {1, 2, 3, 4, 5, 6});
-  mon.exp = 777;
-  mon.friendship = 40;
+  mon.SetExp(777);
+  mon.SetFriendship(40);
   mon.masteries = {3, 2, 1};
-  auto moves = mon.Moves.size();
+  auto moves = mon.Moves().size();
   mon.Evolve(bigheart.evolutions[0]);
-  EXPECT_EQ(mon.level, 50);
-  EXPECT_EQ(mon.exp, 777);
-  EXPECT_EQ(mon.friendship, 40);
+  EXPECT_EQ(mon.Level(), 50);
+  EXPECT_EQ(mon.Exp(), 777);
+  EXPECT_EQ(mon.Friendship(), 40);
   EXPECT_EQ(mon.masteries, (std::array<int, 3>{3, 2, 1}));
-  EXPECT_EQ(mon.Moves.size(), moves);
+  EXPECT_EQ(mon.Moves().size(), moves);
   EXPECT_EQ(mon.GetAptitude(Stat::Speed), 6);
 }
 
@@ -125,7 +125,7 @@ TEST_F(Stats, PowerUsesRawAptitudesAndMovePower) {
   int expected = 45 + 1;
   expected += mon.Attack() + 2 + mon.Defense() + 3 + mon.SpAttack() + 4 + mon.SpDefense() + 5 +
               mon.Speed() + 6;
-  for (auto& m : mon.Moves) expected += m.Base().power;
+  for (auto& m : mon.Moves()) expected += m.Base().power;
   EXPECT_EQ(mon.GetPower(), expected);
 }
 
@@ -133,7 +133,7 @@ TEST_F(Stats, FriendshipStaysWithinRange) {
   Zephlet mon = zephtest::MakeMon(testling, 5);
   mon.AddToFriendship(499);
   mon.AddToFriendship(5);
-  EXPECT_EQ(mon.friendship, 500);
+  EXPECT_EQ(mon.Friendship(), 500);
   mon.AddToFriendship(-900);
-  EXPECT_EQ(mon.friendship, 0);
+  EXPECT_EQ(mon.Friendship(), 0);
 }

@@ -81,9 +81,9 @@ TEST(MoveRules, IncreasePpClamps) {
   base.pp = 10;
   game::Move m(base, 4);
   m.IncreasePP(100);
-  EXPECT_EQ(m.PP, 10);
+  EXPECT_EQ(m.PP(), 10);
   m.IncreasePP(-100);
-  EXPECT_EQ(m.PP, 0);
+  EXPECT_EQ(m.PP(), 0);
 }
 
 TEST(MoveRules, MasteryLevels) {
@@ -110,19 +110,19 @@ class RandomMove : public Moves {
 
 TEST_F(RandomMove, PicksAmongMovesWithPp) {
   game::Zephlet mon = zephtest::MakeMon(*db.FindSpecies("Testling"), 20);
-  mon.Moves[0].PP = 0;
+  mon.Moves()[0].SetPP(0);
   rng.Int(1);  // second of the three usable moves
   game::Move* m = mon.GetRandomMove(rng, log.log);
   ASSERT_NE(m, nullptr);
-  EXPECT_EQ(m, &mon.Moves[2]);
+  EXPECT_EQ(m, &mon.Moves()[2]);
 }
 
 // No usable move used to index past the end; now the caller gets none and uses the fallback.
 TEST_F(RandomMove, NoneWhenNoMoveHasPp) {
   game::Zephlet tired = zephtest::MakeMon(*db.FindSpecies("Testling"), 20);
-  for (auto& m : tired.Moves) m.PP = 0;
+  for (auto& m : tired.Moves()) m.SetPP(0);
   game::Zephlet bare = zephtest::MakeMon(*db.FindSpecies("Bareling"), 20);
-  ASSERT_TRUE(bare.Moves.empty());
+  ASSERT_TRUE(bare.Moves().empty());
   for (game::Zephlet* mon : {&tired, &bare}) {
     log.lines.clear();
     EXPECT_EQ(mon->GetRandomMove(rng, log.log), nullptr);
@@ -137,6 +137,6 @@ TEST_F(Moves, LearnableMoveAtCurrentLevel) {
   ASSERT_NE(lm, nullptr);
   EXPECT_EQ(lm->moveBase->moveName, "Fire Move 0");  // first of the two level-3 entries
   EXPECT_TRUE(mon.HasMove(*lm->moveBase));
-  mon.level = 4;
-  EXPECT_EQ(mon.GetLearnableMoveAtCurrLevel(), nullptr);
+  EXPECT_EQ(zephtest::MakeMon(*db.FindSpecies("Testling"), 4).GetLearnableMoveAtCurrLevel(),
+            nullptr);
 }

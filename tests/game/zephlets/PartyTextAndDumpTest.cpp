@@ -46,21 +46,21 @@ TEST_F(Party, MonstersAreHealedNewborns) {
   auto mons = PartyText::Parse("Testling:20,Fourthling:7", db).CreateMonsters(rng, "5/6/25");
   ASSERT_EQ(mons.size(), 2u);
   for (auto& m : mons) {
-    EXPECT_EQ(m.HP, m.MaxHP());
-    EXPECT_EQ(m.Status, nullptr);
+    EXPECT_EQ(m.HP(), m.MaxHP());
+    EXPECT_EQ(m.Status(), nullptr);
     EXPECT_EQ(m.catchDate, "5/6/25");
     EXPECT_TRUE(m.HasAptitudes());
-    for (auto& mv : m.Moves) EXPECT_EQ(mv.PP, mv.Base().pp);
+    for (auto& mv : m.Moves()) EXPECT_EQ(mv.PP(), mv.Base().pp);
   }
-  EXPECT_EQ(mons[1].level, 7);
+  EXPECT_EQ(mons[1].Level(), 7);
 }
 
 TEST_F(Party, DumpCarriesTheMonster) {
   game::Zephlet mon = zephtest::MakeMon(*db.FindSpecies("Fourthling"), 12);
   mon.nickname = "Pip";
-  mon.HP = 9;
-  mon.exp = 44;
-  mon.Moves[0].PP = 3;
+  mon.SetHP(9);
+  mon.SetExp(44);
+  mon.Moves()[0].SetPP(3);
   engine::ScriptedRandom rng;
   mon.SetStatus(game::ConditionID::par, rng);
   engine::JsonWriter out;

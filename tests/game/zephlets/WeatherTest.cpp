@@ -45,8 +45,8 @@ TEST_F(Weather, SandstormHitsBothMonsters) {
     Field field;
     field.SetWeather(ConditionID::sandstorm, rng);
     field.EndOfTurn(player, foe);
-    EXPECT_EQ(player.MaxHP() - player.HP, 2) << "MaxHP " << maxHp;
-    EXPECT_EQ(foe.MaxHP() - foe.HP, 2);
+    EXPECT_EQ(player.MaxHP() - player.HP(), 2) << "MaxHP " << maxHp;
+    EXPECT_EQ(foe.MaxHP() - foe.HP(), 2);
   }
 }
 
@@ -71,12 +71,12 @@ TEST_F(Weather, EndOfTurnOrderAndExpiry) {
 TEST_F(Weather, FaintedPlayerSparesTheOpponent) {
   Zephlet player = WithMaxHp(40);
   Zephlet foe = WithMaxHp(40);
-  player.HP = 1;
+  player.SetHP(1);
   Field field;
   field.SetWeather(ConditionID::sandstorm, rng);
   field.EndOfTurn(player, foe);
-  EXPECT_EQ(player.HP, 0);
-  EXPECT_EQ(foe.HP, foe.MaxHP());
+  EXPECT_EQ(player.HP(), 0);
+  EXPECT_EQ(foe.HP(), foe.MaxHP());
   EXPECT_TRUE(foe.StatusChanges.empty());
 }
 
@@ -100,7 +100,7 @@ TEST_F(Weather, WithoutLimitWeatherStays) {
   field.SetWeather(ConditionID::snow, rng);
   for (int i = 0; i < 10; ++i) field.EndOfTurn(player, foe);
   ASSERT_NE(field.Weather, nullptr);
-  EXPECT_EQ(player.HP, player.MaxHP());  // only sandstorm hurts
+  EXPECT_EQ(player.HP(), player.MaxHP());  // only sandstorm hurts
 }
 
 TEST_F(Weather, DamageModifiers) {

@@ -28,20 +28,20 @@ TEST_F(Records, ExampleReadsEveryField) {
   EXPECT_EQ(mon->Base().monID, 4);
   EXPECT_EQ(mon->nickname, "Pip");
   EXPECT_EQ(mon->catchDate, "3/7/24");
-  EXPECT_EQ(mon->level, 12);
-  EXPECT_EQ(mon->HP, 31);
-  EXPECT_EQ(mon->exp, 1800);
+  EXPECT_EQ(mon->Level(), 12);
+  EXPECT_EQ(mon->HP(), 31);
+  EXPECT_EQ(mon->Exp(), 1800);
   EXPECT_FALSE(mon->isRare);
-  ASSERT_NE(mon->Status, nullptr);
-  EXPECT_EQ(mon->Status->Id, game::ConditionID::psn);
-  ASSERT_EQ(mon->Moves.size(), 2u);
-  EXPECT_EQ(mon->Moves[0].Base().moveName, "Fire Move 3");
-  EXPECT_EQ(mon->Moves[0].PP, 20);
-  EXPECT_EQ(mon->Moves[1].PP, 35);
+  ASSERT_NE(mon->Status(), nullptr);
+  EXPECT_EQ(mon->Status()->Id, game::ConditionID::psn);
+  ASSERT_EQ(mon->Moves().size(), 2u);
+  EXPECT_EQ(mon->Moves()[0].Base().moveName, "Fire Move 3");
+  EXPECT_EQ(mon->Moves()[0].PP(), 20);
+  EXPECT_EQ(mon->Moves()[1].PP(), 35);
   EXPECT_EQ(mon->GetAptitude(game::Stat::HP), 12);
   EXPECT_EQ(mon->GetAptitude(game::Stat::Speed), 21);
   EXPECT_EQ(mon->masteries, (std::array<int, 3>{2, 0, 0}));
-  EXPECT_EQ(mon->friendship, 45);
+  EXPECT_EQ(mon->Friendship(), 45);
   EXPECT_FALSE(mon->hasPet);
   EXPECT_EQ(mon->isInFarm, 0);
   EXPECT_GT(mon->MaxHP(), 0);
@@ -53,7 +53,7 @@ class RecordRoundTrip : public Records, public testing::WithParamInterface<const
 TEST_P(RecordRoundTrip, SameBytes) {
   auto mon = Read(GetParam());
   ASSERT_TRUE(mon);
-  EXPECT_EQ(ZephletRecord::GetZephletSaveData(*mon), GetParam());
+  EXPECT_EQ(ZephletRecord::GetZephletSaveData(*mon, log.log), GetParam());
   EXPECT_TRUE(log.lines.empty());
 }
 
@@ -65,13 +65,6 @@ INSTANTIATE_TEST_SUITE_P(
         "4,,3/7/24,12,31,1800,n,1,f3.20!n0.35,12.5.20.0.7.21,2.0.0,45,n,0",  // no name
         "4,Pip,3/7/24,12,31,1800,n,1,,12.5.20.0.7.21,2.0.0,45,n,0",          // no moves
         "0,Zed9,12/25/23,60,0,216000,r,-1,n0.0!n1.1!f0.2!n2.3,0.0.0.0.0.0,90.61.3,500,y,2"));
-
-TEST_F(Records, HpStaysAsStoredAfterLoad) {
-  auto mon = Read("4,Pip,3/7/24,12,999,1800,n,-1,f3.20,1.1.1.1.1.1,0.0.0,0,n,0");
-  ASSERT_TRUE(mon);
-  EXPECT_EQ(mon->HP, 999);
-  EXPECT_EQ(mon->Status, nullptr);
-}
 
 TEST_F(Records, ThirteenFieldsMeansNotOnTheFarm) {
   auto mon = Read("4,Pip,3/7/24,12,31,1800,n,1,f3.20,12.5.20.0.7.21,2.0.0,45,y");
@@ -87,10 +80,10 @@ TEST_F(Records, NoNicknameWrittenEmptyAndOldSpeciesNameDropped) {
   auto old = Read("1,Bigheart,,12,31,0,n,-1,n0.35,0.0.0.0.0.0,0.0.0,0,n,0");
   ASSERT_TRUE(old);
   EXPECT_TRUE(old->nickname.empty());
-  std::string written = ZephletRecord::GetZephletSaveData(*old);
+  std::string written = ZephletRecord::GetZephletSaveData(*old, log.log);
   EXPECT_EQ(written.substr(0, 3), "1,,");
   old->Evolve(old->Base().evolutions[0]);
-  auto again = Read(ZephletRecord::GetZephletSaveData(*old));
+  auto again = Read(ZephletRecord::GetZephletSaveData(*old, log.log));
   ASSERT_TRUE(again);
   EXPECT_EQ(again->GetNickName(), "Smallheart");
 }
@@ -110,7 +103,7 @@ TEST_P(BadRecords, LoggedAndSkipped) {
   auto mon = Read(c.record);
   EXPECT_EQ(mon.has_value(), c.loads);
   if (mon) {
-    EXPECT_EQ(mon->Moves.size(), c.moves);
+    EXPECT_EQ(mon->Moves().size(), c.moves);
   }
   EXPECT_TRUE(log.Saw(c.logged)) << c.record;
 }
@@ -138,28 +131,111 @@ INSTANTIATE_TEST_SUITE_P(
         BadRecord{"4,Pip,,5,10,0,n,-1,n0.x,0.0.0.0.0.0,0.0.0,0,n,0", true, 1,
                   "issue loading mon"}));
 
-// Any number a record holds must be safe to compute with (the sanitizers catch overflow).
-TEST_F(Records, ExtremeNumbersDoNotOverflow) {
-  auto mon =
-      Read("1,,,2147483647,2147483647,2147483647,n,-1,n0.2147483647,21.21.21.21.21.21,0.0.0,0,n,0");
+// A saved number outside what play can produce is clamped (and logged) as it is read, so
+// no later sum overflows: a level of 2,000,000,000 used to overflow the power rating and PP
+// 2147483647 the PP recovery. Fields: level, HP, experience, move PP, aptitudes, friendship.
+struct OutOfRange {
+  const char* fields;  // "LEVEL,HP,EXP,n,-1,MOVES,APTITUDES,0.0.0,FRIENDSHIP"
+  int level, hp, exp, pp, aptitude, friendship;
+  const char* logged;  // empty: nothing out of range
+};
+
+class RecordBounds : public Records, public testing::WithParamInterface<OutOfRange> {};
+
+TEST_P(RecordBounds, ClampedAndLogged) {
+  const OutOfRange& c = GetParam();
+  auto mon = Read(std::string("4,Pip,,") + c.fields + ",n,0");
   ASSERT_TRUE(mon);
-  EXPECT_EQ(mon->MaxHP(), INT32_MAX);
-  EXPECT_FALSE(mon->CheckForLevelUp());
-  mon->ApplyBoosts({{game::Stat::HP, 300}});
-  mon->DecreaseHP(-5);
-  EXPECT_EQ(mon->HP, INT32_MAX);
+  EXPECT_EQ(mon->Level(), c.level);
+  EXPECT_EQ(mon->HP(), c.hp == -1 ? mon->MaxHP() : c.hp);
+  EXPECT_LE(mon->HP(), mon->MaxHP());
+  EXPECT_EQ(mon->Exp(), c.exp);
+  ASSERT_EQ(mon->Moves().size(), 1u);
+  EXPECT_EQ(mon->Moves()[0].PP(), c.pp);
+  EXPECT_EQ(mon->GetAptitude(game::Stat::Speed), c.aptitude);
+  EXPECT_EQ(mon->Friendship(), c.friendship);
+  EXPECT_FALSE(mon->HpChanged()) << "loading is no change in play";
+  if (*c.logged) {
+    EXPECT_TRUE(log.Saw(c.logged)) << c.fields;
+  } else {
+    EXPECT_TRUE(log.lines.empty()) << c.fields;
+  }
+  // What the sanitizers watch: every sum over the monster stays inside 32 bits.
+  mon->GetPower();
+  mon->Moves()[0].IncreasePP(INT32_MAX);
+  EXPECT_EQ(mon->Moves()[0].PP(), 35);
+  mon->GainExp(INT32_MAX);
+  while (mon->CheckForLevelUp()) {
+  }
+  EXPECT_EQ(mon->Level(), game::MaxLevel);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RecordBounds,
+    testing::Values(
+        OutOfRange{"12,31,1800,n,-1,n0.20,1.1.1.1.1.7,0.0.0,45", 12, 31, 1800, 20, 7, 45, ""},
+        OutOfRange{"2000000000,5,0,n,-1,n0.20,0.0.0.0.0.0,0.0.0,0", 150, 5, 0, 20, 0, 0,
+                   "level 2000000000 outside 1..150"},
+        OutOfRange{"0,5,0,n,-1,n0.20,0.0.0.0.0.0,0.0.0,0", 1, 5, 0, 20, 0, 0, "level 0"},
+        OutOfRange{"-2147483648,5,0,n,-1,n0.20,0.0.0.0.0.0,0.0.0,0", 1, 5, 0, 20, 0, 0,
+                   "level -2147483648"},
+        OutOfRange{"12,2147483647,0,n,-1,n0.20,0.0.0.0.0.0,0.0.0,0", 12, -1, 0, 20, 0, 0, "HP"},
+        OutOfRange{"12,-4,0,n,-1,n0.20,0.0.0.0.0.0,0.0.0,0", 12, 0, 0, 20, 0, 0, "HP -4"},
+        OutOfRange{"12,5,-1,n,-1,n0.20,0.0.0.0.0.0,0.0.0,0", 12, 5, 0, 20, 0, 0, "experience -1"},
+        OutOfRange{"12,5,0,n,-1,n0.2147483647,0.0.0.0.0.0,0.0.0,0", 12, 5, 0, 35, 0, 0,
+                   "PP 2147483647 outside 0..35"},
+        OutOfRange{"12,5,0,n,-1,n0.-3,0.0.0.0.0.0,0.0.0,0", 12, 5, 0, 0, 0, 0, "PP -3"},
+        OutOfRange{"12,5,0,n,-1,n0.20,0.0.0.0.0.2147483647,0.0.0,0", 12, 5, 0, 20, 21, 0,
+                   "aptitude 2147483647 outside 0..21"},
+        OutOfRange{"12,5,0,n,-1,n0.20,0.0.0.0.0.-1,0.0.0,0", 12, 5, 0, 20, 0, 0, "aptitude -1"},
+        OutOfRange{"12,5,0,n,-1,n0.20,0.0.0.0.0.0,0.0.0,501", 12, 5, 0, 20, 0, 500,
+                   "friendship 501 outside 0..500"},
+        OutOfRange{"12,5,0,n,-1,n0.20,0.0.0.0.0.0,0.0.0,-9", 12, 5, 0, 20, 0, 0, "friendship -9"}));
+
+// The HP rules hold their bounds for any amount.
+TEST_F(Records, HpChangesOfAnySizeStayInRange) {
+  auto mon = Read("1,,,150,1,0,n,-1,n0.1,21.21.21.21.21.21,0.0.0,0,n,0");
+  ASSERT_TRUE(mon);
+  mon->ApplyBoosts({{game::Stat::HP, 2000000000}});
+  mon->DecreaseHP(INT32_MIN);
+  EXPECT_EQ(mon->HP(), mon->MaxHP());
   mon->IncreaseHP(INT32_MIN);
-  EXPECT_EQ(mon->HP, 0);
-  auto low = Read("1,,,-2147483648,5,0,n,-1,,0.0.0.0.0.0,0.0.0,0,n,0");
-  ASSERT_TRUE(low);
-  EXPECT_TRUE(low->CheckForLevelUp());  // 0 experience is more than any negative total
-  EXPECT_EQ(low->level, INT32_MIN + 1);
+  EXPECT_EQ(mon->HP(), 0);
+  mon->SetHP(INT32_MAX);
+  EXPECT_EQ(mon->HP(), mon->MaxHP());
+}
+
+// Records have no escaping: a nickname holding a separator once shifted every field ("a,b"
+// loaded as level 0 with no moves) or split the party list ("a%b"). The writer leaves such
+// a name out, so the monster comes back whole under its species name.
+TEST_F(Records, NicknameWithASeparatorIsLeftOut) {
+  for (const char* name : {"a,b", "a%b", "a!b", "a.b", "a#b", "a*b", "a:b", "a\nb"}) {
+    SCOPED_TRACE(name);
+    auto mon = Read(kExample);
+    ASSERT_TRUE(mon);
+    mon->nickname = name;
+    log.lines.clear();
+    std::vector<Zephlet> party{*mon, *mon};
+    std::string list = ZephletRecord::GetAllZephletInListSaveData(party, log.log);
+    EXPECT_TRUE(log.Saw("holds a record separator"));
+    std::vector<Zephlet> back;
+    ZephletRecord::LoadAllZephletData(back, list, db, log.log);
+    ASSERT_EQ(back.size(), 2u);
+    EXPECT_EQ(back[1].GetNickName(), mon->Base().monName);
+    EXPECT_EQ(back[1].Level(), 12);
+    EXPECT_EQ(back[1].Moves().size(), 2u);
+  }
+  auto mon = Read(kExample);
+  mon->nickname = "Sir Pip 2";
+  log.lines.clear();
+  EXPECT_EQ(ZephletRecord::GetZephletSaveData(*mon, log.log).substr(0, 12), "4,Sir Pip 2,");
+  EXPECT_TRUE(log.lines.empty());
 }
 
 TEST_F(Records, EmptyMoveEntriesReadAsNoMove) {
   auto mon = Read("4,Pip,,5,10,0,n,-1,!n0.35!,0.0.0.0.0.0,0.0.0,0,n,0");
   ASSERT_TRUE(mon);
-  EXPECT_EQ(mon->Moves.size(), 1u);
+  EXPECT_EQ(mon->Moves().size(), 1u);
   EXPECT_TRUE(log.lines.empty());
 }
 
@@ -172,11 +248,11 @@ TEST_F(Records, NonNumericAptitudePartsReadAsZero) {
 
 TEST_F(Records, ListRecordJoinsWithPercent) {
   std::vector<Zephlet> none;
-  EXPECT_EQ(ZephletRecord::GetAllZephletInListSaveData(none), "");
+  EXPECT_EQ(ZephletRecord::GetAllZephletInListSaveData(none, log.log), "");
   std::vector<Zephlet> one;
   ZephletRecord::LoadAllZephletData(one, kExample, db, log.log);
   ASSERT_EQ(one.size(), 1u);
-  EXPECT_EQ(ZephletRecord::GetAllZephletInListSaveData(one), kExample);
+  EXPECT_EQ(ZephletRecord::GetAllZephletInListSaveData(one, log.log), kExample);
   std::string two = std::string(kExample) + "%" + kExample;
   ZephletRecord::LoadAllZephletData(one, two, db, log.log);  // appends
   EXPECT_EQ(one.size(), 3u);
@@ -188,7 +264,7 @@ TEST_F(Records, ListRecordKeepsGoodRecordsAroundABadOne) {
   std::vector<Zephlet> mons;
   ZephletRecord::LoadAllZephletData(mons, list, db, log.log);
   ASSERT_EQ(mons.size(), 2u);
-  EXPECT_EQ(mons[1].level, 3);
+  EXPECT_EQ(mons[1].Level(), 3);
   EXPECT_TRUE(log.Saw("names no species"));
 }
 
@@ -203,10 +279,10 @@ TEST_F(Records, NewbornRoundTripsThroughItsRecord) {
   engine::SeededRandom rng(7);
   for (int id = 0; id < db.SpeciesCount(); ++id) {
     Zephlet mon = Zephlet::CreateNew(*db.Species(id), 1 + id * 9, rng, "1/2/25");
-    std::string record = ZephletRecord::GetZephletSaveData(mon);
+    std::string record = ZephletRecord::GetZephletSaveData(mon, log.log);
     auto back = Read(record);
     ASSERT_TRUE(back) << record;
-    EXPECT_EQ(ZephletRecord::GetZephletSaveData(*back), record);
+    EXPECT_EQ(ZephletRecord::GetZephletSaveData(*back, log.log), record);
     EXPECT_EQ(back->MaxHP(), mon.MaxHP());
     EXPECT_EQ(back->Attack(), mon.Attack());
   }

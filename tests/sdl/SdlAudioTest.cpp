@@ -1,0 +1,80 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/audio/AudioSystem.h"
+#include "platform/sdl/SdlAudio.h"
+
+namespace {
+
+const std::string kAudioDir = std::string(ZEPH_CONTENT_DIR) + "/audio";
+
+struct AudioRun {
+  engine::Engine engine;
+  platform::SdlAudio audio;
+  std::vector<std::string> warnings, errors;
+  AudioRun() {
+    engine.log().AddListener([this](const engine::LogEntry& e) {
+      if (e.level == engine::LogLevel::Warning) warnings.push_back(e.message);
+      if (e.level >= engine::LogLevel::Error) errors.push_back(e.message);
+    });
+  }
+  ~AudioRun() { audio.Close(); }
+};
+
+// Seconds of sound in a PCM WAV file from its size (the generator writes 44-byte headers).
+float WavSeconds(const std::string& clip, int bytesPerSecond) {
+  auto bytes = std::filesystem::file_size(kAudioDir + "/" + clip + ".wav");
+  return static_cast<float>(bytes - 44) / static_cast<float>(bytesPerSecond);
+}
+
+}  // namespace
+
+// With no device to open the game says so once and plays on, silent: voices still start and
+// are tracked, so nothing waiting for a sound hangs.
+TEST(SdlAudio, NoDeviceIsSaidOnceAndTheGameRunsSilent) {
+  AudioRun run;
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "no-such-driver", SDL_HINT_OVERRIDE);
+    ASSERT_TRUE(run.audio.Open(kAudioDir, run.engine));
+    EXPECT_STREQ(SDL_GetCurrentAudioDriver(), "dummy");
+    int voice = run.engine.audio().Play("menu_move", engine::AudioSystem::kSfx, true, 1);
+    EXPECT_TRUE(run.engine.audio().IsPlaying(voice));
+  }
+  EXPECT_EQ(run.warnings, (std::vector<std::string>{"No audio device: sound is off"}));
+  EXPECT_TRUE(run.errors.empty());
+}
+
+// Music streams from its file, one song at a time; sound effects play beside it.
+TEST(SdlAudio, MusicStreamsOneSongAtATimeBesideEffects) {
+  AudioRun run;
+  SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+  ASSERT_TRUE(run.audio.Open(kAudioDir, run.engine));
+  auto& audio = run.engine.audio();
+  int day = audio.Play("music_town_day", engine::AudioSystem::kMusic, true, 1);
+  int blip = audio.Play("menu_move", engine::AudioSystem::kSfx, true, 1);
+  ASSERT_GT(day, 0);
+  EXPECT_TRUE(audio.IsPlaying(day));
+  EXPECT_TRUE(audio.IsPlaying(blip));
+  audio.SetPaused(day, true);
+  EXPECT_FALSE(audio.IsPlaying(day));
+  audio.SetPaused(day, false);
+  EXPECT_TRUE(audio.IsPlaying(day));
+  int night = audio.Play("music_night", engine::AudioSystem::kMusic, true, 1, 3.f);
+  ASSERT_GT(night, 0);
+  EXPECT_FALSE(audio.IsPlaying(day)) << "the new song replaced the old";
+  EXPECT_TRUE(audio.IsPlaying(night));
+  EXPECT_GE(audio.Position(night), 3.f);
+  EXPECT_TRUE(audio.IsPlaying(blip));
+  audio.Stop(night);
+  EXPECT_FALSE(audio.IsPlaying(night));
+  EXPECT_TRUE(audio.IsPlaying(blip));
+  // The songs are 22,050 Hz mono 16-bit: 44,100 bytes a second.
+  EXPECT_NEAR(audio.ClipLength("music_night"), WavSeconds("music_night", 44100), 0.01f);
+  EXPECT_EQ(audio.Play("no_such_song", engine::AudioSystem::kMusic, true, 1), 0);
+  EXPECT_EQ(run.errors, (std::vector<std::string>{"audio: cannot load clip 'no_such_song'"}));
+}
