@@ -47,7 +47,7 @@ std::string ZephletRecord::GetZephletSaveData(const Zephlet& mon) {
       WriteMoves(mon),
       JoinPeriod(apt, 6),
       JoinPeriod(mon.masteries.data(), mon.masteries.size()),
-      engine::FormatInt(static_cast<int>(mon.friendship)),
+      engine::FormatInt(static_cast<long long>(mon.friendship)),  // any stored int fits
       mon.hasPet ? "y" : "n",
       engine::FormatInt(mon.isInFarm),
   };
