@@ -73,7 +73,11 @@ INSTANTIATE_TEST_SUITE_P(
                       "species[1].evolutions[0].evolvesInto"},
         BrokenFixture{"level_above_cap", "species.json", "species[1] (Emberlord)"},
         BrokenFixture{"evolution_level_above_cap", "species.json", "species[0] (Emberling)"},
-        BrokenFixture{"duplicate_species_name", "species.json", "species[2] (emberling)"}),
+        BrokenFixture{"duplicate_species_name", "species.json", "species[2] (emberling)"},
+        BrokenFixture{"misspelt_optional_key", "species.json",
+                      "species[0]: unknown key \"dropItm\" (did you mean \"dropItem\"?)"},
+        BrokenFixture{"number_beyond_double", "moves.json", "not valid JSON"},
+        BrokenFixture{"stat_beyond_int", "species.json", "species[0].maxHP"}),
     [](const testing::TestParamInfo<BrokenFixture>& info) {
       return std::string(info.param.folder);
     });

@@ -34,10 +34,13 @@ ButtonRef PadButton(GamepadButton b) {
 
 void BindingsLoader::Load(const DataNode& root) {
   std::vector<MapDef> defs;
+  root.ExpectKeys({"sets", "maps"});
+  if (root.Has("sets") && root.Has("maps")) root.Fail("give either \"sets\" or \"maps\"");
   if (root.Has("sets")) {
     DataNode sets = root["sets"];
     if (!sets.IsArray()) sets.Fail("expected an array of action sets");
     for (size_t i = 0; i < sets.Size(); ++i) {
+      sets[i].ExpectKeys({"name", "maps"});
       std::string set = sets[i]["name"].AsString();
       if (set.empty() || set.find_first_of("./") != std::string::npos)
         sets[i]["name"].Fail("a set needs a name without '.' or '/'");
@@ -81,6 +84,7 @@ void BindingsLoader::CheckFree(const MapDef& map, const DataNode& node) {
 }
 
 BindingsLoader::MapDef BindingsLoader::ReadMap(const DataNode& node) {
+  node.ExpectKeys({"name", "enabled", "actions"});
   MapDef def;
   def.name = node["name"].AsString();
   if (def.name.empty() || def.name.find_first_of("./") != std::string::npos)
@@ -99,6 +103,7 @@ BindingsLoader::MapDef BindingsLoader::ReadMap(const DataNode& node) {
 }
 
 BindingsLoader::ActionDef BindingsLoader::ReadAction(const DataNode& node) {
+  node.ExpectKeys({"name", "type", "bindings"});
   ActionDef def;
   def.name = node["name"].AsString();
   if (def.name.empty() || def.name.find('/') != std::string::npos)
@@ -123,6 +128,7 @@ InputBinding BindingsLoader::ReadBinding(const DataNode& node, ActionType type) 
 }
 
 InputBinding BindingsLoader::ReadComposite(const DataNode& node) {
+  node.ExpectKeys({"up", "down", "left", "right"});
   InputBinding b;
   b.source = InputBinding::Source::Composite;
   static constexpr const char* kParts[4] = {"up", "down", "left", "right"};

@@ -10,13 +10,15 @@ namespace engine {
 
 namespace {
 
+constexpr int kMaxPixels = 1 << 16;  // beyond any texture a renderer can hold
+
 void ReadPivot(const DataNode& node, SpriteFrame& f) {
   DataNode pivot = node["pivot"];
   if (pivot.IsNull()) return;
   if (!pivot.IsArray() || pivot.Size() != 2) pivot.Fail("expected [x, y]");
-  f.pivotX = pivot[0].AsFloat();
-  f.pivotY = pivot[1].AsFloat();
-  if (!std::isfinite(f.pivotX) || !std::isfinite(f.pivotY)) pivot.Fail("not a finite number");
+  // Pivots are fractions of the frame; a little outside it is allowed (a shadow below feet).
+  f.pivotX = pivot[0].AsFloat(-kMaxPixels, kMaxPixels);
+  f.pivotY = pivot[1].AsFloat(-kMaxPixels, kMaxPixels);
 }
 
 void ReadBorder(const DataNode& node, SpriteFrame& f) {
@@ -24,8 +26,7 @@ void ReadBorder(const DataNode& node, SpriteFrame& f) {
   if (border.IsNull()) return;
   if (!border.IsArray() || border.Size() != 4) border.Fail("expected [left, top, right, bottom]");
   for (size_t i = 0; i < 4; ++i) {
-    f.border[i] = border[i].AsInt();
-    if (f.border[i] < 0) border[i].Fail("must not be negative");
+    f.border[i] = border[i].AsInt(0, kMaxPixels);
   }
   if (f.border[0] + f.border[2] > f.w || f.border[1] + f.border[3] > f.h) {
     border.Fail("wider or taller than the frame");
@@ -34,14 +35,13 @@ void ReadBorder(const DataNode& node, SpriteFrame& f) {
 
 SpriteFrame ReadFrame(const std::string& name, const DataNode& node) {
   if (!node.IsObject()) node.Fail("expected an object");
+  node.ExpectKeys({"x", "y", "w", "h", "pivot", "border"});
   SpriteFrame f;
   f.name = name;
-  f.x = node["x"].AsInt();
-  f.y = node["y"].AsInt();
-  f.w = node["w"].AsInt();
-  f.h = node["h"].AsInt();
-  if (f.x < 0 || f.y < 0) node.Fail("x and y must not be negative");
-  if (f.w <= 0 || f.h <= 0) node.Fail("w and h must be positive");
+  f.x = node["x"].AsInt(0, kMaxPixels);
+  f.y = node["y"].AsInt(0, kMaxPixels);
+  f.w = node["w"].AsInt(1, kMaxPixels);
+  f.h = node["h"].AsInt(1, kMaxPixels);
   ReadPivot(node, f);
   ReadBorder(node, f);
   return f;
@@ -49,12 +49,13 @@ SpriteFrame ReadFrame(const std::string& name, const DataNode& node) {
 
 FrameAnimation ReadAnimation(const DataNode& node) {
   if (!node.IsObject()) node.Fail("expected an object");
+  node.ExpectKeys({"frames", "fps", "loop"});
   FrameAnimation a;
   DataNode frames = node["frames"];
   if (!frames.IsArray() || frames.Size() == 0) frames.Fail("expected a list of frame names");
   for (size_t i = 0; i < frames.Size(); ++i) a.frames.push_back(frames[i].AsString());
-  a.fps = node.GetFloat("fps", a.fps);
-  if (!(a.fps > 0) || !std::isfinite(a.fps)) node["fps"].Fail("must be above 0");
+  a.fps = node.GetFloat("fps", a.fps, 0, 1000);
+  if (!(a.fps > 0)) node["fps"].Fail("must be above 0");
   a.loop = node.GetBool("loop", a.loop);
   return a;
 }
@@ -91,6 +92,7 @@ SpriteAtlas SpriteAtlas::Parse(const DataNode& root) {
   SpriteAtlas atlas;
   atlas.source = root.Source();
   if (!root.IsObject()) root.Fail("expected an object");
+  root.ExpectKeys({"image", "frames", "animations"});
   atlas.image = root["image"].AsString();
   if (atlas.image.empty()) root["image"].Fail("must name the PNG");
   DataNode frames = root["frames"];

@@ -1,9 +1,42 @@
 #include "engine/tiles/TiledMap.h"
 
+#include <limits>
+
 #include "engine/core/NumberText.h"
 #include "engine/data/DataNode.h"
 
 namespace engine {
+
+namespace {
+
+std::string PropertyText(const DataNode& v, const std::string& type) {
+  if (v.IsString()) return v.AsString();
+  if (v.IsBool()) return v.AsBool() ? "true" : "false";
+  if (v.IsInteger() && type != "float")
+    return FormatInt(
+        v.AsInt64(std::numeric_limits<long long>::min(), std::numeric_limits<long long>::max()));
+  if (v.IsNumber()) return FormatFloat(v.AsFloat());
+  return v.AsJsonText();  // class values: kept as their JSON text
+}
+
+}  // namespace
+
+TiledProperties TiledProperties::FromData(const DataNode& owner) {
+  TiledProperties props;
+  DataNode list = owner["properties"];
+  if (list.IsNull()) return props;
+  if (!list.IsArray()) list.Fail("properties is not a list");
+  props.items.reserve(list.Size());
+  for (size_t i = 0; i < list.Size(); ++i) {
+    DataNode p = list[i];
+    TiledProperty prop;
+    prop.name = p["name"].AsString();
+    prop.type = p.GetString("type", "string");
+    if (p.Has("value")) prop.value = PropertyText(p["value"], prop.type);
+    props.items.push_back(std::move(prop));
+  }
+  return props;
+}
 
 const TiledProperty* TiledProperties::Find(std::string_view name) const {
   for (const auto& p : items) {

@@ -14,6 +14,8 @@
 
 namespace engine {
 
+class DataNode;
+
 // A custom property as Tiled stores it; value is text (numbers in invariant form, bools
 // "true"/"false", colours "#aarrggbb", files as written).
 struct TiledProperty {
@@ -24,6 +26,9 @@ struct TiledProperty {
 
 struct TiledProperties {
   std::vector<TiledProperty> items;
+
+  // The "properties" list of a map, layer, tile set, tile or object (none when absent).
+  static TiledProperties FromData(const DataNode& owner);
 
   const TiledProperty* Find(std::string_view name) const;
   bool Has(std::string_view name) const { return Find(name) != nullptr; }

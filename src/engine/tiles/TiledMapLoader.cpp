@@ -3,40 +3,28 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "engine/core/NumberText.h"
 #include "engine/data/DataNode.h"
+#include "engine/tiles/TiledLimits.h"
+#include "engine/tiles/TiledTileData.h"
+#include "engine/tiles/TiledTileSetReader.h"
 
 namespace engine {
 
 namespace {
 
-using nlohmann::json;
+using Limits = TiledLimits;
 
 constexpr uint32_t kFlipH = 0x80000000u, kFlipV = 0x40000000u, kFlipD = 0x20000000u,
                    kRotateHex = 0x10000000u;
-constexpr int kMaxTilesPerSet = 1 << 16;
 
-[[noreturn]] void Fail(const std::string& where, const std::string& what) {
-  throw ContentError(where + ": " + what);
-}
-
-std::string ReadFile(const std::string& path, const std::string& from) {
+std::string ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
-  if (!in) Fail(from, "cannot open \"" + path + "\"");
+  if (!in) throw ContentError(path + ": cannot open \"" + path + "\"");
   std::ostringstream s;
   s << in.rdbuf();
   return s.str();
-}
-
-json ParseJson(std::string_view text, const std::string& where) {
-  try {
-    return json::parse(text);
-  } catch (const json::exception& e) {
-    Fail(where, std::string("not valid JSON: ") + e.what());
-  }
 }
 
 TiledCell SplitGid(uint32_t raw) {
@@ -48,174 +36,33 @@ TiledCell SplitGid(uint32_t raw) {
   return c;
 }
 
-std::string PropertyText(const json& v, const std::string& type) {
-  if (v.is_string()) return v.get<std::string>();
-  if (v.is_boolean()) return v.get<bool>() ? "true" : "false";
-  if (type == "float" && v.is_number()) return FormatFloat(v.get<float>());
-  if (v.is_number_integer()) return FormatInt(v.get<long long>());
-  if (v.is_number()) return FormatFloat(v.get<float>());
-  return v.dump();  // class values: kept as their JSON text
-}
-
-TiledProperties ReadProperties(const json& owner, const std::string& where) {
-  TiledProperties props;
-  auto it = owner.find("properties");
-  if (it == owner.end()) return props;
-  if (!it->is_array()) Fail(where, "properties is not a list");
-  for (const json& p : *it) {
-    TiledProperty prop;
-    prop.name = p.at("name").get<std::string>();
-    prop.type = p.value("type", std::string("string"));
-    if (p.contains("value")) prop.value = PropertyText(p.at("value"), prop.type);
-    props.items.push_back(std::move(prop));
-  }
-  return props;
-}
-
-std::string TypeOrClass(const json& j) {
-  std::string t = j.value("type", std::string());
-  return t.empty() ? j.value("class", std::string()) : t;
+std::string TypeOrClass(const DataNode& n) {
+  std::string t = n.GetString("type", "");
+  return t.empty() ? n.GetString("class", "") : t;
 }
 
 struct Context {
-  const std::string& source;
   const std::string& baseDir;
   TiledMap& map;
+  long long cellsLeft = Limits::kMaxTotalCells;
 };
 
-// Tiled's "animation" of a tile: frames by local tile id with durations in milliseconds.
-// Read once every tile has its sprite, since a frame may name a tile listed after it.
-void ReadTileAnimations(const json& tiles, TiledTileSet& set, const std::string& where) {
-  for (const json& t : tiles) {
-    auto anim = t.find("animation");
-    if (anim == t.end()) continue;
-    const int id = t.at("id").get<int>();
-    const std::string tileWhere = where + ": tile " + std::to_string(id) + ": animation";
-    if (!anim->is_array()) Fail(tileWhere, "is not a list");
-    TileAnimation animation;
-    for (const json& f : *anim) {
-      const int frame = f.value("tileid", -1);
-      const int ms = f.value("duration", 0);
-      if (frame < 0 || static_cast<size_t>(frame) >= set.tiles.size())
-        Fail(tileWhere, "frame tile " + std::to_string(frame) + " is not in the tile set");
-      if (ms <= 0) Fail(tileWhere, "duration " + std::to_string(ms) + " ms is not positive");
-      animation.frames.push_back({set.tiles.Get(frame)->sprite, ms / 1000.f});
-    }
-    set.tiles.Get(id)->animation = std::move(animation);
-  }
-}
-
-void ReadTiles(const json& ts, TiledTileSet& set, const std::string& where) {
-  int count = ts.value("tilecount", 0);
-  if (auto it = ts.find("tiles"); it != ts.end()) {
-    for (const json& t : *it) count = std::max(count, t.at("id").get<int>() + 1);
-  }
-  // A corrupt count would otherwise make millions of tiles.
-  if (count > kMaxTilesPerSet)
-    Fail(where,
-         "tile count " + std::to_string(count) + " is over " + std::to_string(kMaxTilesPerSet));
-  set.tiles.name = set.name;
-  for (int i = 0; i < count; ++i) {
-    auto tile = std::make_shared<Tile>();
-    tile->sprite = set.name + "_" + std::to_string(i);
-    set.tiles.Add(std::move(tile));
-  }
-  auto it = ts.find("tiles");
-  if (it == ts.end()) return;
-  for (const json& t : *it) {
-    int id = t.at("id").get<int>();
-    if (id < 0) Fail(where, "tile id " + std::to_string(id) + " is negative");
-    Tile& tile = *set.tiles.Get(id);
-    std::string tileWhere = where + ": tile " + std::to_string(id);
-    for (auto& p : ReadProperties(t, tileWhere).items) tile.properties[p.name] = p.value;
-    if (std::string type = TypeOrClass(t); !type.empty()) tile.properties.try_emplace("type", type);
-    if (auto s = tile.properties.find("sprite"); s != tile.properties.end())
-      tile.sprite = s->second;
-    if (tile.GetProperty("colliderType") == "None") tile.colliderType = TileColliderType::None;
-  }
-  ReadTileAnimations(*it, set, where);
-}
-
-TiledTileSet ReadTileSet(const json& ref, Context& ctx) {
-  TiledTileSet set;
-  set.firstGid = ref.at("firstgid").get<int>();
-  const json* body = &ref;
-  json external;
-  std::string where = ctx.source;
-  if (auto src = ref.find("source"); src != ref.end()) {
-    set.source = src->get<std::string>();
-    std::filesystem::path p = std::filesystem::path(ctx.baseDir) / set.source;
-    if (p.extension() != ".tsj" && p.extension() != ".json")
-      Fail(ctx.source, "tile set \"" + set.source + "\" is not a JSON tile set (.tsj)");
-    where = ctx.source + ": tile set \"" + set.source + "\"";
-    external = ParseJson(ReadFile(p.string(), where), where);
-    body = &external;
-  } else {
-    where += ": tile set \"" + ref.value("name", std::string()) + "\"";
-  }
-  try {
-    set.name = body->value("name", std::string());
-    set.tileWidth = body->value("tilewidth", ctx.map.tileWidth);
-    set.tileHeight = body->value("tileheight", ctx.map.tileHeight);
-    set.columns = body->value("columns", 0);
-    set.image = body->value("image", std::string());
-    set.properties = ReadProperties(*body, where);
-    ReadTiles(*body, set, where);
-  } catch (const json::exception& e) {
-    Fail(where, e.what());
-  }
-  return set;
+// Every cell decoded or laid out counts against the map's budget before it is allocated.
+void TakeCells(Context& ctx, long long cells, const DataNode& where) {
+  if (cells > ctx.cellsLeft)
+    where.Fail(std::to_string(cells) + " cells would pass the " +
+               std::to_string(Limits::kMaxTotalCells) + " cells a map may hold over its layers");
+  ctx.cellsLeft -= cells;
 }
 
 // Checks a gid against the tile sets, naming the layer when it fails.
-void CheckGid(const TiledMap& map, uint32_t gid, const std::string& where) {
+void CheckGid(const TiledMap& map, uint32_t gid, const DataNode& where) {
   if (gid == 0) return;
   try {
     map.TileForGid(gid);
   } catch (const ContentError&) {
-    Fail(where, "gid " + std::to_string(gid) + " has no tile set");
+    where.Fail("gid " + std::to_string(gid) + " has no tile set");
   }
-}
-
-std::vector<uint32_t> DecodeBase64(const std::string& text, const std::string& where) {
-  auto value = [](char c) -> int {
-    if (c >= 'A' && c <= 'Z') return c - 'A';
-    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-    if (c >= '0' && c <= '9') return c - '0' + 52;
-    if (c == '+') return 62;
-    if (c == '/') return 63;
-    return -1;
-  };
-  std::vector<uint8_t> bytes;
-  uint32_t acc = 0;
-  int bits = 0;
-  for (char c : text) {
-    if (c == '=' || c == '\n' || c == '\r' || c == ' ') continue;
-    int v = value(c);
-    if (v < 0) Fail(where, "bad base64 data");
-    acc = (acc << 6) | static_cast<uint32_t>(v);
-    bits += 6;
-    if (bits >= 8) {
-      bits -= 8;
-      bytes.push_back(static_cast<uint8_t>((acc >> bits) & 0xFF));
-    }
-  }
-  if (bytes.size() % 4 != 0) Fail(where, "base64 data is not a whole number of tiles");
-  std::vector<uint32_t> gids(bytes.size() / 4);
-  for (size_t i = 0; i < gids.size(); ++i) {
-    gids[i] = bytes[4 * i] | (bytes[4 * i + 1] << 8) | (bytes[4 * i + 2] << 16) |
-              (static_cast<uint32_t>(bytes[4 * i + 3]) << 24);
-  }
-  return gids;
-}
-
-std::vector<uint32_t> ReadGids(const json& block, const json& layer, const std::string& where) {
-  const json& data = block.at("data");
-  if (data.is_array()) return data.get<std::vector<uint32_t>>();
-  std::string compression = layer.value("compression", std::string());
-  if (!compression.empty())
-    Fail(where, "compressed tile data (" + compression + ") is not supported");
-  return DecodeBase64(data.get<std::string>(), where);
 }
 
 // One rectangle of gids (a whole layer or a chunk) at tile coordinates (tx, ty).
@@ -224,22 +71,34 @@ struct GidBlock {
   std::vector<uint32_t> gids;
 };
 
+GidBlock ReadBlock(const DataNode& n, std::string_view compression, Context& ctx, int x, int y) {
+  GidBlock b{
+      x, y, n["width"].AsInt(0, Limits::kMaxCells), n["height"].AsInt(0, Limits::kMaxCells), {}};
+  long long cells = static_cast<long long>(b.w) * b.h;
+  TakeCells(ctx, cells, n);
+  b.gids = TiledTileData::Read(n, compression, static_cast<size_t>(cells));
+  return b;
+}
+
 void FillCells(Context& ctx, TiledLayer& layer, const std::vector<GidBlock>& blocks,
-               const std::string& where) {
+               const DataNode& where) {
   const TiledMap& map = ctx.map;
-  int tx0 = 0, ty0 = 0, tx1 = 0, ty1 = 0;
-  for (size_t i = 0; i < blocks.size(); ++i) {
-    const GidBlock& b = blocks[i];
-    if (b.gids.size() != static_cast<size_t>(b.w) * static_cast<size_t>(b.h))
-      Fail(where, "tile data holds " + std::to_string(b.gids.size()) + " cells, expected " +
-                      std::to_string(b.w * b.h));
-    tx0 = i ? std::min(tx0, b.tx) : b.tx;
-    ty0 = i ? std::min(ty0, b.ty) : b.ty;
-    tx1 = i ? std::max(tx1, b.tx + b.w) : b.tx + b.w;
-    ty1 = i ? std::max(ty1, b.ty + b.h) : b.ty + b.h;
+  // Corners stay within +-2^24 plus a span of 4096, so int holds every sum below.
+  int tx0 = blocks[0].tx, ty0 = blocks[0].ty;
+  int tx1 = tx0 + blocks[0].w, ty1 = ty0 + blocks[0].h;
+  for (const GidBlock& b : blocks) {
+    tx0 = std::min(tx0, b.tx);
+    ty0 = std::min(ty0, b.ty);
+    tx1 = std::max(tx1, b.tx + b.w);
+    ty1 = std::max(ty1, b.ty + b.h);
   }
+  // Chunks far apart would otherwise make the loader allocate the whole span between them.
+  if (tx1 - tx0 > Limits::kMaxCells || ty1 - ty0 > Limits::kMaxCells)
+    where.Fail("tile data spans " + std::to_string(tx1 - tx0) + " x " + std::to_string(ty1 - ty0) +
+               " cells, more than " + std::to_string(Limits::kMaxCells) + " on an axis");
   int rows = map.infinite ? 0 : map.height;
   layer.bounds = {{tx0 + map.offset.x, rows - ty1 + map.offset.y}, {tx1 - tx0, ty1 - ty0}};
+  TakeCells(ctx, layer.bounds.Area(), where);
   layer.cells.assign(static_cast<size_t>(layer.bounds.Area()), TiledCell{});
   for (const GidBlock& b : blocks) {
     for (int r = 0; r < b.h; ++r)
@@ -252,124 +111,145 @@ void FillCells(Context& ctx, TiledLayer& layer, const std::vector<GidBlock>& blo
   }
 }
 
-void ReadTileLayer(const json& j, TiledLayer& layer, Context& ctx, const std::string& where) {
+void ReadTileLayer(const DataNode& j, TiledLayer& layer, Context& ctx) {
+  constexpr int kMax = Limits::kMaxCoordinate;
   layer.kind = TiledLayer::Kind::Tiles;
+  std::string compression = j.GetString("compression", "");
   std::vector<GidBlock> blocks;
-  if (auto chunks = j.find("chunks"); chunks != j.end()) {
-    for (const json& ch : *chunks)
-      blocks.push_back({ch.at("x").get<int>(), ch.at("y").get<int>(), ch.at("width").get<int>(),
-                        ch.at("height").get<int>(), ReadGids(ch, j, where)});
+  if (j.Has("chunks")) {
+    DataNode chunks = j["chunks"];
+    if (!chunks.IsArray()) chunks.Fail("expected a list of chunks");
+    for (size_t i = 0; i < chunks.Size(); ++i) {
+      DataNode ch = chunks[i];
+      blocks.push_back(
+          ReadBlock(ch, compression, ctx, ch["x"].AsInt(-kMax, kMax), ch["y"].AsInt(-kMax, kMax)));
+    }
   } else {
-    blocks.push_back({j.value("x", 0), j.value("y", 0), j.at("width").get<int>(),
-                      j.at("height").get<int>(), ReadGids(j, j, where)});
+    blocks.push_back(ReadBlock(j, compression, ctx, j.GetInt("x", 0, -kMax, kMax),
+                               j.GetInt("y", 0, -kMax, kMax)));
   }
   if (blocks.empty()) return;
-  FillCells(ctx, layer, blocks, where);
+  FillCells(ctx, layer, blocks, j);
 }
 
-TiledObject ReadObject(const json& o, Context& ctx, const std::string& layerWhere) {
-  const TiledMap& map = ctx.map;
+TiledObject ReadObject(const DataNode& o, const TiledMap& map) {
+  constexpr float kPx = Limits::kMaxPixels;
   TiledObject obj;
-  obj.id = o.value("id", 0);
-  std::string where = layerWhere + ": object " + std::to_string(obj.id);
-  try {
-    obj.name = o.value("name", std::string());
-    obj.type = TypeOrClass(o);
-    obj.point = o.value("point", false);
-    obj.ellipse = o.value("ellipse", false);
-    obj.rotation = o.value("rotation", 0.f);
-    obj.visible = o.value("visible", true);
-    obj.properties = ReadProperties(o, where);
-    TiledCell gid = SplitGid(o.value("gid", 0u));
-    CheckGid(map, gid.gid, where);
-    obj.gid = gid.gid;
-    obj.flip = gid.flip;
-    float tw = static_cast<float>(map.tileWidth), th = static_cast<float>(map.tileHeight);
-    float rows = map.infinite ? 0.f : static_cast<float>(map.height);
-    float x = o.value("x", 0.f) / tw + static_cast<float>(map.offset.x);
-    float y = rows - o.value("y", 0.f) / th + static_cast<float>(map.offset.y);
-    obj.size = obj.point ? Vec2{} : Vec2{o.value("width", 0.f) / tw, o.value("height", 0.f) / th};
-    obj.position = {x, y};
-    // Tile objects hang up from their anchor, everything else down.
-    obj.min = obj.gid ? Vec2{x, y} : Vec2{x, y - obj.size.y};
-  } catch (const json::exception& e) {
-    Fail(where, e.what());
-  }
+  obj.name = o.GetString("name", "");
+  obj.type = TypeOrClass(o);
+  obj.point = o.GetBool("point", false);
+  obj.ellipse = o.GetBool("ellipse", false);
+  obj.rotation = o.GetFloat("rotation", 0.f, -kPx, kPx);
+  obj.visible = o.GetBool("visible", true);
+  obj.properties = TiledProperties::FromData(o);
+  DataNode gidNode = o["gid"];
+  TiledCell gid =
+      SplitGid(gidNode.IsNull() ? 0u : static_cast<uint32_t>(gidNode.AsInt64(0, 0xFFFFFFFFll)));
+  CheckGid(map, gid.gid, o);
+  obj.gid = gid.gid;
+  obj.flip = gid.flip;
+  float tw = static_cast<float>(map.tileWidth), th = static_cast<float>(map.tileHeight);
+  float rows = map.infinite ? 0.f : static_cast<float>(map.height);
+  float x = o.GetFloat("x", 0.f, -kPx, kPx) / tw + static_cast<float>(map.offset.x);
+  float y = rows - o.GetFloat("y", 0.f, -kPx, kPx) / th + static_cast<float>(map.offset.y);
+  Vec2 size{o.GetFloat("width", 0.f, -kPx, kPx) / tw, o.GetFloat("height", 0.f, -kPx, kPx) / th};
+  obj.size = obj.point ? Vec2{} : size;
+  obj.position = {x, y};
+  // Tile objects hang up from their anchor, everything else down.
+  obj.min = obj.gid ? Vec2{x, y} : Vec2{x, y - obj.size.y};
   return obj;
 }
 
-void ReadLayers(const json& list, const std::string& prefix, Context& ctx);
+void ReadObjects(const DataNode& j, TiledLayer& layer, const TiledMap& map) {
+  layer.kind = TiledLayer::Kind::Objects;
+  DataNode objects = j["objects"];
+  if (!objects.IsNull() && !objects.IsArray()) objects.Fail("expected a list of objects");
+  for (size_t i = 0; i < objects.Size(); ++i) {
+    DataNode o = objects[i];
+    int id = o.GetInt("id", 0);
+    TiledObject obj = ReadObject(o.Renamed(j.Path() + ": object " + std::to_string(id)), map);
+    obj.id = id;
+    layer.objects.push_back(std::move(obj));
+  }
+}
 
-void ReadLayer(const json& j, const std::string& prefix, Context& ctx) {
-  std::string type = j.value("type", std::string());
-  std::string name = prefix + j.value("name", std::string());
-  std::string where = ctx.source + ": layer \"" + name + "\"";
+void ReadLayers(const DataNode& list, const std::string& prefix, int depth, Context& ctx);
+
+void ReadLayer(const DataNode& entry, const std::string& prefix, int depth, Context& ctx) {
+  std::string type = entry.GetString("type", "");
+  std::string name = prefix + entry.GetString("name", "");
+  DataNode j = entry.Renamed("layer \"" + name + "\"");
   if (type == "group") {
-    if (auto it = j.find("layers"); it != j.end()) ReadLayers(*it, name + "/", ctx);
+    // Groups nested thousands deep would otherwise overflow the stack.
+    if (depth >= Limits::kMaxGroupDepth)
+      j.Fail("group layers nest deeper than " + std::to_string(Limits::kMaxGroupDepth));
+    ReadLayers(j["layers"], name + "/", depth + 1, ctx);
     return;
   }
   if (type != "tilelayer" && type != "objectgroup") return;  // image layers draw nothing here
   TiledLayer layer;
   layer.name = name;
-  try {
-    layer.id = j.value("id", 0);
-    layer.visible = j.value("visible", true);
-    layer.opacity = j.value("opacity", 1.f);
-    layer.properties = ReadProperties(j, where);
-    if (type == "tilelayer") {
-      ReadTileLayer(j, layer, ctx, where);
-    } else {
-      layer.kind = TiledLayer::Kind::Objects;
-      for (const json& o : j.value("objects", json::array()))
-        layer.objects.push_back(ReadObject(o, ctx, where));
-    }
-  } catch (const json::exception& e) {
-    Fail(where, e.what());
-  }
+  layer.id = j.GetInt("id", 0);
+  layer.visible = j.GetBool("visible", true);
+  layer.opacity = j.GetFloat("opacity", 1.f, 0.f, 1.f);
+  layer.properties = TiledProperties::FromData(j);
+  if (type == "tilelayer")
+    ReadTileLayer(j, layer, ctx);
+  else
+    ReadObjects(j, layer, ctx.map);
   ctx.map.layers.push_back(std::move(layer));
 }
 
-void ReadLayers(const json& list, const std::string& prefix, Context& ctx) {
-  for (const json& j : list) ReadLayer(j, prefix, ctx);
+void ReadLayers(const DataNode& list, const std::string& prefix, int depth, Context& ctx) {
+  if (list.IsNull()) return;
+  if (!list.IsArray()) list.Fail("expected a list of layers");
+  for (size_t i = 0; i < list.Size(); ++i) ReadLayer(list[i], prefix, depth, ctx);
 }
 
-Vec2i ChooseOffset(const TiledMap& map, const TiledLoadOptions& options) {
+Vec2i ChooseOffset(const DataNode& root, const TiledMap& map, const TiledLoadOptions& options) {
   if (options.offset) return *options.offset;
-  return {map.properties.GetInt("offsetX"), map.properties.GetInt("offsetY")};
+  Vec2i offset{map.properties.GetInt("offsetX"), map.properties.GetInt("offsetY")};
+  constexpr int kMax = Limits::kMaxCoordinate;
+  if (offset.x < -kMax || offset.x > kMax || offset.y < -kMax || offset.y > kMax)
+    root["properties"].Fail("offsetX and offsetY must lie within -" + std::to_string(kMax) + ".." +
+                            std::to_string(kMax));
+  return offset;
+}
+
+void ReadTileSets(const DataNode& list, Context& ctx) {
+  if (list.IsNull()) return;
+  if (!list.IsArray()) list.Fail("expected a list of tile sets");
+  int tilesLeft = Limits::kMaxTiles;
+  Vec2i tileSize{ctx.map.tileWidth, ctx.map.tileHeight};
+  for (size_t i = 0; i < list.Size(); ++i)
+    ctx.map.tileSets.push_back(TiledTileSetReader::Read(list[i], ctx.baseDir, tileSize, tilesLeft));
+  std::sort(ctx.map.tileSets.begin(), ctx.map.tileSets.end(),
+            [](const TiledTileSet& a, const TiledTileSet& b) { return a.firstGid < b.firstGid; });
 }
 
 }  // namespace
 
 TiledMap TiledMapLoader::Parse(std::string_view text, const std::string& source,
                                const std::string& baseDir, const TiledLoadOptions& options) {
-  json root = ParseJson(text, source);
+  DataNode root = DataNode::Parse(text, source);
+  if (!root.IsObject() || root.GetString("type", "") != "map") root.Fail("not a Tiled map");
   TiledMap map;
   map.source = source;
-  Context ctx{source, baseDir, map};
-  try {
-    if (!root.is_object() || root.value("type", std::string()) != "map")
-      Fail(source, "not a Tiled map");
-    map.width = root.at("width").get<int>();
-    map.height = root.at("height").get<int>();
-    map.tileWidth = root.at("tilewidth").get<int>();
-    map.tileHeight = root.at("tileheight").get<int>();
-    if (map.tileWidth <= 0 || map.tileHeight <= 0) Fail(source, "tile size must be positive");
-    map.infinite = root.value("infinite", false);
-    map.properties = ReadProperties(root, source);
-    map.offset = ChooseOffset(map, options);
-    for (const json& ts : root.value("tilesets", json::array()))
-      map.tileSets.push_back(ReadTileSet(ts, ctx));
-    std::sort(map.tileSets.begin(), map.tileSets.end(),
-              [](const TiledTileSet& a, const TiledTileSet& b) { return a.firstGid < b.firstGid; });
-    ReadLayers(root.value("layers", json::array()), "", ctx);
-  } catch (const json::exception& e) {
-    Fail(source, e.what());
-  }
+  Context ctx{baseDir, map};
+  map.width = root["width"].AsInt(0, Limits::kMaxCells);
+  map.height = root["height"].AsInt(0, Limits::kMaxCells);
+  map.tileWidth = root["tilewidth"].AsInt(1, Limits::kMaxTileSize);
+  map.tileHeight = root["tileheight"].AsInt(1, Limits::kMaxTileSize);
+  map.infinite = root.GetBool("infinite", false);
+  map.properties = TiledProperties::FromData(root);
+  map.offset = ChooseOffset(root, map, options);
+  ReadTileSets(root["tilesets"], ctx);
+  ReadLayers(root["layers"], "", 0, ctx);
   return map;
 }
 
 TiledMap TiledMapLoader::Load(const std::string& path, const TiledLoadOptions& options) {
-  std::string text = ReadFile(path, path);
+  std::string text = ReadFile(path);
   std::string dir = std::filesystem::path(path).parent_path().string();
   return Parse(text, path, dir, options);
 }

@@ -6,10 +6,12 @@ namespace game {
 
 DialogueDatabase DialogueDatabase::FromData(const engine::DataNode& root) {
   DialogueDatabase db;
+  root.ExpectKeys({"dialogs"});
   engine::DataNode list = root["dialogs"];
   if (!list.IsArray()) list.Fail("expected a list of dialogs");
   for (size_t i = 0; i < list.Size(); ++i) {
     engine::DataNode entry = list[i];
+    entry.ExpectKeys({"name", "lines"});
     std::string name = entry["name"].AsString();
     if (name.empty()) entry["name"].Fail("a dialog needs a name");
     if (db.Find(name)) entry["name"].Fail("the name \"" + name + "\" is used twice");

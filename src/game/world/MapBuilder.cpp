@@ -335,8 +335,11 @@ void MapBuilder::Link() {
 
 void MapBuilder::AddWorld(const std::string& mapsDir) {
   const engine::DataNode world = engine::DataNode::LoadFile(mapsDir + "/world.json");
+  world.ExpectKeys({"maps"});
   const engine::DataNode maps = world["maps"];
+  if (!maps.IsArray()) maps.Fail("expected a list of maps");
   for (size_t m = 0; m < maps.Size(); ++m) {
+    maps[m].ExpectKeys({"id", "file", "name"});
     if (maps[m].GetInt("id", -1) != static_cast<int>(m))
       throw engine::ContentError(mapsDir + "/world.json: map " + std::to_string(m) +
                                  " carries id " + std::to_string(maps[m].GetInt("id", -1)));

@@ -1,14 +1,27 @@
 #include "game/zephlets/MoveLoader.h"
 
+#include <array>
+
 #include "game/zephlets/ContentFields.h"
 
 namespace game {
+
+namespace {
+
+constexpr std::string_view kEffectKeys[] = {"boosts", "status", "volatileStatus", "weather",
+                                            "statusDecider"};
+// A secondary effect is an effect with its own chance and target.
+constexpr std::string_view kSecondaryKeys[] = {
+    "boosts", "status", "volatileStatus", "weather", "statusDecider", "chance", "target"};
+
+}  // namespace
 
 std::vector<StatBoost> MoveLoader::ReadBoosts(const engine::DataNode& n) {
   std::vector<StatBoost> boosts;
   for (size_t i = 0; i < n.Size(); ++i) {
     engine::DataNode b = n[i];
-    StatBoost sb{ReadStat(b["stat"]), b["boost"].AsInt()};
+    b.ExpectKeys({"stat", "boost"});
+    StatBoost sb{ReadStat(b["stat"]), b["boost"].AsInt(-100, 100)};
     bool stage = static_cast<int>(sb.stat) <= static_cast<int>(Stat::Evasion);
     if (!stage && sb.stat != Stat::HP) b["stat"].Fail("only HP and Attack..Evasion can be boosted");
     boosts.push_back(sb);
@@ -16,9 +29,11 @@ std::vector<StatBoost> MoveLoader::ReadBoosts(const engine::DataNode& n) {
   return boosts;
 }
 
-MoveEffects MoveLoader::ReadEffects(const engine::DataNode& n) {
+MoveEffects MoveLoader::ReadEffects(const engine::DataNode& n, bool secondary) {
   MoveEffects e;
   if (n.IsNull()) return e;
+  using Keys = std::span<const std::string_view>;
+  n.ExpectKeys(secondary ? Keys(kSecondaryKeys) : Keys(kEffectKeys));
   e.boosts = ReadBoosts(n["boosts"]);
   e.status = ReadConditionID(n["status"]);
   e.volatileStatus = ReadConditionID(n["volatileStatus"]);
@@ -28,24 +43,26 @@ MoveEffects MoveLoader::ReadEffects(const engine::DataNode& n) {
 }
 
 MoveBase MoveLoader::ReadMove(const engine::DataNode& n) {
+  n.ExpectKeys({"id", "name", "description", "type", "power", "accuracy", "alwaysHits", "pp",
+                "priority", "category", "effects", "secondaries", "target", "totalTargets",
+                "hitRange", "moveAnim", "effectType", "moveTowardsTarget", "sound"});
   MoveBase m;
   m.moveName = n["name"].AsString();
   m.description = n.GetString("description", "");
   m.type = ReadType(n["type"]);
-  m.power = n.GetInt("power", 0);
-  m.accuracy = n.GetInt("accuracy", 100);
+  m.power = n.GetInt("power", 0, 0, 1000);
+  m.accuracy = n.GetInt("accuracy", 100, 0, 100);
   m.alwaysHits = n.GetBool("alwaysHits", false);
-  m.pp = n["pp"].AsInt();
-  if (m.pp < 1) n["pp"].Fail("a move needs at least 1 PP");
-  m.priority = n.GetInt("priority", 0);
+  m.pp = n["pp"].AsInt(1, 99);
+  m.priority = n.GetInt("priority", 0, -10, 10);
   m.category = static_cast<MoveCategory>(
       ReadEnumIndex(n["category"], {"Physical", "Special", "Status", "Map"}, 0));
-  m.effects = ReadEffects(n["effects"]);
+  m.effects = ReadEffects(n["effects"], false);
   engine::DataNode secs = n["secondaries"];
   for (size_t i = 0; i < secs.Size(); ++i) {
     SecondaryEffects s;
-    static_cast<MoveEffects&>(s) = ReadEffects(secs[i]);
-    s.chance = secs[i].GetInt("chance", 0);
+    static_cast<MoveEffects&>(s) = ReadEffects(secs[i], true);
+    s.chance = secs[i].GetInt("chance", 0, 0, 100);
     s.target = static_cast<MoveTarget>(ReadEnumIndex(secs[i]["target"], {"Foe", "Self"}, 0));
     m.secondaries.push_back(s);
   }
@@ -53,7 +70,10 @@ MoveBase MoveLoader::ReadMove(const engine::DataNode& n) {
   m.totalTargets =
       static_cast<TotalTargets>(ReadEnumIndex(n["totalTargets"], {"One", "Adjacent", "All"}, 0));
   engine::DataNode hr = n["hitRange"];
-  if (!hr.IsNull()) m.hitRange = {hr[0].AsInt(), hr[1].AsInt()};
+  if (!hr.IsNull()) {
+    if (!hr.IsArray() || hr.Size() != 2) hr.Fail("expected [min, max]");
+    m.hitRange = {hr[0].AsInt(0, 100), hr[1].AsInt(0, 100)};
+  }
   m.moveAnim = n.GetString("moveAnim", "");
   m.effectType =
       static_cast<MatEffect>(ReadEnumIndex(n["effectType"],
@@ -66,8 +86,12 @@ MoveBase MoveLoader::ReadMove(const engine::DataNode& n) {
 }
 
 void MoveLoader::Load(const engine::DataNode& root, MoveDatabase& db) {
+  root.ExpectKeys({"moveLists", "fallbackMove"});
   engine::DataNode lists = root["moveLists"];
   if (!lists.IsObject()) lists.Fail("expected the thirteen move lists");
+  std::array<std::string_view, MoveDatabase::ListCount> names;
+  for (int l = 0; l < MoveDatabase::ListCount; ++l) names[l] = MoveDatabase::ListName(l);
+  lists.ExpectKeys(names);
   for (int l = 0; l < MoveDatabase::ListCount; ++l) {
     engine::DataNode list = lists[MoveDatabase::ListName(l)];
     for (size_t i = 0; i < list.Size(); ++i) {

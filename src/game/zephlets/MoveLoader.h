@@ -13,7 +13,7 @@ class MoveLoader {
 
  private:
   static MoveBase ReadMove(const engine::DataNode& n);
-  static MoveEffects ReadEffects(const engine::DataNode& n);
+  static MoveEffects ReadEffects(const engine::DataNode& n, bool secondary);
   static std::vector<StatBoost> ReadBoosts(const engine::DataNode& n);
 };
 

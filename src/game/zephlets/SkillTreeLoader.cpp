@@ -5,6 +5,9 @@
 namespace game {
 
 TreeNode SkillTreeLoader::ReadNode(const engine::DataNode& n) {
+  n.ExpectKeys({"kind", "description", "image", "statType", "statAmount", "skillName",
+                "passiveSkill", "affectWho", "useCase", "elementType", "statToAffect",
+                "passiveAmount", "isPerc", "mapMoveType"});
   TreeNode node;
   node.kind =
       static_cast<TreeNode::Kind>(ReadEnumIndex(n["kind"], {"Stat", "Passive", "MapMove"}, 0));
@@ -13,7 +16,7 @@ TreeNode SkillTreeLoader::ReadNode(const engine::DataNode& n) {
   switch (node.kind) {
     case TreeNode::Kind::Stat:
       node.statType = ReadStat(n["statType"]);
-      node.statAmount = n["statAmount"].AsInt();
+      node.statAmount = n["statAmount"].AsInt(-1000, 1000);
       break;
     case TreeNode::Kind::Passive:
       node.skillName = n["skillName"].AsString();
@@ -27,7 +30,7 @@ TreeNode SkillTreeLoader::ReadNode(const engine::DataNode& n) {
       node.useCase = static_cast<UseCase>(ReadEnumIndex(n["useCase"], {"None", "HasStatus"}, 0));
       node.elementType = n.Has("elementType") ? ReadType(n["elementType"]) : ZephletType::None;
       node.statToAffect = n.Has("statToAffect") ? ReadStat(n["statToAffect"]) : Stat::Attack;
-      node.passiveAmount = n.GetInt("passiveAmount", 0);
+      node.passiveAmount = n.GetInt("passiveAmount", 0, -1000, 1000);
       node.isPerc = n.GetBool("isPerc", false);
       break;
     case TreeNode::Kind::MapMove:
@@ -41,10 +44,12 @@ TreeNode SkillTreeLoader::ReadNode(const engine::DataNode& n) {
 
 std::vector<std::unique_ptr<SkillTree>> SkillTreeLoader::Load(const engine::DataNode& root) {
   std::vector<std::unique_ptr<SkillTree>> trees;
+  root.ExpectKeys({"skillTrees"});
   engine::DataNode list = root["skillTrees"];
   if (!list.IsArray()) list.Fail("expected a list of skill trees");
   for (size_t i = 0; i < list.Size(); ++i) {
     engine::DataNode t = list[i];
+    t.ExpectKeys({"id", "name", "treeType", "nodes"});
     CheckEntryId(t, i);
     auto tree = std::make_unique<SkillTree>();
     tree->id = static_cast<int>(i);

@@ -4,7 +4,21 @@
 
 namespace game {
 
+namespace {
+
+// Bounds that keep later sums in range; the game's own level rules are the content check's.
+constexpr int kMaxLevel = 1000;
+constexpr int kMaxBaseStat = 255;
+
+}  // namespace
+
 void SpeciesLoader::ReadFields(const engine::DataNode& n, ZephletBase& s) {
+  n.ExpectKeys({"id",         "name",           "description",      "bodyPlan",
+                "palette",    "rarePalette",    "dropItem",         "types",
+                "maxHP",      "attack",         "defense",          "spAttack",
+                "spDefense",  "speed",          "expYield",         "growthRate",
+                "catchRate",  "learnableMoves", "learnableByItems", "skillTrees",
+                "evolutions", "evoGuide"});
   s.monName = n["name"].AsString();
   s.description = n.GetString("description", "");
   s.bodyPlan = n["bodyPlan"].AsString();
@@ -16,26 +30,27 @@ void SpeciesLoader::ReadFields(const engine::DataNode& n, ZephletBase& s) {
   s.type1 = ReadType(types[0]);
   s.type2 = types.Size() > 1 ? ReadType(types[1]) : ZephletType::None;
   if (s.type1 == ZephletType::None) types[0].Fail("the first type cannot be None");
-  s.maxHP = n["maxHP"].AsInt();
-  s.attack = n["attack"].AsInt();
-  s.defense = n["defense"].AsInt();
-  s.spAttack = n["spAttack"].AsInt();
-  s.spDefense = n["spDefense"].AsInt();
-  s.speed = n["speed"].AsInt();
-  s.expYield = n.GetInt("expYield", 0);
+  s.maxHP = n["maxHP"].AsInt(1, kMaxBaseStat);
+  s.attack = n["attack"].AsInt(1, kMaxBaseStat);
+  s.defense = n["defense"].AsInt(1, kMaxBaseStat);
+  s.spAttack = n["spAttack"].AsInt(1, kMaxBaseStat);
+  s.spDefense = n["spDefense"].AsInt(1, kMaxBaseStat);
+  s.speed = n["speed"].AsInt(1, kMaxBaseStat);
+  s.expYield = n.GetInt("expYield", 0, 0, 65535);
   s.growthRate = static_cast<GrowthRate>(
       ReadEnumIndex(n["growthRate"], {"Fast", "Medium", "MediumSlow", "Slow"}, 1));
-  s.catchRate = n.GetInt("catchRate", 255);
+  s.catchRate = n.GetInt("catchRate", 255, 0, 255);
 }
 
 void SpeciesLoader::ReadMoves(const engine::DataNode& n, const MoveDatabase& moves,
                               ZephletBase& s) {
   engine::DataNode learn = n["learnableMoves"];
   for (size_t i = 0; i < learn.Size(); ++i) {
+    learn[i].ExpectKeys({"move", "level"});
     engine::DataNode m = learn[i]["move"];
     const MoveBase* move = moves.FindByName(m.AsString());
     if (!move) m.Fail("no move named '" + m.AsString() + "'");
-    s.learnableMoves.push_back({move, learn[i]["level"].AsInt()});
+    s.learnableMoves.push_back({move, learn[i]["level"].AsInt(0, kMaxLevel)});
   }
   engine::DataNode items = n["learnableByItems"];
   for (size_t i = 0; i < items.Size(); ++i) {
@@ -70,11 +85,12 @@ void SpeciesLoader::ReadLinks(const engine::DataNode& n, const SpeciesList& all,
   engine::DataNode evos = n["evolutions"];
   for (size_t i = 0; i < evos.Size(); ++i) {
     engine::DataNode e = evos[i];
+    e.ExpectKeys({"evolvesInto", "evolveType", "requiredLevel", "requiredItem"});
     Evolution evo;
     evo.evolvesInto = SpeciesById(e["evolvesInto"], all);
     evo.evolveType = static_cast<EvolveType>(
         ReadEnumIndex(e["evolveType"], {"Level", "Item", "Friendship", "Ranching"}, 0));
-    evo.requiredLevel = e.GetInt("requiredLevel", 0);
+    evo.requiredLevel = e.GetInt("requiredLevel", 0, 0, kMaxLevel);
     evo.requiredItem = e.GetString("requiredItem", "");
     if (evo.evolveType == EvolveType::Item && evo.requiredItem.empty()) {
       e.Fail("an item evolution needs a requiredItem");
@@ -88,6 +104,7 @@ void SpeciesLoader::ReadLinks(const engine::DataNode& n, const SpeciesList& all,
 std::vector<std::unique_ptr<ZephletBase>> SpeciesLoader::Load(
     const engine::DataNode& root, const MoveDatabase& moves,
     const std::vector<std::unique_ptr<SkillTree>>& trees) {
+  root.ExpectKeys({"species"});
   engine::DataNode list = root["species"];
   if (!list.IsArray()) list.Fail("expected a list of species");
   SpeciesList all;

@@ -69,7 +69,7 @@ std::string ZephletRecord::GetZephletSaveData(const Zephlet& mon, engine::Log& l
       WriteMoves(mon),
       JoinPeriod(apt, 6),
       JoinPeriod(mon.masteries.data(), mon.masteries.size()),
-      engine::FormatInt(static_cast<int>(mon.Friendship())),
+      engine::FormatInt(static_cast<long long>(mon.Friendship())),  // any stored int fits
       mon.hasPet ? "y" : "n",
       engine::FormatInt(mon.isInFarm),
   };

@@ -45,6 +45,13 @@ TEST(BindingsFile, ErrorsNameTheFileAndTheEntry) {
       {Map(R"({"name": "Go", "bindings": ["Joystick/Trigger"]})"),
        "maps[0].actions[0].bindings[0]"},
       {R"({"sets": [{"name": "A.B", "maps": []}]})", "sets[0].name"},
+      {Map(R"({"name": "Go", "tpye": "Button", "bindings": []})"),
+       "maps[0].actions[0]: unknown key \"tpye\""},
+      {Map(R"({"name": "Go", "type": "Vector2", "bindings": [{"up": "Keyboard/W",
+           "down": "Keyboard/S", "left": "Keyboard/A", "rigth": "Keyboard/D"}]})"),
+       "maps[0].actions[0].bindings[0]: unknown key \"rigth\""},
+      {R"({"maps": [], "sets": []})", "(root)"},
+      {R"({"sets": [{"name": "A", "maps": [], "enabled": 1e999}]})", "not valid JSON"},
   };
   for (const auto& c : cases) {
     testkit::Harness h;

@@ -179,10 +179,23 @@ TEST(TiledMapLoader, BadContentNamesFileAndPlace) {
       {"short data",
        OneLayerMap(R"({"type":"tilelayer","name":"ground","width":2,"height":1,"data":[1]})"),
        {"layer \"ground\"", "1 cells"}},
-      {"compressed data",
+      {"truncated zlib data",
        OneLayerMap(R"({"type":"tilelayer","name":"ground","width":2,"height":1,
                        "encoding":"base64","compression":"zlib","data":"eJw="})"),
-       {"layer \"ground\"", "zlib"}},
+       {"layer \"ground\".data", "zlib"}},
+      {"zlib data inflating past the layer",  // 4000 zero bytes for two cells
+       OneLayerMap(R"({"type":"tilelayer","name":"ground","width":2,"height":1,
+                       "encoding":"base64","compression":"zlib",
+                       "data":"eJztwTEBAAAAwqD1T20MH6AAAACAtwEPoAAB"})"),
+       {"layer \"ground\".data", "more than 8 bytes"}},
+      {"zlib data short of the layer",  // one cell for two
+       OneLayerMap(R"({"type":"tilelayer","name":"ground","width":2,"height":1,
+                       "encoding":"base64","compression":"zlib","data":"eJxjZGBgAAAACAAC"})"),
+       {"layer \"ground\".data", "holds 4 bytes, expected 8"}},
+      {"unknown compression",
+       OneLayerMap(R"({"type":"tilelayer","name":"ground","width":2,"height":1,
+                       "encoding":"base64","compression":"lzma","data":"AAAA"})"),
+       {"layer \"ground\".data", "lzma"}},
       {"wrong field type",
        OneLayerMap(R"({"type":"tilelayer","name":"ground","width":"two","height":1,"data":[]})"),
        {"layer \"ground\""}},
@@ -213,4 +226,131 @@ TEST(TiledMapLoader, MissingFilesAreNamed) {
     EXPECT_NE(m.find("no_such_tiles.tsj"), std::string::npos) << m;
   }
   EXPECT_THROW(TiledMapLoader::Load(kData + "/nope.tmj"), ContentError);
+}
+
+TEST(TiledMapLoader, CompressedLayersReadLikePlainOnes) {
+  for (const char* compression : {"zlib", "gzip", "zstd"}) {
+    TiledMap map = TiledMapLoader::Load(kData + "/compressed_" + compression + ".tmj");
+    const TiledLayer& ground = *map.FindLayer("ground");
+    EXPECT_EQ(ground.bounds, (BoundsInt{{0, 0}, {3, 2}})) << compression;
+    // File rows top-down: 1 2 3 / 4 0 1h.
+    EXPECT_EQ(ground.CellAt({0, 1}).gid, 1u) << compression;
+    EXPECT_EQ(ground.CellAt({2, 1}).gid, 3u) << compression;
+    EXPECT_EQ(ground.CellAt({0, 0}).gid, 4u) << compression;
+    EXPECT_EQ(ground.CellAt({1, 0}).gid, 0u) << compression;
+    EXPECT_EQ(ground.CellAt({2, 0}).gid, 1u) << compression;
+    EXPECT_EQ(ground.CellAt({2, 0}).flip, TileFlip::Horizontal) << compression;
+  }
+}
+
+namespace {
+
+std::string MapWith(const std::string& tileSets, const std::string& layers,
+                    const std::string& size = R"("width":4,"height":4)") {
+  return R"({"type":"map",)" + size + R"(,"tilewidth":16,"tileheight":16,"infinite":true,
+    "tilesets":[)" +
+         tileSets + R"(],"layers":[)" + layers + "]}";
+}
+
+const std::string kOneSet = R"({"firstgid":1,"name":"t","tilecount":4})";
+
+std::string Chunks(const std::string& chunks) {
+  return R"({"type":"tilelayer","name":"ground","chunks":[)" + chunks + "]}";
+}
+
+std::string NestedGroups(int depth) {
+  std::string open, close;
+  for (int i = 0; i < depth; ++i) {
+    open += R"({"type":"group","name":"g","layers":[)";
+    close += "]}";
+  }
+  return open + close;
+}
+
+std::string TileSets(int count, int tilesEach) {
+  std::string sets;
+  for (int i = 0; i < count; ++i) {
+    sets += (i ? "," : "") + std::string(R"({"firstgid":)") + std::to_string(1 + i * tilesEach) +
+            R"(,"name":"s)" + std::to_string(i) + R"(","tilecount":)" + std::to_string(tilesEach) +
+            "}";
+  }
+  return sets;
+}
+
+}  // namespace
+
+// Numbers from a file are checked before they become sizes, indexes or integers, and what a
+// small file may ask for is capped, so no input aborts, overflows or allocates without end.
+TEST(TiledMapLoader, OutOfRangeNumbersAndOversizedMapsAreRefused) {
+  const std::string chunk = R"("width":1,"height":1,"data":[1])";
+  struct Case {
+    const char* what;
+    std::string json;
+    std::vector<std::string> mentions;
+  };
+  const Case cases[] = {
+      {"width beyond int",
+       MapWith(kOneSet, "", R"("width":1e300,"height":4)"),
+       {"inline.tmj", "width", "too large"}},
+      {"width over the cap",
+       MapWith(kOneSet, "", R"("width":4097,"height":4)"),
+       {"width", "outside 0..4096"}},
+      {"width of 2^63",
+       MapWith(kOneSet, "", R"("width":9223372036854775808,"height":4)"),
+       {"width", "too large"}},
+      {"number beyond a double",
+       MapWith(kOneSet, "", R"("width":1e999,"height":4)"),
+       {"inline.tmj", "not valid JSON"}},
+      {"chunk at the end of int",
+       MapWith(kOneSet, Chunks(R"({"x":2147483647,"y":0,)" + chunk + "}")),
+       {"layer \"ground\".chunks[0].x", "outside"}},
+      {"chunks far apart",
+       MapWith(kOneSet,
+               Chunks(R"({"x":0,"y":0,)" + chunk + R"(},{"x":1000000,"y":0,)" + chunk + "}")),
+       {"layer \"ground\"", "spans 1000001 x 1"}},
+      {"layer over the cap",
+       OneLayerMap(R"({"type":"tilelayer","name":"ground","width":5000,"height":1,"data":[]})"),
+       {"layer \"ground\".width", "outside 0..4096"}},
+      {"tile id at the end of int",
+       MapWith(R"({"firstgid":1,"name":"t","tiles":[{"id":2147483647}]})", ""),
+       {"tile set \"t\".tiles[0].id", "outside 0..65535"}},
+      {"tile sets over the shared cap",
+       MapWith(TileSets(100, 1000), ""),
+       {"tile set \"s65\".tilecount", "65536 tiles all tile sets"}},
+      {"groups nested too deep", MapWith(kOneSet, NestedGroups(65)), {"nest deeper than 64"}},
+      {"gid beyond 32 bits",
+       OneLayerMap(R"({"type":"tilelayer","name":"ground","width":2,"height":1,
+                       "data":[1,4294967296]})"),
+       {"layer \"ground\".data[1]"}},
+      {"object far outside",
+       OneLayerMap(R"({"type":"objectgroup","name":"things","objects":[{"id":3,"x":1e300}]})"),
+       {"layer \"things\": object 3.x", "outside"}},
+      {"property beyond 64 bits",
+       R"({"type":"map","width":1,"height":1,"tilewidth":16,"tileheight":16,
+           "properties":[{"name":"n","type":"int","value":18446744073709551615}]})",
+       {"properties[0].value", "too large"}},
+      {"offset beyond the cap",
+       R"({"type":"map","width":1,"height":1,"tilewidth":16,"tileheight":16,
+           "properties":[{"name":"offsetX","type":"int","value":2147483647}]})",
+       {"offsetX"}},
+  };
+  for (const auto& c : cases) {
+    std::string message = ParseError(c.json);
+    ASSERT_FALSE(message.empty()) << c.what;
+    for (const auto& m : c.mentions)
+      EXPECT_NE(message.find(m), std::string::npos) << c.what << ": " << message;
+  }
+}
+
+TEST(TiledMapLoader, MapsAtTheCapsStillLoad) {
+  TiledMap nested = TiledMapLoader::Parse(
+      MapWith(kOneSet, NestedGroups(63) + R"(,{"type":"tilelayer","name":"top","chunks":[
+          {"x":-16777216,"y":0,"width":1,"height":1,"data":[2]},
+          {"x":-16773121,"y":0,"width":1,"height":1,"data":[3]}]})"),
+      "caps.tmj", kData);
+  const TiledLayer& top = *nested.FindLayer("top");
+  EXPECT_EQ(top.bounds, (BoundsInt{{-16777216, -1}, {4096, 1}}));
+  EXPECT_EQ(top.CellAt({-16773121, -1}).gid, 3u);
+  TiledMap sets = TiledMapLoader::Parse(MapWith(TileSets(64, 1024), ""), "sets.tmj", kData);
+  EXPECT_EQ(sets.TileForGid(65536)->sprite, "s63_1023");
 }

@@ -35,6 +35,8 @@ TEST(DialogDatabase, BadEntriesAreContentErrorsNamingTheEntry) {
        "dialogs[1].name"},
       {R"({"dialogs": [{"name": "a", "lines": []}]})", "dialogs[0]"},
       {R"({"dialogs": [{"name": "a", "lines": ["x", 3]}]})", "dialogs[0].lines[1]"},
+      {R"({"dialogs": [{"name": "a", "line": ["x"]}]})", "dialogs[0]: unknown key \"line\""},
+      {R"({"dialog": []})", "unknown key \"dialog\""},
   };
   for (const BadCase& c : cases) {
     try {
