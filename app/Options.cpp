@@ -77,6 +77,7 @@ const std::map<std::string, Setter>& ValueOptions() {
       {"--time", Text(&Options::time)},
       {"--day", Text(&Options::day)},
       {"--movement", Movement},
+      {"--content", Text(&Options::contentDir)},
   };
   return table;
 }
@@ -120,7 +121,8 @@ const char* UsageText() {
          "       zephlets --headless [--seed N] [--frames N] [--input FILE]\n"
          "                [--dump-state FILE] [--store FILE] [--platform pc|mobile|watch]\n"
          "                [--map ID --pos X,Y] [--party SPECIES:LEVEL[,...]]\n"
-         "                [--new-game] [--time HH:MM] [--day N] [--movement grid|free]\n";
+         "                [--new-game] [--time HH:MM] [--day N] [--movement grid|free]\n"
+         "       either: [--content DIR] (a content folder of your own)\n";
 }
 
 }  // namespace app
