@@ -47,6 +47,18 @@ if(NOT frame EQUAL 10 OR NOT map EQUAL 0 OR NOT errors EQUAL 0)
   message(FATAL_ERROR "the installed game's dump is wrong:\n${dump}")
 endif()
 
+# The windowed game too, drawing one frame offscreen from the installed art.
+if(WINDOWED)
+  set(ENV{SDL_VIDEODRIVER} offscreen)
+  set(ENV{SDL_AUDIODRIVER} dummy)
+  execute_process(COMMAND "${prefix}/bin/zephlets" --screenshot shot.png --frames 2
+                  WORKING_DIRECTORY "${elsewhere}"
+                  RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  if(NOT code EQUAL 0 OR NOT EXISTS "${elsewhere}/shot.png")
+    message(FATAL_ERROR "the installed game did not draw a frame (exit ${code}):\n${out}")
+  endif()
+endif()
+
 # With the installed world list gone, the game must fail on that very file: it reads what was
 # installed, never the source tree.
 file(REMOVE "${prefix}/share/zephlets/content/maps/world.json")
