@@ -1,7 +1,7 @@
 # The two commands of the README. Each one does its own set-up.
 JOBS ?= $(shell nproc)
 
-.PHONY: deps play test bench release assets format clean
+.PHONY: deps play test test-dev test-release bench release assets format clean
 
 deps:
 	@bash tools/deps.sh
@@ -13,10 +13,20 @@ release: deps
 play: release
 	./build/release/app/zephlets $(ARGS)
 
+# The suite runs twice: in the dev build (ASan/UBSan) and optimized (-O2, no sanitizers).
 test: deps
+	$(MAKE) --no-print-directory test-dev
+	$(MAKE) --no-print-directory test-release
+
+test-dev:
 	cmake --preset dev
 	cmake --build --preset dev -j $(JOBS)
 	ctest --preset dev -j $(JOBS)
+
+test-release:
+	cmake --preset test-release
+	cmake --build --preset test-release -j $(JOBS)
+	ctest --preset test-release -j $(JOBS)
 
 bench: deps
 	cmake --preset bench

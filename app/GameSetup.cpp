@@ -52,11 +52,10 @@ bool GameSetup::OpenStores(std::string& error) {
 
 bool GameSetup::LoadContent(std::string& error) {
   try {
-    std::string content = ZEPH_CONTENT_DIR;
+    const std::string& content = options_.contentDir;
     engine_.input().LoadBindingsFile(content + "/input/bindings.json");
     engine_.render().LoadSprites(content + "/art");
-    zephlets_ =
-        std::make_unique<game::ZephletDatabase>(game::ZephletDatabase::Load(ZEPH_CONTENT_DIR));
+    zephlets_ = std::make_unique<game::ZephletDatabase>(game::ZephletDatabase::Load(content));
   } catch (const engine::ContentError& e) {
     error = e.what();
     return false;
@@ -102,7 +101,7 @@ void GameSetup::StartDialogue(StateDump& dump) {
 // first tick already sees the player's light and the map's lighting.
 bool GameSetup::StartWorld(StateDump& dump, std::string& error) {
   game::WorldOptions o;
-  o.contentDir = ZEPH_CONTENT_DIR;
+  o.contentDir = options_.contentDir;
   o.mapId = options_.map.value_or(0);
   o.position = options_.pos;
   // The tester's option wins over the player's setting (0 = grid, 1 = free).

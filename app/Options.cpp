@@ -97,6 +97,7 @@ const std::map<std::string, Setter>& ValueOptions() {
       {"--time", Text(&Options::time)},
       {"--day", Text(&Options::day)},
       {"--movement", Movement},
+      {"--content", Text(&Options::contentDir)},
   };
   return table;
 }
@@ -169,6 +170,7 @@ const char* UsageText() {
          "  --store FILE                the save database (in memory when headless)\n"
          "  --frames N                  frames to run\n"
          "  --dump-state FILE           write the state dump (JSON) at the end\n"
+         "  --content DIR               a content folder of your own (maps, data, art)\n"
          "  --verbose                   print the log's info lines too\n"
          "  --help, -h                  this text\n"
          "window only:\n"

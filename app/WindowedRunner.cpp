@@ -1,7 +1,5 @@
 #include "app/WindowedRunner.h"
 
-#include <SDL.h>
-
 #include <cstdio>
 #include <ctime>
 #include <fstream>
@@ -13,6 +11,7 @@
 #include "engine/Engine.h"
 #include "engine/render/RenderWorld.h"
 #include "platform/sdl/SdlPlatform.h"
+#include "platform/sdl/SdlUserFolder.h"
 
 namespace app {
 
@@ -21,7 +20,8 @@ namespace {
 platform::SdlOptions SdlOptionsFor(const Options& options) {
   platform::SdlOptions o;
   o.platform = options.platform;
-  o.contentDir = ZEPH_CONTENT_DIR;
+  o.contentDir = options.contentDir;
+  o.fontFile = options.fontFile;
   // A screenshot is taken from a hidden window stepped at a fixed 1/60 s, so the same
   // command always gives the same picture.
   o.offscreen = !options.screenshotFile.empty();
@@ -32,11 +32,8 @@ platform::SdlOptions SdlOptionsFor(const Options& options) {
 // screenshot run keeps its store in memory and never touches the player's save.
 std::string SaveFile(const Options& options) {
   if (!options.storeFile.empty() || !options.screenshotFile.empty()) return options.storeFile;
-  char* pref = SDL_GetPrefPath("zephlets", "zephlets");
-  if (!pref) return {};
-  std::string path = std::string(pref) + "save.db";
-  SDL_free(pref);
-  return path;
+  std::string folder = platform::UserDataFolder();
+  return folder.empty() ? std::string() : folder + "save.db";
 }
 
 int Fail(const std::string& message) {

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ContentLocation.h"
 #include "app/HeadlessRunner.h"
 #include "app/Options.h"
 #if ZEPH_HAS_SDL
@@ -18,6 +19,11 @@ int main(int argc, char** argv) {
   if (parsed.options.help) {
     std::fputs(app::UsageText(), stdout);
     return 0;
+  }
+  std::string error;
+  if (!app::FindContent(parsed.options, error)) {
+    std::fprintf(stderr, "zephlets: %s\n", error.c_str());
+    return 2;
   }
 #if ZEPH_HAS_SDL
   if (!parsed.options.headless) return app::RunWindowed(parsed.options);

@@ -1,8 +1,59 @@
+# Unity builds compile a target's files in batches: each batch parses the shared headers once.
+# Names in anonymous namespaces must then be unique within a library or test program.
+function(zeph_unity target)
+  if(ZEPH_UNITY)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      # g++ reads each batched .cpp as a header and warns about its file-local types.
+      target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    endif()
+  endif()
+endfunction()
+
 # A library made of every .cpp under DIR (sources found again when files are added).
+# A folder under src/ is seen by the compiler only under its own path, through a folder of
+# the build that holds nothing else (build/include/<name>/engine -> src/engine), and only by
+# the library and what links it: an include of a folder the library does not link is a
+# missing header, so a wrong include fails the build.
 function(zeph_library name dir)
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${dir}/*.cpp")
-  add_library(${name} STATIC ${srcs})
-  target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}/src")
+  if(srcs)
+    add_library(${name} STATIC ${srcs})
+    set(scope PUBLIC)
+    zeph_unity(${name})
+  else()
+    add_library(${name} INTERFACE)
+    set(scope INTERFACE)
+  endif()
+  file(RELATIVE_PATH rel "${CMAKE_SOURCE_DIR}/src" "${dir}")
+  if(NOT rel MATCHES "^\\.\\.")
+    set(root "${CMAKE_BINARY_DIR}/include/${name}")
+    get_filename_component(parent "${root}/${rel}" DIRECTORY)
+    file(MAKE_DIRECTORY "${parent}")
+    file(CREATE_LINK "${dir}" "${root}/${rel}" SYMBOLIC)
+    target_include_directories(${name} ${scope} "${root}")
+  endif()
+endfunction()
+
+# One library per game subsystem folder, src/game/NAME -> zeph_game_NAME, linking the engine
+# and the subsystems it may use (those before it in the build order), and nothing else.
+function(zeph_game_library name)
+  zeph_library(zeph_game_${name} "${CMAKE_CURRENT_SOURCE_DIR}/${name}")
+  set(uses zeph_engine)
+  foreach(dep IN LISTS ARGN)
+    if(NOT TARGET zeph_game_${dep})
+      message(FATAL_ERROR "game/${name} uses game/${dep}, which has no library yet: "
+                          "list game/${dep} first")
+    endif()
+    list(APPEND uses zeph_game_${dep})
+  endforeach()
+  get_target_property(type zeph_game_${name} TYPE)
+  if(type STREQUAL "INTERFACE_LIBRARY")
+    target_link_libraries(zeph_game_${name} INTERFACE ${uses})
+  else()
+    target_link_libraries(zeph_game_${name} PUBLIC ${uses})
+  endif()
+  set_property(GLOBAL APPEND PROPERTY ZEPH_GAME_SUBSYSTEMS ${name})
 endfunction()
 
 # One test program per folder, labelled so one area can run alone (ctest -L LABEL).
@@ -12,6 +63,7 @@ function(zeph_test name label dir)
     return()
   endif()
   add_executable(${name} ${srcs})
+  zeph_unity(${name})
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE "${CMAKE_SOURCE_DIR}/tests")
   target_compile_definitions(${name} PRIVATE

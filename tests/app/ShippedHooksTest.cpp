@@ -29,6 +29,7 @@ TEST_P(ShippedHooks, OnlyThePendingHooksAreUnplugged) {
   options.headless = true;
   options.newGame = true;
   options.platform = GetParam();
+  options.contentDir = ZEPH_CONTENT_DIR;
   app::StateDump dump(h.engine());
   app::GameSetup setup(h.engine(), options);
   std::string error;

@@ -11,7 +11,7 @@ namespace {
 namespace fs = std::filesystem;
 using game::ZephletDatabase;
 
-std::string Join(const std::vector<std::string>& lines) {
+std::string Lines(const std::vector<std::string>& lines) {
   std::string out;
   for (auto& l : lines) out += l + "\n";
   return out;
@@ -31,12 +31,12 @@ ZephletDatabase::Files FixtureFiles(const std::string& name) {
 
 TEST(ZephletContent, ShippedContentPasses) {
   auto problems = contentcheck::CheckZephlets(ZephletDatabase::DefaultFiles(ZEPH_CONTENT_DIR));
-  EXPECT_TRUE(problems.empty()) << Join(problems);
+  EXPECT_TRUE(problems.empty()) << Lines(problems);
 }
 
 TEST(ZephletContent, ValidFixturePasses) {
   auto problems = contentcheck::CheckZephlets(FixtureFiles("valid"));
-  EXPECT_TRUE(problems.empty()) << Join(problems);
+  EXPECT_TRUE(problems.empty()) << Lines(problems);
 }
 
 struct BrokenFixture {
@@ -55,7 +55,7 @@ TEST_P(BrokenContent, RejectedNamingFileAndEntry) {
   for (auto& p : problems) {
     named = named || (p.find(c.file) != std::string::npos && p.find(c.entry) != std::string::npos);
   }
-  EXPECT_TRUE(named) << c.folder << " gave:\n" << Join(problems);
+  EXPECT_TRUE(named) << c.folder << " gave:\n" << Lines(problems);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,4 +1,4 @@
-"""Draws every atlas of the game, its index, the manifest and the contact sheet.
+"""Draws every atlas of the game, its index, the manifest, the contact sheet and the icon.
 
 Usage: python3 tools/art/generate.py [--out DIR]   (default: content/art)
 The output is the same bytes on every run.
@@ -15,6 +15,7 @@ if ROOT not in sys.path:
 from tools.art import (buildings, effects, figures, items, terrain, ui,  # noqa: E402
                        zephlets)
 from tools.art import tilesheet  # noqa: E402
+from tools.art.icon import build_icon  # noqa: E402
 from tools.art.preview import build_preview  # noqa: E402
 from tools.common.png import encode_png  # noqa: E402
 
@@ -68,6 +69,9 @@ def main(argv=None):
         fh.write(encode_png(tiles.w, tiles.h, tiles.rgba_bytes()))
     with open(os.path.join(args.out, "tiles.tsj"), "w", newline="\n") as fh:
         fh.write(tilesheet.tileset_text(atlases))
+    icon = build_icon(zephlets.load_species(args.species))
+    with open(os.path.join(args.out, "app_icon.png"), "wb") as fh:
+        fh.write(encode_png(icon.w, icon.h, icon.rgba_bytes()))
     if not args.no_preview:
         sheet = build_preview(atlases)
         with open(os.path.join(args.out, "preview.png"), "wb") as fh:

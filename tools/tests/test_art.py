@@ -210,6 +210,17 @@ class TilesetTest(unittest.TestCase):
                 self.assertLess(step["tileid"], len(names))
 
 
+class IconTest(unittest.TestCase):
+    def test_icon_is_an_opaque_badge_with_clear_corners(self):
+        w, h, px = decode_png(open(os.path.join(helpers.ART, "app_icon.png"), "rb").read())
+        self.assertEqual((w, h), (64, 64))
+        alpha = lambda x, y: px[(y * w + x) * 4 + 3]  # noqa: E731
+        for x, y in [(0, 0), (63, 0), (0, 63), (63, 63)]:
+            self.assertEqual(alpha(x, y), 0, (x, y))
+        for x, y in [(32, 0), (0, 32), (32, 32), (63, 32), (32, 63)]:
+            self.assertEqual(alpha(x, y), 255, (x, y))
+
+
 class DeterminismTest(unittest.TestCase):
     def test_regenerating_gives_the_committed_bytes(self):
         tmp = tempfile.mkdtemp()

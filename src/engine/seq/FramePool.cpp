@@ -1,23 +1,25 @@
 #include "engine/seq/FramePool.h"
 
 #include <array>
+#include <cstdio>
+#include <cstdlib>
 #include <new>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define ZEPH_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZEPH_ASAN 1
+#endif
+#endif
+
+#if defined(ZEPH_ASAN)
+#include <sanitizer/asan_interface.h>
+#endif
 
 namespace engine {
 
 namespace {
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kPooling = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kPooling = false;
-#else
-constexpr bool kPooling = true;
-#endif
-#else
-constexpr bool kPooling = true;
-#endif
 
 struct FreeFrame {
   FreeFrame* next;
@@ -29,38 +31,104 @@ std::size_t ClassOf(std::size_t size) {
   return (size + FramePool::kClassSize - 1) / FramePool::kClassSize - 1;
 }
 
-// One free list per size class, for this thread only.
-std::array<FreeFrame*, kClasses>& FreeLists() {
-  thread_local std::array<FreeFrame*, kClasses> lists{};
+// A frame in the pool is off limits: any touch of it before it is handed out again is a
+// use after free.
+void Poison(void* frame, std::size_t bytes) {
+#if defined(ZEPH_ASAN)
+  ASAN_POISON_MEMORY_REGION(frame, bytes);
+#else
+  (void)frame;
+  (void)bytes;
+#endif
+}
+
+void Unpoison(void* frame, std::size_t bytes) {
+#if defined(ZEPH_ASAN)
+  ASAN_UNPOISON_MEMORY_REGION(frame, bytes);
+#else
+  (void)frame;
+  (void)bytes;
+#endif
+}
+
+// Freeing a frame that already waits in the pool would link it twice and hand it out to
+// two sequences; the sanitizer build sees it by the poison.
+void CheckNotPooled(void* frame) {
+#if defined(ZEPH_ASAN)
+  if (__asan_address_is_poisoned(frame)) {
+    std::fprintf(stderr, "FramePool: frame %p freed twice\n", frame);
+    std::abort();
+  }
+#else
+  (void)frame;
+#endif
+}
+
+// Set once this thread's lists are gone: frames freed later in the thread's exit (by objects
+// destroyed after thread-locals) go straight back to the heap.
+thread_local bool listsGone = false;
+
+// One free list per size class, for this thread only; what is left goes back to the heap
+// when the thread ends.
+struct FreeLists {
+  std::array<FreeFrame*, kClasses> heads{};
+  std::size_t heapTakes = 0;
+
+  FreeLists() = default;
+  FreeLists(const FreeLists&) = delete;
+  FreeLists& operator=(const FreeLists&) = delete;
+  ~FreeLists() {
+    for (std::size_t c = 0; c < kClasses; ++c) {
+      while (FreeFrame* frame = heads[c]) {
+        Unpoison(frame, (c + 1) * FramePool::kClassSize);
+        heads[c] = frame->next;
+        ::operator delete(frame);
+      }
+    }
+    listsGone = true;
+  }
+};
+
+FreeLists& Lists() {
+  thread_local FreeLists lists;
   return lists;
 }
 
 }  // namespace
 
-bool FramePool::Pooling() {
-  return kPooling;
+std::size_t FramePool::HeapTakes() {
+  return Lists().heapTakes;
 }
 
 void* FramePool::Allocate(std::size_t size) {
-  if (!kPooling || size == 0 || size > kLargestPooled) return ::operator new(size);
+  if (listsGone) return ::operator new(size);
+  FreeLists& lists = Lists();
+  if (size == 0 || size > kLargestPooled) {
+    ++lists.heapTakes;
+    return ::operator new(size);
+  }
   std::size_t c = ClassOf(size);
-  FreeFrame*& head = FreeLists()[c];
-  if (head) {
-    FreeFrame* frame = head;
-    head = frame->next;
+  std::size_t bytes = (c + 1) * kClassSize;
+  if (FreeFrame* frame = lists.heads[c]) {
+    Unpoison(frame, bytes);
+    lists.heads[c] = frame->next;
     return frame;
   }
-  return ::operator new((c + 1) * kClassSize);
+  ++lists.heapTakes;
+  return ::operator new(bytes);
 }
 
 void FramePool::Free(void* frame, std::size_t size) noexcept {
   if (!frame) return;
-  if (!kPooling || size == 0 || size > kLargestPooled) {
+  if (listsGone || size == 0 || size > kLargestPooled) {
     ::operator delete(frame);
     return;
   }
-  FreeFrame*& head = FreeLists()[ClassOf(size)];
-  head = new (frame) FreeFrame{head};
+  CheckNotPooled(frame);
+  std::size_t c = ClassOf(size);
+  FreeLists& lists = Lists();
+  lists.heads[c] = new (frame) FreeFrame{lists.heads[c]};
+  Poison(frame, (c + 1) * kClassSize);
 }
 
 }  // namespace engine

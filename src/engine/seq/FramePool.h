@@ -7,14 +7,17 @@ namespace engine {
 // The allocator of sequence frames. A grid step or a fade starts a fresh coroutine many
 // times a second; reusing freed frames of the same size class keeps a steady frame free of
 // heap allocation. Frames are only ever made and freed on the frame-loop thread, and the
-// lists are per thread. Under AddressSanitizer the pool steps aside so freed frames stay
-// poisoned and misuse is still caught.
+// lists are per thread. Every build pools alike; under AddressSanitizer a frame waiting in
+// the pool is poisoned, so touching a freed frame is still reported, and so is freeing one
+// twice.
 class FramePool {
  public:
   static void* Allocate(std::size_t size);
   static void Free(void* frame, std::size_t size) noexcept;
-  // False in sanitizer builds, where every frame comes from the heap.
-  static bool Pooling();
+
+  // How many frames this thread has taken from the heap so far (pooled or not): a steady
+  // stream of sequences stops adding to it once the pool holds what it needs.
+  static std::size_t HeapTakes();
 
   // Frames of this size or smaller are pooled; larger ones go straight to the heap.
   static constexpr std::size_t kLargestPooled = 4096;

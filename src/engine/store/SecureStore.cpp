@@ -49,7 +49,7 @@ const char* TypeName(char type) {
   }
 }
 
-std::string Quoted(std::string_view key) {
+std::string QuotedKey(std::string_view key) {
   return "\"" + std::string(key) + "\"";
 }
 
@@ -75,7 +75,7 @@ bool SecureStore::Seal(std::string_view key, char type, std::string_view text) {
 }
 
 void SecureStore::Unreadable(std::string_view key, const std::string& why) const {
-  std::string message = "secure store: the value of " + Quoted(key) + " " + why;
+  std::string message = "secure store: the value of " + QuotedKey(key) + " " + why;
   ReportStoreError(plain_.log(), message);
   throw StoreError(message);
 }
@@ -108,7 +108,7 @@ bool SecureStore::SetInt(std::string_view key, int value) {
 bool SecureStore::SetFloat(std::string_view key, float value) {
   if (!std::isfinite(value)) {
     ReportStoreError(plain_.log(),
-                     "secure store: refused to write " + Quoted(key) + ": not a finite number");
+                     "secure store: refused to write " + QuotedKey(key) + ": not a finite number");
     plain_.AbortBatch();
     return false;
   }

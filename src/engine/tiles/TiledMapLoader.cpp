@@ -36,11 +36,6 @@ TiledCell SplitGid(uint32_t raw) {
   return c;
 }
 
-std::string TypeOrClass(const DataNode& n) {
-  std::string t = n.GetString("type", "");
-  return t.empty() ? n.GetString("class", "") : t;
-}
-
 struct Context {
   const std::string& baseDir;
   TiledMap& map;
@@ -136,7 +131,7 @@ TiledObject ReadObject(const DataNode& o, const TiledMap& map) {
   constexpr float kPx = Limits::kMaxPixels;
   TiledObject obj;
   obj.name = o.GetString("name", "");
-  obj.type = TypeOrClass(o);
+  obj.type = TiledTileSetReader::TypeOrClass(o);
   obj.point = o.GetBool("point", false);
   obj.ellipse = o.GetBool("ellipse", false);
   obj.rotation = o.GetFloat("rotation", 0.f, -kPx, kPx);

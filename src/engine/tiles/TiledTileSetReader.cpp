@@ -12,12 +12,7 @@ namespace engine {
 
 namespace {
 
-std::string TypeOrClass(const DataNode& n) {
-  std::string t = n.GetString("type", "");
-  return t.empty() ? n.GetString("class", "") : t;
-}
-
-std::string ReadFile(const std::string& path) {
+std::string ReadTileSetFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) throw ContentError("cannot open \"" + path + "\"");
   std::ostringstream s;
@@ -49,6 +44,11 @@ void ReadTileAnimations(const DataNode& list, TiledTileSet& set) {
 }
 
 }  // namespace
+
+std::string TiledTileSetReader::TypeOrClass(const DataNode& n) {
+  std::string t = n.GetString("type", "");
+  return t.empty() ? n.GetString("class", "") : t;
+}
 
 void TiledTileSetReader::ReadTiles(const DataNode& body, TiledTileSet& set, int& tilesLeft) {
   constexpr int kMax = TiledLimits::kMaxTiles;
@@ -109,7 +109,7 @@ TiledTileSet TiledTileSetReader::Read(const DataNode& ref, const std::string& ba
   if (p.extension() != ".tsj" && p.extension() != ".json")
     throw ContentError(where + " is not a JSON tile set (.tsj)");
   try {
-    DataNode body = DataNode::Parse(ReadFile(p.string()), p.string());
+    DataNode body = DataNode::Parse(ReadTileSetFile(p.string()), p.string());
     int firstGid = set.firstGid;
     ReadBody(body, set, mapTileSize, tilesLeft);
     set.firstGid = firstGid;

@@ -19,6 +19,8 @@ class TiledTileSetReader {
                            int& tilesLeft);
   // A .tsj file's text on its own (first gid 1, 16 x 16 pixel tiles unless it says otherwise).
   static TiledTileSet Parse(std::string_view json, const std::string& source);
+  // Tiled 1.8 writes "type", later versions "class".
+  static std::string TypeOrClass(const DataNode& n);
 
  private:
   static void ReadBody(const DataNode& body, TiledTileSet& set, Vec2i mapTileSize, int& tilesLeft);

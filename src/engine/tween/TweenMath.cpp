@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace engine {
 
 namespace {
-constexpr float kPi = 3.14159265358979f;
 
 // A well-mixed 0..1 value for (seed, k): shakes need no random stream of their own, and
 // they never draw from the game's Random, whose sequence tests script.
@@ -27,7 +27,7 @@ Vec2 Peak(int k, uint32_t seed, float strength, int vibrato, float randomness, b
   float degrees = base + 180.f * static_cast<float>(k) + turn;
   float amplitude = strength;
   if (fadeOut) amplitude *= 1 - static_cast<float>(k - 1) / static_cast<float>(vibrato);
-  float radians = degrees * kPi / 180.f;
+  float radians = degrees * std::numbers::pi_v<float> / 180.f;
   return {std::cos(radians) * amplitude, std::sin(radians) * amplitude};
 }
 }  // namespace
@@ -43,7 +43,7 @@ float JumpArc(float p, int jumps) {
 float PunchCurve(float p, int vibrato, float elasticity) {
   p = std::clamp(p, 0.f, 1.f);
   if (p >= 1) return 0;
-  float swing = std::sin(kPi * static_cast<float>(std::max(1, vibrato)) * p);
+  float swing = std::sin(std::numbers::pi_v<float> * static_cast<float>(std::max(1, vibrato)) * p);
   if (swing < 0) swing *= std::clamp(elasticity, 0.f, 1.f);
   return swing * (1 - p);
 }

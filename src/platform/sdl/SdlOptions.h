@@ -14,6 +14,7 @@ struct SdlOptions {
   int height = 0;
   bool fullscreen = false;
   std::string contentDir;  // holds art/ and audio/
+  std::string fontFile;    // the interface font; "" for the one the build found
   // A hidden window, no vsync, no remembered size and a fixed 1/60 s step per frame, so
   // screenshots, tests and benches run as fast as they can and always show the same frame.
   bool offscreen = false;

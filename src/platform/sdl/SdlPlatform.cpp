@@ -63,7 +63,7 @@ bool SdlPlatform::Init(const SdlOptions& options, engine::Engine& engine) {
   int reference = engine::PixelPerfectCamera::ReferenceFor(options.platform);
   world.defaultReferenceX = world.defaultReferenceY = reference;
   engine.app().SetPlatformType(options.platform);
-  world_ = std::make_unique<SdlWorldRenderer>(renderer_, textures_);
+  world_ = std::make_unique<SdlWorldRenderer>(renderer(), textures_);
   ReloadTextures(engine);
   OpenDevices(engine);
   engine.SetPlatform(this);
@@ -87,8 +87,8 @@ bool SdlPlatform::OpenWindow(const SdlOptions& options, engine::Engine& engine) 
   if (options.platform == engine::PlatformType::Watch) w = h = std::min(w, h);
   windowed_ = {w, h, false};
   Uint32 flags = SDL_WINDOW_RESIZABLE | (options.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
-  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             w, h, flags);
+  window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                 SDL_WINDOWPOS_CENTERED, w, h, flags));
   if (!window_) {
     engine.log().Error(std::string("no window: ") + SDL_GetError());
     return false;
@@ -96,20 +96,21 @@ bool SdlPlatform::OpenWindow(const SdlOptions& options, engine::Engine& engine) 
   bool wantVsync = options.vsync && !options.offscreen;
   Uint32 rflags = SDL_RENDERER_TARGETTEXTURE | (wantVsync ? SDL_RENDERER_PRESENTVSYNC : 0);
   rflags |= options.renderDriver == "software" ? SDL_RENDERER_SOFTWARE : 0;
-  renderer_ = SDL_CreateRenderer(window_, -1, rflags);
+  renderer_.reset(SDL_CreateRenderer(window(), -1, rflags));
   if (!renderer_) {
     engine.log().Info(std::string("no accelerated renderer, drawing in software: ") +
                       SDL_GetError());
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    renderer_.reset(
+        SDL_CreateRenderer(window(), -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE));
   }
   if (!renderer_) {
     engine.log().Error(std::string("no renderer: ") + SDL_GetError());
     return false;
   }
   // The software renderer turns vsync on by itself; timing runs must not wait for it.
-  SDL_RenderSetVSync(renderer_, wantVsync ? 1 : 0);
+  SDL_RenderSetVSync(renderer(), wantVsync ? 1 : 0);
   SDL_RendererInfo info{};
-  SDL_GetRendererInfo(renderer_, &info);
+  SDL_GetRendererInfo(renderer(), &info);
   vsync_ = wantVsync && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
   if (full) SetFullscreen(true);
   return true;
@@ -118,7 +119,7 @@ bool SdlPlatform::OpenWindow(const SdlOptions& options, engine::Engine& engine) 
 void SdlPlatform::ReloadTextures(engine::Engine& engine) {
   std::string art = options_.contentDir.empty() ? std::string() : options_.contentDir + "/art";
   engine.render().LoadSprites(art);
-  textures_.LoadAll(renderer_, art, engine.log());
+  textures_.LoadAll(renderer(), art, engine.log());
   if (world_) world_->Invalidate();
 }
 
@@ -130,7 +131,8 @@ void SdlPlatform::OpenDevices(engine::Engine& engine) {
     devices_->audioOpen = devices_->audio.Open(audio, engine);
   }
   if (options_.ui) {
-    devices_->ui = std::make_unique<SdlUiRenderer>(renderer_, textures_, ZEPH_FONT_FILE);
+    std::string font = options_.fontFile.empty() ? ZEPH_FONT_FILE : options_.fontFile;
+    devices_->ui = std::make_unique<SdlUiRenderer>(renderer(), textures_, font);
   }
 }
 
@@ -141,10 +143,8 @@ void SdlPlatform::Shutdown() {
   devices_.reset();  // the interface's textures go before the renderer
   world_.reset();
   textures_.Unload();
-  if (renderer_) SDL_DestroyRenderer(renderer_);
-  if (window_) SDL_DestroyWindow(window_);
-  renderer_ = nullptr;
-  window_ = nullptr;
+  renderer_.reset();
+  window_.reset();
   if (sdlStarted_) {
     IMG_Quit();
     SDL_Quit();
@@ -163,7 +163,7 @@ void SdlPlatform::RememberWindow() {
 
 void SdlPlatform::SetFullscreen(bool fullscreen) {
   if (!window_) return;
-  if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) {
+  if (SDL_SetWindowFullscreen(window(), fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) {
     fullscreen_ = fullscreen;
   }
 }
@@ -211,7 +211,7 @@ void SdlPlatform::PollEvents(engine::Engine& engine) {
 
 void SdlPlatform::DrawFrame(engine::Engine& engine) {
   int w = 0, h = 0;
-  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  SDL_GetRendererOutputSize(renderer(), &w, &h);
   renderView_ = engine.render().ComputeView(w, h);
   view_.windowWidth = w;
   view_.windowHeight = h;
@@ -229,7 +229,7 @@ void SdlPlatform::DrawFrame(engine::Engine& engine) {
 void SdlPlatform::Render(engine::Engine& engine) {
   if (!renderer_) return;
   DrawFrame(engine);
-  SDL_RenderPresent(renderer_);
+  SDL_RenderPresent(renderer());
 }
 
 const SdlUiRenderer* SdlPlatform::uiRenderer() const {
@@ -263,10 +263,10 @@ int SdlPlatform::Run(engine::Engine& engine, int maxFrames) {
 bool SdlPlatform::ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) {
   if (!renderer_ || !engine_) return false;
   DrawFrame(*engine_);
-  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  SDL_GetRendererOutputSize(renderer(), &width, &height);
   rgba.resize(static_cast<size_t>(width) * height * 4);
-  return SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), width * 4) ==
-         0;
+  return SDL_RenderReadPixels(renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(),
+                              width * 4) == 0;
 }
 
 bool SdlPlatform::SaveScreenshot(const std::string& path) {

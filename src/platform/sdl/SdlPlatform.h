@@ -52,8 +52,8 @@ class SdlPlatform : public engine::Platform {
   void SetFullscreen(bool fullscreen);
   bool fullscreen() const { return fullscreen_; }
 
-  SDL_Window* window() const { return window_; }
-  SDL_Renderer* renderer() const { return renderer_; }
+  SDL_Window* window() const { return window_.get(); }
+  SDL_Renderer* renderer() const { return renderer_.get(); }
   const SdlTextures& textures() const { return textures_; }
   const SdlView& view() const { return view_; }
   const engine::RenderView& renderView() const { return renderView_; }
@@ -63,6 +63,12 @@ class SdlPlatform : public engine::Platform {
 
  private:
   struct Devices;
+  struct WindowDeleter {
+    void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
+  };
+  struct RendererDeleter {
+    void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
+  };
 
   bool OpenWindow(const SdlOptions& options, engine::Engine& engine);
   void OpenDevices(engine::Engine& engine);
@@ -74,8 +80,9 @@ class SdlPlatform : public engine::Platform {
 
   SdlOptions options_;
   engine::Engine* engine_ = nullptr;
-  SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
+  // Declared window first: the renderer goes before its window.
+  std::unique_ptr<SDL_Window, WindowDeleter> window_;
+  std::unique_ptr<SDL_Renderer, RendererDeleter> renderer_;
   bool sdlStarted_ = false;
   SdlTextures textures_;
   std::unique_ptr<SdlWorldRenderer> world_;

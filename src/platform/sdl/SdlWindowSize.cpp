@@ -1,11 +1,11 @@
 #include "platform/sdl/SdlWindowSize.h"
 
-#include <SDL.h>
-
 #include <charconv>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+
+#include "platform/sdl/SdlUserFolder.h"
 
 namespace platform {
 
@@ -59,11 +59,9 @@ bool SdlWindowSize::Save(const std::string& path) const {
 }
 
 std::string SdlWindowSize::DefaultPath(std::string_view layout) {
-  char* pref = SDL_GetPrefPath("zephlets", "zephlets");
-  if (!pref) return {};
-  std::string path = std::string(pref) + "window_" + std::string(layout) + ".txt";
-  SDL_free(pref);
-  return path;
+  std::string folder = UserDataFolder();
+  if (folder.empty()) return {};
+  return folder + "window_" + std::string(layout) + ".txt";
 }
 
 }  // namespace platform

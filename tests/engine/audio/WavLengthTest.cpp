@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -37,7 +38,7 @@ void WriteWav(const std::string& path, uint32_t rate, uint32_t samples) {
 }  // namespace
 
 TEST(WavLength, ReadsTheHeaderAndRefusesOtherFiles) {
-  auto dir = std::filesystem::temp_directory_path() / "zeph_wav_test";
+  auto dir = std::filesystem::temp_directory_path() / ("zeph_wav_" + std::to_string(getpid()));
   std::filesystem::create_directories(dir);
   WriteWav((dir / "crow.wav").string(), 8000, 12000);
   std::ofstream((dir / "note.wav").string()) << "not a wave file";

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -138,7 +139,7 @@ class TempArt : public ::testing::Test {
  protected:
   TempArt() {
     dir = std::filesystem::temp_directory_path() /
-          ("zeph_art_" +
+          ("zeph_art_" + std::to_string(getpid()) + "_" +
            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);

@@ -14,11 +14,11 @@ using namespace engine;
 
 namespace {
 
-struct Sentinel {
+struct ValueSentinel {
   bool* flag;
-  explicit Sentinel(bool* f) : flag(f) {}
-  Sentinel(const Sentinel&) = delete;
-  ~Sentinel() { *flag = true; }
+  explicit ValueSentinel(bool* f) : flag(f) {}
+  ValueSentinel(const ValueSentinel&) = delete;
+  ~ValueSentinel() { *flag = true; }
 };
 
 CoOf<std::string> NameAfterCo(int frames, std::string name) {
@@ -32,7 +32,7 @@ CoOf<int> FailingCo(bool beforeAnyWait) {
 }
 
 CoOf<int> EndsWithoutValueCo(bool* freed) {
-  Sentinel s(freed);
+  ValueSentinel s(freed);
   co_await WaitSeconds(100);
   co_return 1;
 }

@@ -12,7 +12,7 @@ using namespace engine;
 
 namespace {
 
-constexpr float kEps = 1e-4f;
+constexpr float kTolerance = 1e-4f;
 
 class TweenSequences : public testing::Test {
  protected:
@@ -32,7 +32,7 @@ TEST_F(TweenSequences, AppendedMovesChainFromWhereTheLastEnded) {
   h.Step(15);
   EXPECT_EQ(obj.Position(), (Vec2{1, 0})) << "interval";
   h.Step(15);
-  EXPECT_NEAR(obj.Position().y, 1, kEps);
+  EXPECT_NEAR(obj.Position().y, 1, kTolerance);
   h.Step(15);
   EXPECT_EQ(obj.Position(), (Vec2{1, 2}));
   EXPECT_FALSE(s.handle().IsRunning());
@@ -45,7 +45,7 @@ TEST_F(TweenSequences, JoinRunsWithTheLastAppended) {
       .Join(tweens.MoveX(other, -1, 0.25f).SetEase(Ease::Linear));
   EXPECT_FLOAT_EQ(s.Duration(), 0.5f);
   h.Step(15);
-  EXPECT_NEAR(obj.Position().x, 0.5f, kEps);
+  EXPECT_NEAR(obj.Position().x, 0.5f, kTolerance);
   EXPECT_EQ(other.Position().x, -1);
 }
 

@@ -132,12 +132,12 @@ TEST_F(MapsFixture, NewDayResetsForageEverywhereButTheCurrentMap) {
 TEST_F(MapsFixture, FirstOpeningGoesToTheSavedMapAndTutorialStep) {
   std::string placedAt;
   bool topButton = false;
-  gc.hooks.saveLoad.getInt = [](std::string key) {
+  gc.hooks.saveLoad.getInt = [](const std::string& key) {
     if (key == "CurrMap") return 3;
     if (key == "Tutorial") return 2;
     return 0;
   };
-  gc.hooks.saveLoad.getString = [](std::string key) {
+  gc.hooks.saveLoad.getString = [](const std::string& key) {
     return key == "PlayerPos" ? std::string("12.5,7.5") : std::string();
   };
   gc.hooks.world.setPlayerPos = [&](std::string pos) { placedAt = pos; };

@@ -37,7 +37,7 @@ TEST_F(MapFixture, MalformedSavedPositionStopsTheLoadAndLeavesThePlayer) {
 TEST_F(MapFixture, EmptySavedPositionOnlyBringsTheFollower) {
   int summoned = -2;
   player().summonFollowMon = [&](int i) { summoned = i; };
-  gc.hooks.saveLoad.getInt = [](std::string key) { return key == "FavMon" ? 2 : 0; };
+  gc.hooks.saveLoad.getInt = [](const std::string& key) { return key == "FavMon" ? 2 : 0; };
   EXPECT_TRUE(movement().SetPlayerPos(""));
   EXPECT_EQ(pos(), game::kNewGameSpawn);
   EXPECT_EQ(summoned, 2);

@@ -1,0 +1,5 @@
+#include "engine/core/Clock.h"
+
+int engine::Ticks() {
+  return 1;
+}

@@ -1,0 +1,5 @@
+#include "game/core/Counter.h"
+
+int game::Count() {
+  return engine::Ticks() + 1;
+}

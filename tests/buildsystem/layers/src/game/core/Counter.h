@@ -1,0 +1,7 @@
+#pragma once
+
+#include "engine/core/Clock.h"
+
+namespace game {
+int Count();
+}

@@ -1,0 +1,5 @@
+#include "game/ui/Panel.h"
+
+int game::PanelWidth() {
+  return Count() * 2;
+}

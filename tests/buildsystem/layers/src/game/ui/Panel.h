@@ -1,0 +1,7 @@
+#pragma once
+
+#include "game/core/Counter.h"
+
+namespace game {
+int PanelWidth();
+}
