@@ -32,6 +32,8 @@ struct Options {
   std::string day;       // 1..140, checked by the clock
   std::string movement;  // grid|free
   bool verbose = false;  // the log's info lines on the console too
+  std::string battleAgent;  // first|random: answers every battle prompt
+  int cards = 0;            // basic catching cards until the bag exists
   bool help = false;
 };
 

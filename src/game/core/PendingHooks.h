@@ -32,10 +32,6 @@ inline constexpr std::string_view kPendingHooks[] = {
     "sleep.deathCo",
     "sleep.checkTimeAndEnergy",
     "sleep.modifyEnergy",
-    // battle
-    "battle.showBattleSystem",
-    "battle.startWildBattle",
-    "battle.startTrainerBattle",
     // party, party screen and evolution
     "party.checkForEvolutions",
     "party.healAll",

@@ -18,10 +18,10 @@ void Records(const uint8_t* data, size_t size) {
   std::vector<game::Zephlet> list;
   game::ZephletRecord::LoadAllZephletData(list, text, shipped.db, log);
   // What was read must write again (the save after a load).
-  for (const game::Zephlet& mon : list) (void)game::ZephletRecord::GetZephletSaveData(mon);
-  (void)game::ZephletRecord::GetAllZephletInListSaveData(list);
+  for (const game::Zephlet& mon : list) (void)game::ZephletRecord::GetZephletSaveData(mon, log);
+  (void)game::ZephletRecord::GetAllZephletInListSaveData(list, log);
   if (auto mon = game::ZephletRecord::Read(text, shipped.db, log))
-    (void)game::ZephletRecord::GetZephletSaveData(*mon);
+    (void)game::ZephletRecord::GetZephletSaveData(*mon, log);
 
   game::PartyText party = game::PartyText::Parse(text, shipped.db);
   if (party.Ok()) {
