@@ -13,8 +13,8 @@ enum Action { kFight = 0, kBag = 1, kParty = 2, kRun = 3 };
 std::vector<int> UsableMoves(const BattleSystem& battle) {
   std::vector<int> out;
   if (const Zephlet* mon = battle.PlayerMon()) {
-    for (size_t i = 0; i < mon->Moves.size(); ++i)
-      if (mon->Moves[i].PP > 0) out.push_back(static_cast<int>(i));
+    for (size_t i = 0; i < mon->Moves().size(); ++i)
+      if (mon->Moves()[i].PP() > 0) out.push_back(static_cast<int>(i));
   }
   return out;
 }
@@ -24,7 +24,7 @@ std::vector<int> SwitchTargets(const BattleSystem& battle) {
   if (!battle.playerParty) return out;
   const std::vector<Zephlet>& party = *battle.playerParty;
   for (size_t i = 0; i < party.size(); ++i)
-    if (party[i].HP > 0 && &party[i] != battle.PlayerMon()) out.push_back(static_cast<int>(i));
+    if (party[i].HP() > 0 && &party[i] != battle.PlayerMon()) out.push_back(static_cast<int>(i));
   return out;
 }
 

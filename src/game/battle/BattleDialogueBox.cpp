@@ -21,7 +21,7 @@ void Show(const engine::Ref<engine::GameObject>& o, bool on) {
 }
 
 std::string PPText(const Move& m) {
-  return engine::FormatInt(m.PP) + "/" + engine::FormatInt(m.Base().pp);
+  return engine::FormatInt(m.PP()) + "/" + engine::FormatInt(m.MaxPP());
 }
 
 }  // namespace
@@ -76,7 +76,7 @@ void BattleDialogueBox::EnableDialogText(bool enabled) {
   Show(dialogBox, enabled);
 }
 
-void BattleDialogueBox::SetMoveNames(const std::vector<Move>& moves) {
+void BattleDialogueBox::SetMoveNames(std::span<const Move> moves) {
   for (size_t i = 0; i < moveButtons.size(); ++i) {
     const bool has = i < moves.size();
     Show(moveButtons[i], has);

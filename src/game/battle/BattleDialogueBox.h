@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -51,7 +52,7 @@ class BattleDialogueBox : public engine::Component {
   void EnableMoveSelector(bool enabled);
   void EnableChoiceBox(bool enabled);
   void EnableDialogText(bool enabled);
-  void SetMoveNames(const std::vector<Move>& moves);
+  void SetMoveNames(std::span<const Move> moves);
   void ShowMoveDetails(const Move* move);
 
  private:

@@ -44,8 +44,9 @@ engine::Co BattleSystem::TryToEscape() {
 }
 
 int BattleSystem::TryCatchMon(const Zephlet& mon, const BattleItem& card) {
-  return BattleRules::CatchShakes(mon.Base().catchRate, mon.MaxHP(), mon.HP, card.catchRateModifier,
-                                  ConditionsDB::GetStatusBonus(mon.Status), Rng());
+  return BattleRules::CatchShakes(mon.Base().catchRate, mon.MaxHP(), mon.HP(),
+                                  card.catchRateModifier,
+                                  ConditionsDB::GetStatusBonus(mon.Status()), Rng());
 }
 
 engine::Co BattleSystem::ThrowCIMCard(BattleItem card) {

@@ -17,7 +17,7 @@ namespace game {
 float BattleHud::NormalizedExp(const Zephlet& mon) {
   const int next = mon.Base().GetExpForLevel(mon.Level() + 1);
   if (next <= 0) return 1.f;
-  return std::clamp(static_cast<float>(mon.exp) / static_cast<float>(next), 0.f, 1.f);
+  return std::clamp(static_cast<float>(mon.Exp()) / static_cast<float>(next), 0.f, 1.f);
 }
 
 float BattleHud::GetNormalizedExp() const {
@@ -29,7 +29,7 @@ void BattleHud::SetData(Zephlet& mon) {
   zephlet_ = &mon;
   if (nameText) nameText->text = mon.GetNickName();
   SetLevel();
-  if (hpBar) hpBar->fillAmount = static_cast<float>(mon.HP) / std::max(mon.MaxHP(), 1);
+  if (hpBar) hpBar->fillAmount = static_cast<float>(mon.HP()) / std::max(mon.MaxHP(), 1);
   SetExp();
   SetStatusText();
   engine::Ref<BattleHud> self(*this);
@@ -84,12 +84,12 @@ engine::Co BattleHud::SetExpSmooth(bool reset) {
 
 void BattleHud::SetStatusText() {
   if (!statusText || !zephlet_) return;
-  statusText->text = ConditionsDB::GetStatusText(zephlet_->Status);
+  statusText->text = ConditionsDB::GetStatusText(zephlet_->Status());
 }
 
 void BattleHud::UpdateHP() {
   if (!hpBar || !zephlet_) return;
-  const float to = static_cast<float>(zephlet_->HP) / std::max(zephlet_->MaxHP(), 1);
+  const float to = static_cast<float>(zephlet_->HP()) / std::max(zephlet_->MaxHP(), 1);
   if (instant) {
     hpBar->fillAmount = to;
     return;

@@ -75,8 +75,8 @@ HitDetails BattleRules::TakeDamage(const Move& move, const Zephlet& attacker,
                      TypeChart::GetEffectiveness(mb.type, defender.Base().type2);
   if (weather && weather->OnDamageModify)
     in.weather = weather->OnDamageModify(defender, attacker, move);
-  if (defender.Status && mb.effects.statusDecider != ConditionID::none &&
-      defender.Status->Id == mb.effects.statusDecider)
+  if (defender.Status() && mb.effects.statusDecider != ConditionID::none &&
+      defender.Status()->Id == mb.effects.statusDecider)
     in.statusBonus = 1.5f;
   const bool special = mb.category == MoveCategory::Special;
   in.attack = special ? attacker.SpAttack() : attacker.Attack();

@@ -165,9 +165,9 @@ void WriteSide(const Zephlet* mon, engine::JsonWriter& out) {
   out.BeginObject();
   out.Field("species", mon->Base().monName);
   out.Field("level", mon->Level());
-  out.Field("hp", mon->HP);
+  out.Field("hp", mon->HP());
   out.Field("maxHp", mon->MaxHP());
-  out.Field("status", ConditionsDB::GetStatusText(mon->Status));
+  out.Field("status", ConditionsDB::GetStatusText(mon->Status()));
   out.EndObject();
 }
 

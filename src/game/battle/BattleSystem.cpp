@@ -27,7 +27,7 @@ engine::Random& BattleSystem::Rng() {
 
 int BattleSystem::FirstHealthy(const std::vector<Zephlet>& party) {
   for (size_t i = 0; i < party.size(); ++i)
-    if (party[i].HP > 0) return static_cast<int>(i);
+    if (party[i].HP() > 0) return static_cast<int>(i);
   return -1;
 }
 
@@ -228,7 +228,7 @@ engine::Co BattleSystem::SetupBattle() {
     playerUnit.Setup(first, playerObj);
     co_await ShowMessage("Go " + first.GetNickName());
   }
-  if (dialogBox) dialogBox->SetMoveNames(first.Moves);
+  if (dialogBox) dialogBox->SetMoveNames(first.Moves());
   ActionSelection();
 }
 
@@ -241,7 +241,7 @@ void BattleSystem::ActionSelection() {
 }
 
 void BattleSystem::MoveSelectionRefresh() {
-  if (dialogBox && PlayerMon()) dialogBox->SetMoveNames(PlayerMon()->Moves);
+  if (dialogBox && PlayerMon()) dialogBox->SetMoveNames(PlayerMon()->Moves());
 }
 
 void BattleSystem::RunTurnsNow(BattleAction action) {
@@ -253,7 +253,7 @@ void BattleSystem::SelectAction(int action) {
   if (action == 0) {
     MoveSelectionRefresh();
     bool anyPP = false;
-    for (const Move& m : PlayerMon()->Moves) anyPP = anyPP || m.PP > 0;
+    for (const Move& m : PlayerMon()->Moves()) anyPP = anyPP || m.PP() > 0;
     if (!anyPP) {
       currMove = -1;
       if (dialogBox) dialogBox->EnableActionSelector(false);
@@ -283,7 +283,7 @@ void BattleSystem::SelectAction(int action) {
 
 void BattleSystem::MovePressed(int moveNumber) {
   if (state != BattleState::MoveSelection || movePressedDown || !PlayerMon()) return;
-  if (moveNumber < 0 || moveNumber >= static_cast<int>(PlayerMon()->Moves.size())) return;
+  if (moveNumber < 0 || moveNumber >= static_cast<int>(PlayerMon()->Moves().size())) return;
   moveNum = moveNumber;
   movePressedTime = 0;
   movePressedDown = true;
@@ -295,7 +295,7 @@ void BattleSystem::Update() {
   if (movePressedTime < kHoldDone) return;
   movePressedDown = false;
   if (dialogBox && PlayerMon())
-    dialogBox->ShowMoveDetails(&PlayerMon()->Moves[static_cast<size_t>(moveNum)]);
+    dialogBox->ShowMoveDetails(&PlayerMon()->Moves()[static_cast<size_t>(moveNum)]);
 }
 
 void BattleSystem::ClearUnits() {
@@ -307,7 +307,7 @@ void BattleSystem::MoveReleased() {
   if (state != BattleState::MoveSelection || !movePressedDown) return;
   movePressedDown = false;
   if (movePressedTime >= kHoldDone || !PlayerMon()) return;
-  if (PlayerMon()->Moves[static_cast<size_t>(moveNum)].PP <= 0) return;
+  if (PlayerMon()->Moves()[static_cast<size_t>(moveNum)].PP() <= 0) return;
   currMove = moveNum;
   if (dialogBox) dialogBox->EnableMoveSelector(false);
   RunTurnsNow(BattleAction::Move);
@@ -335,7 +335,7 @@ void BattleSystem::OpenPartyScreen() {
   const int count = static_cast<int>(playerParty->size());
   for (int k = 1; k <= count; ++k) {
     const int i = (current + k) % count;
-    if (i != current && (*playerParty)[static_cast<size_t>(i)].HP > 0) {
+    if (i != current && (*playerParty)[static_cast<size_t>(i)].HP() > 0) {
       SelectPartyMember(i);
       return;
     }
@@ -348,7 +348,7 @@ void BattleSystem::SelectPartyMember(int mon) {
   if (mon < 0 || mon >= static_cast<int>(playerParty->size())) return;
   Zephlet& chosen = (*playerParty)[static_cast<size_t>(mon)];
   switchMon = mon;
-  if (chosen.HP <= 0) {
+  if (chosen.HP() <= 0) {
     partyScreenMessage("Zephlet is fainted...");
     return;
   }
@@ -370,7 +370,7 @@ void BattleSystem::SelectPartyMember(int mon) {
 
 void BattleSystem::ClosePartyScreenOnSwap(bool didChoose) {
   if (state != BattleState::PartyScreen || !didChoose) return;
-  if (PlayerMon() && PlayerMon()->HP <= 0) {
+  if (PlayerMon() && PlayerMon()->HP() <= 0) {
     partyScreenMessage("You have to choose a Zephlet to continue");
     return;
   }
@@ -387,7 +387,7 @@ void BattleSystem::ClosePartyScreenOnSwap(bool didChoose) {
 engine::Co BattleSystem::SwitchMonCo(int index, bool isTrainerAboutToUse) {
   if (dialogBox) dialogBox->EnableActionSelector(false);
   Zephlet& next = (*playerParty)[static_cast<size_t>(index)];
-  if (Zephlet* old = PlayerMon(); old && old->HP > 0) {
+  if (Zephlet* old = PlayerMon(); old && old->HP() > 0) {
     co_await ShowMessage("Come back " + old->GetNickName());
     co_await playerUnit.PlayRecallAnimation();
   }

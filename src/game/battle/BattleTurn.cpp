@@ -9,7 +9,6 @@
 #include "game/battle/BattleHud.h"
 #include "game/battle/BattleRules.h"
 #include "game/battle/BattleSystem.h"
-#include "game/battle/ZephletChanges.h"
 #include "game/zephlets/SkillTree.h"
 
 namespace game {
@@ -32,8 +31,8 @@ engine::Co BattleSystem::RunTurns(BattleAction playerAction) {
   if (playerAction == BattleAction::Move) {
     Zephlet& me = *PlayerMon();
     Move* mine = nullptr;
-    if (currMove >= 0 && currMove < static_cast<int>(me.Moves.size())) {
-      mine = &me.Moves[static_cast<size_t>(currMove)];
+    if (currMove >= 0 && currMove < static_cast<int>(me.Moves().size())) {
+      mine = &me.Moves()[static_cast<size_t>(currMove)];
     } else {
       toilMove_.emplace(*toilMoveBase);
       mine = &*toilMove_;
@@ -50,11 +49,11 @@ engine::Co BattleSystem::RunTurns(BattleAction playerAction) {
     co_await RunMove(firstUnit, secondUnit, firstMove);
     co_await RunAfterTurn(firstUnit);
     if (TurnOver()) co_return;
-    if (secondMon && secondMon == secondUnit.zephlet() && secondMon->HP > 0) {
+    if (secondMon && secondMon == secondUnit.zephlet() && secondMon->HP() > 0) {
       // A move learnt meanwhile may have moved the list: look the player's move up again.
       Move& again = !enemyFirst ? secondMove
-                    : currMove >= 0 && currMove < static_cast<int>(me.Moves.size())
-                        ? me.Moves[static_cast<size_t>(currMove)]
+                    : currMove >= 0 && currMove < static_cast<int>(me.Moves().size())
+                        ? me.Moves()[static_cast<size_t>(currMove)]
                         : *toilMove_;
       co_await RunMove(secondUnit, firstUnit, again);
       co_await RunAfterTurn(secondUnit);
@@ -89,7 +88,7 @@ engine::Co BattleSystem::RunMove(BattleUnit& source, BattleUnit& target, Move& m
     if (BattleHud* h = source.Hud()) co_await h->UpdateHPAsync();
     co_return;
   }
-  if (source.IsPlayerUnit()) UseUpPP(move);
+  if (source.IsPlayerUnit()) move.IncreasePP(-1);
   co_await ShowMessage(user.GetNickName() + " used " + move.Base().moveName);
   if (!BattleRules::CheckIfMoveHits(move.Base(), user, foe, Rng())) {
     co_await ShowMessage(user.GetNickName() + "'s attack missed");
@@ -117,12 +116,12 @@ engine::Co BattleSystem::RunMove(BattleUnit& source, BattleUnit& target, Move& m
       if (Rng().Range(1, 101) <= s.chance) co_await RunMoveEffects(s, user, foe, s.target);
     }
     hits = h;
-    if (foe.HP <= 0) break;
+    if (foe.HP() <= 0) break;
   }
   const std::string effectiveness = BattleRules::EffectivenessMessage(typeEffect);
   if (!effectiveness.empty()) co_await ShowMessage(effectiveness);
   if (hitTimes >= 2) co_await ShowMessage("Hit " + engine::FormatInt(hits) + " times(s)!");
-  if (foe.HP <= 0) co_await HandleMonFainted(target);
+  if (foe.HP() <= 0) co_await HandleMonFainted(target);
 }
 
 engine::Co BattleSystem::RunMoveEffects(const MoveEffects& effects, Zephlet& source,
@@ -150,7 +149,7 @@ engine::Co BattleSystem::RunAfterTurn(BattleUnit& unit) {
   mon->OnAfterTurn();
   co_await ShowQueued(*mon);
   if (BattleHud* h = unit.Hud()) co_await h->UpdateHPAsync();
-  if (mon->HP <= 0) co_await HandleMonFainted(unit);
+  if (mon->HP() <= 0) co_await HandleMonFainted(unit);
   auto runningAgain = [this] {
     return state == BattleState::RunningTurn || state == BattleState::BattleOver;
   };
@@ -159,12 +158,12 @@ engine::Co BattleSystem::RunAfterTurn(BattleUnit& unit) {
 
 engine::Co BattleSystem::WeatherOn(BattleUnit& unit, bool& fainted) {
   Zephlet& mon = *unit.zephlet();
-  const int before = mon.HP;
+  const int before = mon.HP();
   if (field.Weather && field.Weather->OnWeather) field.Weather->OnWeather(mon);
   co_await ShowQueued(mon);
-  if (mon.HP != before) unit.PlayHitAnimation();
+  if (mon.HP() != before) unit.PlayHitAnimation();
   if (BattleHud* h = unit.Hud()) co_await h->UpdateHPAsync();
-  fainted = mon.HP <= 0;
+  fainted = mon.HP() <= 0;
   if (!fainted) co_return;
   co_await ShowMessage(mon.GetNickName() + " fainted!");
   co_await unit.PlayFaintAnimation();
@@ -233,13 +232,13 @@ engine::Co BattleSystem::GainExp(BattleUnit& faintedUnit) {
   Zephlet& me = *PlayerMon();
   const Zephlet& fallen = *faintedUnit.zephlet();
   const int gain = BattleRules::ExpGain(fallen.Level(), fallen.Base().expYield, isTrainerBattle);
-  GrantExp(me, gain);
+  me.GainExp(gain);
   co_await ShowMessage(me.GetNickName() + " gained " + engine::FormatInt(gain) + " exp");
   BattleHud* hud = playerUnit.Hud();
   if (hud) co_await hud->SetExpSmooth(false);
   while (me.CheckForLevelUp()) {
     if (hud) hud->SetLevel();
-    MarkLevelled(me);
+    me.didLevelLastBattle = true;
     co_await ShowMessage(me.GetNickName() + " grew to level " + engine::FormatInt(me.Level()) +
                          "!");
     co_await LearnNewMove(me);
@@ -252,7 +251,7 @@ engine::Co BattleSystem::LearnNewMove(Zephlet& mon) {
   const LearnableMove* learnable = mon.GetLearnableMoveAtCurrLevel();
   if (!learnable || mon.HasMove(*learnable->moveBase)) co_return;
   const MoveBase& mb = *learnable->moveBase;
-  if (static_cast<int>(mon.Moves.size()) < Zephlet::MaxNumOfMoves) {
+  if (static_cast<int>(mon.Moves().size()) < Zephlet::MaxNumOfMoves) {
     mon.LearnMove(mb);
     co_await ShowMessage(mon.GetNickName() + " learned " + mb.moveName + "!");
     MoveSelectionRefresh();
@@ -274,9 +273,9 @@ void BattleSystem::ChooseMoveToForget(int moveIndex) {
   Zephlet& mon = *PlayerMon();
   if (moveIndex == Zephlet::MaxNumOfMoves) {
     StartCo(ShowMessage(mon.GetNickName() + " did not learn " + moveToLearn->moveName + "."));
-  } else if (moveIndex < static_cast<int>(mon.Moves.size())) {
-    const std::string forgotten = mon.Moves[static_cast<size_t>(moveIndex)].Base().moveName;
-    ReplaceMove(mon, moveIndex, *moveToLearn);
+  } else if (moveIndex < static_cast<int>(mon.Moves().size())) {
+    const std::string forgotten = mon.Moves()[static_cast<size_t>(moveIndex)].Base().moveName;
+    mon.ReplaceMove(moveIndex, *moveToLearn);
     MoveSelectionRefresh();
     StartCo(ShowMessage(mon.GetNickName() + " forgot " + forgotten + " and learned " +
                         moveToLearn->moveName + "!"));
@@ -295,7 +294,7 @@ void BattleSystem::GainImprints() {
   for (size_t k = 0; k < me->masteries.size() && k < trees.size(); ++k) {
     if (!trees[k]) continue;
     for (ZephletType t : {foe->Base().type1, foe->Base().type2}) {
-      if (t != ZephletType::None && trees[k]->treeType == t) AddMastery(*me, static_cast<int>(k));
+      if (t != ZephletType::None && trees[k]->treeType == t) ++me->masteries[k];
     }
   }
 }

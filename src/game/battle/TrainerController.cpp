@@ -1,7 +1,5 @@
 #include "game/battle/TrainerController.h"
 
-#include <memory>
-
 #include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/seq/Wait.h"
@@ -49,11 +47,8 @@ void TrainerController::BattleLost() {
 engine::Co TrainerController::SayCo(std::vector<std::string> lines) {
   GameController* gc = GameController::Instance;
   if (!gc) co_return;
-  for (std::string& line : lines) {
-    auto choice = std::make_shared<int>(0);
-    engine::Co say = gc->hooks.dialogue.showDialogText(std::move(line), {}, choice);
-    co_await say;
-  }
+  // Plain lines: no choice to read back.
+  for (std::string& line : lines) co_await gc->hooks.dialogue.showDialogText(std::move(line), {});
 }
 
 engine::Co TrainerController::TriggerTrainerBattle(engine::Ref<engine::GameObject> player) {

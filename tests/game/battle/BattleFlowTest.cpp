@@ -2,7 +2,6 @@
 #include "engine/seq/Wait.h"
 #include "game/battle/BattleHud.h"
 #include "game/battle/BattleRules.h"
-#include "game/battle/ZephletChanges.h"
 #include "game/zephlets/ConditionsDB.h"
 
 namespace battletest {
@@ -14,7 +13,8 @@ class BattleFlowTest : public BattleFixture {
  protected:
   // Only the move given, so the draws of a turn are known.
   game::Zephlet WithMoves(game::Zephlet mon, std::initializer_list<const char*> moves) {
-    mon.Moves.clear();
+    while (mon.ForgetMove(0)) {
+    }
     for (const char* m : moves) mon.LearnMove(MoveNamed(m));
     return mon;
   }
@@ -35,7 +35,7 @@ TEST_F(BattleFlowTest, AWildBattleRunsToItsEndAndRaisesExperience) {
   EXPECT_EQ(r.messages.front(), "A wild Nibbun appeared");
   const int gain = game::BattleRules::ExpGain(3, Species("Nibbun").expYield, false);
   EXPECT_TRUE(Saw(r.messages, "Tindle gained " + std::to_string(gain) + " exp"));
-  EXPECT_EQ(party[0].exp, gain);
+  EXPECT_EQ(party[0].Exp(), gain);
   EXPECT_EQ(Battle().state, BattleState::BattleOver);
 }
 
@@ -148,7 +148,8 @@ TEST_F(BattleFlowTest, AHeldMoveButtonOpensTheDetailsAfterTwentyFramesAndUsesNot
 TEST_F(BattleFlowTest, AnOpponentWithoutMovesUsesTheToilMove) {
   std::vector<game::Zephlet> party{WithMoves(Mon("Tindle", 20), {"Rally Cry"})};
   game::Zephlet empty = Mon("Pebblot", 2);
-  empty.Moves.clear();
+  while (empty.ForgetMove(0)) {
+  }
   Battle().StartBattle(party, std::move(empty), game::BattleTrigger::LongGrass);
   FightWithFirstMove();
   EXPECT_TRUE(Saw(Battle().messages, "Pebblot used Desperate Lunge"));
@@ -258,7 +259,7 @@ class ForgetProbe final : public game::BattleAgent {
 TEST_F(BattleFlowTest, ALevelUpWithFourMovesOffersTheForgetList) {
   game::Zephlet mon =
       WithMoves(Mon("Tindle", 11), {"Swipe", "Spark Puff", "Smoke Veil", "Rally Cry"});
-  game::GrantExp(mon, mon.Base().GetExpForLevel(12) - mon.exp);
+  mon.SetExp(mon.Base().GetExpForLevel(12));
   std::vector<game::Zephlet> party{std::move(mon)};
   ForgetProbe probe;
   const auto r = driver.RunWild(party, Mon("Nibbun", 2), probe, 9);
@@ -304,7 +305,7 @@ TEST_F(BattleFlowTest, AWaitThatNeverEndsIsReportedAsADeadlock) {
 TEST_F(BattleFlowTest, TheExperienceBarIsAFraction) {
   game::Zephlet mon = Mon("Tindle", 5);
   const int next = mon.Base().GetExpForLevel(6);
-  game::GrantExp(mon, next / 2 - mon.exp);
+  mon.SetExp(next / 2);
   EXPECT_NEAR(game::BattleHud::NormalizedExp(mon), static_cast<float>(next / 2) / next, 1e-6);
   EXPECT_GT(game::BattleHud::NormalizedExp(mon), 0.4f);
 }
