@@ -359,6 +359,7 @@ TEST_F(Runner, AnErrorReachesBothTheConsoleAndTheDump) {
   auto log = Dump("d.json")["log"];
   ASSERT_EQ(log.Size(), 1u);
   EXPECT_NE(log[0].AsString().find("not a readable database"), std::string::npos);
+}
 
 namespace {
 

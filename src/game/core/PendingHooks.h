@@ -44,9 +44,6 @@ inline constexpr std::string_view kPendingHooks[] = {
     "inventory.slotCountOf",
     "inventory.takeAllIntoBag",
     "inventory.chooseFromPack",
-    // audio manager (the clock's sounds and music have a stand-in in core)
-    "audio.rememberMusicForBattle",
-    "audio.setPreviousMusic",
     // townspeople
     "npcs.npcTransitions",
     // farm
