@@ -47,6 +47,20 @@ TEST_F(BattleMusicTest, AWildBattlePlaysItsMusicAndGivesTheMapItsOwnBack) {
   EXPECT_EQ(heard[1], "music_route");
 }
 
+// The battle's end reaches the controller once, through its event.
+TEST_F(BattleMusicTest, ABattleTheControllerStartsHandsTheGameBackWhenOver) {
+  int resumed = 0;
+  gc.hooks.audio.setPreviousMusic = [&resumed] { ++resumed; };
+  h.Step();  // the controller subscribes on its first frame
+  gc.StartBattle(game::BattleTrigger::LongGrass, &Species("Nibbun"), 2);
+  ASSERT_TRUE(battle->active);
+  EXPECT_EQ(gc.state(), game::GameState::Battle);
+  for (int i = 0; i < 600 && battle->active; ++i) h.Step();
+  ASSERT_FALSE(battle->active);
+  EXPECT_EQ(gc.state(), game::GameState::FreeRoam);
+  EXPECT_EQ(resumed, 1);
+}
+
 TEST_F(BattleMusicTest, NoBattleNoMusic) {
   party[0].DecreaseHP(party[0].MaxHP());
   gc.hooks.battle.startWildBattle(&Species("Nibbun"), 2, game::BattleTrigger::LongGrass);
