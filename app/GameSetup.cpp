@@ -130,7 +130,7 @@ bool GameSetup::StartBattles(StateDump& dump, std::string& error) {
   o.player = world_.player;
   o.maps = world_.maps;
   o.camera = FindCamera();
-  o.battleSpeed = static_cast<float>(stores_.plain->GetInt("BSpeed", 1));
+  o.battleSpeed = stores_.plain->GetFloat(game::StoreKeys::kBattleSpeed, 1.f);
   o.catchingCards = options_.cards;
   if (!options_.battleAgent.empty())
     o.agent = game::BattleAgent::Make(options_.battleAgent, options_.seed);

@@ -30,6 +30,7 @@ class GameSetup {
   bool Start(StateDump& dump, std::string& error);
   // The game's controller once Start has made it.
   game::GameController* controller() const { return controller_; }
+  game::BattleSystem* battle() const { return battle_.Get(); }
 
  private:
   bool OpenStores(std::string& error);
