@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -34,7 +35,9 @@ TEST(GameSetupSettings, TheStoredBattleSpeedSetsTheBattlesPace) {
     options.newGame = true;
     options.storeFile = (dir / "save.db").string();
     if (c.stored) {
-      engine::Stores stores = engine::Stores::Open(options.storeFile, "", &h.engine().log());
+      const char* key = std::getenv("ZEPHLETS_SAVE_KEY");  // as the game opens it
+      engine::Stores stores =
+          engine::Stores::Open(options.storeFile, key ? key : "", &h.engine().log());
       ASSERT_TRUE(stores.plain->SetFloat(game::StoreKeys::kBattleSpeed, *c.stored));
     }
     app::StateDump dump(h.engine());
