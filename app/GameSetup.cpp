@@ -6,6 +6,9 @@
 #include "engine/data/DataNode.h"
 #include "engine/input/Input.h"
 #include "engine/render/RenderWorld.h"
+#include "game/battle/BattleAgent.h"
+#include "game/battle/BattleSetup.h"
+#include "game/battle/BattleSystem.h"
 #include "game/core/GameController.h"
 #include "game/core/GameCore.h"
 #include "game/core/StoreKeys.h"
@@ -21,7 +24,10 @@ namespace app {
 GameSetup::GameSetup(engine::Engine& engine, const Options& options)
     : engine_(engine), options_(options) {}
 
-GameSetup::~GameSetup() = default;
+// The party dies with this object: the battle's HUDs stop following its members first.
+GameSetup::~GameSetup() {
+  if (battle_) battle_->ClearUnits();
+}
 
 bool GameSetup::Start(StateDump& dump, std::string& error) {
   engine_.app().SetPlatformType(options_.platform);
@@ -111,8 +117,36 @@ bool GameSetup::StartWorld(StateDump& dump, std::string& error) {
   o.platform = options_.platform;
   if (!game::CreateWorld(engine_, *controller_, o, world_, error)) return false;
   if (world_.player) game::CreateOnScreenControls(engine_, *controller_, *world_.player);
-  dump.AddSection([this](engine::JsonWriter& w) { game::WriteWorldDump(world_, w); });
+  dump.AddSection([this](engine::JsonWriter& w) { game::WriteWorldDump(world_, w, controller_); });
+  return StartBattles(dump, error);
+}
+
+bool GameSetup::StartBattles(StateDump& dump, std::string& error) {
+  game::BattleSetupOptions o;
+  o.party = &party_;
+  o.zephlets = zephlets_.get();
+  o.contentDir = ZEPH_CONTENT_DIR;
+  o.player = world_.player;
+  o.maps = world_.maps;
+  o.camera = FindCamera();
+  o.battleSpeed = stores_.plain->GetFloat(game::StoreKeys::kBattleSpeed, 1.f);
+  o.catchingCards = options_.cards;
+  if (!options_.battleAgent.empty())
+    o.agent = game::BattleAgent::Make(options_.battleAgent, options_.seed);
+  try {
+    battle_ = game::InstallBattleHooks(engine_, *controller_, std::move(o)).battle;
+  } catch (const std::exception& e) {
+    error = e.what();
+    return false;
+  }
+  dump.AddSection([this](engine::JsonWriter& w) { game::WriteBattleDump(battle_.Get(), w); });
   return true;
+}
+
+engine::Ref<engine::GameObject> GameSetup::FindCamera() {
+  for (const auto& root : engine_.activeScene().roots())
+    if (root->name == "Main Camera") return engine::Ref<engine::GameObject>(*root);
+  return {};
 }
 
 bool GameSetup::MakeParty(std::string& error) {

@@ -13,6 +13,7 @@
 #include "game/zephlets/ZephletDatabase.h"
 
 namespace game {
+class BattleSystem;
 class DialogueManager;
 class GameController;
 class OutputWindow;
@@ -29,6 +30,7 @@ class GameSetup {
   bool Start(StateDump& dump, std::string& error);
   // The game's controller once Start has made it.
   game::GameController* controller() const { return controller_; }
+  game::BattleSystem* battle() const { return battle_.Get(); }
 
  private:
   bool OpenStores(std::string& error);
@@ -37,6 +39,8 @@ class GameSetup {
   bool StartCore(StateDump& dump, std::string& error);
   bool StartWorld(StateDump& dump, std::string& error);
   void StartDialogue(StateDump& dump);
+  bool StartBattles(StateDump& dump, std::string& error);
+  engine::Ref<engine::GameObject> FindCamera();
 
   engine::Engine& engine_;
   const Options& options_;
@@ -46,7 +50,8 @@ class GameSetup {
   game::GameController* controller_ = nullptr;
   game::World world_;
   game::DialogueManager* dialogue_ = nullptr;
-  game::OutputWindow* output_ = nullptr;
+  engine::Ref<game::BattleSystem> battle_;
+  game::OutputWindow* output_ = nullptr;  // the party screen's list comes with its own part
 };
 
 }  // namespace app

@@ -1,8 +1,6 @@
 #include "app/HeadlessRunner.h"
 
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
 #include "app/GameSetup.h"
 #include "app/ScriptPlayer.h"
@@ -16,18 +14,6 @@ namespace {
 
 constexpr float kFrameTime = 1.f / 60.f;
 
-bool ReadScript(const std::string& path, platform::InputScript& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    out.error = path + ": cannot read the input script";
-    return false;
-  }
-  std::ostringstream text;
-  text << in.rdbuf();
-  out = platform::ParseInputScript(text.str(), path, ScriptPlayer::IsKeyName);
-  return out.ok();
-}
-
 int Refuse(const std::string& message) {
   std::fprintf(stderr, "zephlets: %s\n", message.c_str());
   return 2;
@@ -37,7 +23,7 @@ int Refuse(const std::string& message) {
 
 int RunHeadless(const Options& options) {
   platform::InputScript script;
-  if (!options.inputFile.empty() && !ReadScript(options.inputFile, script)) {
+  if (!options.inputFile.empty() && !ScriptPlayer::ReadFile(options.inputFile, script)) {
     return Refuse(script.error);
   }
   engine::Engine engine(std::make_unique<engine::SeededRandom>(options.seed));

@@ -76,6 +76,13 @@ std::string Map(Options& o, const std::string& v) {
   return err;
 }
 
+std::string BattleAgent(Options& o, const std::string& v) {
+  if (v != "first" && v != "random")
+    return "--battle-agent needs first or random, not \"" + v + "\"";
+  o.battleAgent = v;
+  return {};
+}
+
 std::string Movement(Options& o, const std::string& v) {
   if (v != "grid" && v != "free") return "--movement needs grid or free, not \"" + v + "\"";
   o.movement = v;
@@ -98,6 +105,8 @@ const std::map<std::string, Setter>& ValueOptions() {
       {"--day", Text(&Options::day)},
       {"--movement", Movement},
       {"--content", Text(&Options::contentDir)},
+      {"--battle-agent", BattleAgent},
+      {"--cards", [](Options& o, const std::string& v) { return Count(v, o.cards, "cards"); }},
   };
   return table;
 }
@@ -171,6 +180,9 @@ const char* UsageText() {
          "  --frames N                  frames to run\n"
          "  --dump-state FILE           write the state dump (JSON) at the end\n"
          "  --content DIR               a content folder of your own (maps, data, art)\n"
+         "  --battle-agent first|random answer every battle prompt (first usable move, or a\n"
+         "                              seeded choice of moves, run and switch)\n"
+         "  --cards N                   N basic catching cards until the bag exists\n"
          "  --verbose                   print the log's info lines too\n"
          "  --help, -h                  this text\n"
          "window only:\n"

@@ -1,5 +1,8 @@
 #include "app/ScriptPlayer.h"
 
+#include <fstream>
+#include <sstream>
+
 #include "engine/input/Input.h"
 
 namespace app {
@@ -8,6 +11,18 @@ using Kind = platform::ScriptCommand::Kind;
 
 bool ScriptPlayer::IsKeyName(std::string_view name) {
   return engine::KeyFromName(name).has_value();
+}
+
+bool ScriptPlayer::ReadFile(const std::string& path, platform::InputScript& out) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    out.error = path + ": cannot read the input script";
+    return false;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  out = platform::ParseInputScript(text.str(), path, IsKeyName);
+  return out.ok();
 }
 
 void ScriptPlayer::SetKey(const std::string& name, bool down) {

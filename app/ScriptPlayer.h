@@ -18,6 +18,8 @@ class ScriptPlayer {
       : engine_(engine), step_(std::move(stepFrame)) {}
 
   static bool IsKeyName(std::string_view name);
+  // Reads and parses a script file; false with out.error set when it cannot.
+  static bool ReadFile(const std::string& path, platform::InputScript& out);
   // dump is called for "dump FILE"; a false from it stops the script. An action the game
   // does not define stops it too, with the line in error.
   bool Play(const platform::InputScript& script,

@@ -1,9 +1,8 @@
 #include "app/WindowedRunner.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
-#include <fstream>
-#include <sstream>
 
 #include "app/GameSetup.h"
 #include "app/ScriptPlayer.h"
@@ -41,32 +40,32 @@ int Fail(const std::string& message) {
   return 2;
 }
 
-// A screenshot of a moment of play: the input script runs first, one frame at a time, then
-// the frames asked for.
-bool PlayScript(const Options& options, engine::Engine& engine, platform::SdlPlatform& sdl,
-                StateDump& dump, std::string& error) {
+// The input script plays in the window as it does headless, one real frame per scripted
+// frame; "dump NAME.png" takes a screenshot there, any other name writes the state dump.
+bool PlayScript(engine::Engine& engine, platform::SdlPlatform& sdl, const StateDump& dump,
+                const Options& options, std::string& error) {
   if (options.inputFile.empty()) return true;
-  std::ifstream in(options.inputFile);
-  if (!in) {
-    error = "cannot read the input script " + options.inputFile;
-    return false;
-  }
-  std::stringstream text;
-  text << in.rdbuf();
-  platform::InputScript script =
-      platform::ParseInputScript(text.str(), options.inputFile, ScriptPlayer::IsKeyName);
-  if (!script.ok()) {
+  platform::InputScript script;
+  if (!ScriptPlayer::ReadFile(options.inputFile, script)) {
     error = script.error;
     return false;
   }
   ScriptPlayer player(engine, [&] { sdl.Run(engine, 1); });
-  std::string ignored;
-  auto dumpAt = [&](const std::string& file) { return dump.WriteFile(file, ignored); };
-  if (!player.Play(script, dumpAt, error)) {
-    error = options.inputFile + ":" + error;
-    return false;
-  }
-  return true;
+  auto dumpAt = [&](const std::string& file) {
+    const bool png = file.size() > 4 && file.compare(file.size() - 4, 4, ".png") == 0;
+    std::string ignored;
+    return png ? sdl.SaveScreenshot(file) : dump.WriteFile(file, ignored);
+  };
+  if (player.Play(script, dumpAt, error)) return true;
+  error = options.inputFile + ":" + error;
+  return false;
+}
+
+// What is left of --frames after the script (all of it, or until quit, without one).
+int FramesLeft(engine::Engine& engine, const Options& options) {
+  if (options.frames < 0) return options.screenshotFile.empty() ? -1 : 1;
+  const int ran = static_cast<int>(engine.time().frameCount);
+  return std::max(options.frames - ran, options.screenshotFile.empty() ? 0 : 1);
 }
 
 }  // namespace
@@ -84,17 +83,12 @@ int RunWindowed(const Options& options) {
     withStore.storeFile = SaveFile(options);
     GameSetup game(engine, withStore);
     std::string error;
-    if (!game.Start(dump, error)) {
+    if (!game.Start(dump, error) || !PlayScript(engine, sdl, dump, options, error)) {
       code = Fail(error);
-    } else if (!options.screenshotFile.empty()) {
-      if (!PlayScript(options, engine, sdl, dump, error)) {
-        code = Fail(error);
-      } else {
-        sdl.Run(engine, options.frames > 0 ? options.frames : 1);
-        if (!sdl.SaveScreenshot(options.screenshotFile)) code = Fail("cannot write the screenshot");
-      }
     } else {
-      sdl.Run(engine, options.frames);
+      sdl.Run(engine, FramesLeft(engine, options));
+      if (!options.screenshotFile.empty() && !sdl.SaveScreenshot(options.screenshotFile))
+        code = Fail("cannot write the screenshot");
     }
     if (code == 0 && !options.dumpFile.empty() && !dump.WriteFile(options.dumpFile, error))
       code = Fail(error);

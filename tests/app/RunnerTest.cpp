@@ -360,3 +360,45 @@ TEST_F(Runner, AnErrorReachesBothTheConsoleAndTheDump) {
   ASSERT_EQ(log.Size(), 1u);
   EXPECT_NE(log[0].AsString().find("not a readable database"), std::string::npos);
 }
+
+namespace {
+
+// One step right and one back, again and again, inside the route's west long grass.
+std::string GrassWalk(int pairs) {
+  std::string s;
+  for (int i = 0; i < pairs; ++i) s += "hold D 2\nwait 14\nhold A 2\nwait 14\n";
+  return s;
+}
+
+constexpr const char* kInGrass = "--new-game --party Nibbun:10 --map 1 --pos 73.5,19.5";
+
+}  // namespace
+
+TEST_F(Runner, WalkingInLongGrassStartsAWildBattle) {
+  WriteFile("w.txt", GrassWalk(40));
+  auto r = Exec(std::string("--headless ") + kInGrass + " --input " + Path("w.txt") +
+                " --frames 2000 --dump-state " + Path("b.json"));
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  auto d = Dump("b.json");
+  ASSERT_TRUE(d["battle"].IsObject()) << r.output;
+  EXPECT_EQ(d["battle"]["state"].AsString(), "ActionSelection");
+  EXPECT_FALSE(d["battle"]["isTrainerBattle"].AsBool());
+  EXPECT_EQ(d["battle"]["player"]["species"].AsString(), "Nibbun");
+  EXPECT_FALSE(d["battle"]["enemy"]["species"].AsString().empty());
+  EXPECT_EQ(d["battle"]["messages"][0].AsString(),
+            "A wild " + d["battle"]["enemy"]["species"].AsString() + " appeared");
+  EXPECT_EQ(d["player"]["stepsSinceBattle"].AsInt(), 1);
+}
+
+TEST_F(Runner, TheFirstMoveAgentWinsTheWildBattleForExperience) {
+  WriteFile("w.txt", GrassWalk(40));
+  auto r = Exec(std::string("--headless ") + kInGrass + " --battle-agent first --input " +
+                Path("w.txt") + " --frames 6000 --dump-state " + Path("b.json"));
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  auto d = Dump("b.json");
+  EXPECT_TRUE(d["battle"].IsNull());
+  EXPECT_EQ(d["log"].Size(), 0u);
+  EXPECT_GT(d["party"][0]["exp"].AsInt(), 0);
+  // The first move with PP was the one used.
+  EXPECT_LT(d["party"][0]["moves"][0]["pp"].AsInt(), d["party"][0]["moves"][0]["maxPp"].AsInt());
+}

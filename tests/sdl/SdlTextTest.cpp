@@ -36,7 +36,7 @@ class SdlText : public ::testing::Test {
     o.renderDriver = "software";
     o.contentDir = ZEPH_CONTENT_DIR;
     o.audio = false;
-    ASSERT_TRUE(sdl.Init(o, h.engine()));
+    ASSERT_TRUE(sdl.Init(o, h.engine())) << (h.errors().empty() ? "" : h.errors().back());
     auto& canvas = h.engine().CreateObject("canvas");
     canvas.AddComponent<engine::Canvas>().referenceResolution = {320, 180};
     canvas.AddComponent<engine::UiRect>().Stretch();

@@ -20,6 +20,12 @@ void CoreAudio::Install(GameHooks& hooks) {
   if (!hooks.audio.changeMainThemeByTime) {
     hooks.audio.changeMainThemeByTime = [this](int hour, int) { ChangeMainThemeByTime(hour); };
   }
+  if (!hooks.audio.rememberMusicForBattle) {
+    hooks.audio.rememberMusicForBattle = [this] { PauseForBattle(); };
+  }
+  if (!hooks.audio.setPreviousMusic) {
+    hooks.audio.setPreviousMusic = [this] { ResumeAfterBattle(); };
+  }
 }
 
 void CoreAudio::PlaySound(int index) {
@@ -33,6 +39,14 @@ void CoreAudio::ChangeMainThemeByTime(int hour) {
   if (musicVoice_ != 0) audio_.Stop(musicVoice_);
   music_ = clip;
   musicVoice_ = audio_.Play(music_, engine::AudioSystem::kMusic, true, 1);
+}
+
+void CoreAudio::PauseForBattle() {
+  if (musicVoice_ != 0) audio_.SetPaused(musicVoice_, true);
+}
+
+void CoreAudio::ResumeAfterBattle() {
+  if (musicVoice_ != 0) audio_.SetPaused(musicVoice_, false);
 }
 
 }  // namespace game

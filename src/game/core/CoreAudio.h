@@ -27,6 +27,9 @@ class CoreAudio {
 
   void PlaySound(int index);
   void ChangeMainThemeByTime(int hour);
+  // A battle brings its own music: the theme waits, paused, and carries on after.
+  void PauseForBattle();
+  void ResumeAfterBattle();
   const std::string& currentMusic() const { return music_; }
 
  private:

@@ -224,13 +224,17 @@ void GameController::SetCurrentScene(engine::Component* currScene) {
   currentScene = engine::Ref<engine::Component>(currScene);
 }
 
+bool GameController::PartyCanFight() const {
+  return hooks.battle.partyCanFight.CallOr(true);
+}
+
 int GameController::WildLevel(int level) const {
   return GetTimeOfDay() == TimeOfDay::Night ? level * kNightLevelFactor : level;
 }
 
 void GameController::StartBattle(BattleTrigger trigger, const ZephletBase* species, int level,
                                  engine::GameObject* /*monsterInScene: the battle makes its own*/) {
-  if (state_ == GameState::Battle) return;
+  if (state_ == GameState::Battle || !PartyCanFight()) return;
   SetState(GameState::Battle);
   hooks.battle.showBattleSystem(true);
   hooks.audio.rememberMusicForBattle();
@@ -244,7 +248,7 @@ void GameController::StartBattle(BattleTrigger trigger, const ZephletBase* speci
 }
 
 void GameController::StartBattle(const ZephletBase* species, int level) {
-  if (state_ == GameState::Battle) return;
+  if (state_ == GameState::Battle || !PartyCanFight()) return;
   SetState(GameState::Battle);
   hooks.battle.showBattleSystem(true);
   hooks.world.cancelMove();
@@ -257,6 +261,11 @@ void GameController::StartBattle(const ZephletBase* species, int level) {
 }
 
 void GameController::StartTrainerBattle(IBattleTrainer& battleTrainer) {
+  // The challenge walk ran in Cutscene: with nobody to fight, back to free roam.
+  if (!PartyCanFight()) {
+    StartFreeRoamState();
+    return;
+  }
   SetState(GameState::Battle);
   hooks.battle.showBattleSystem(true);
   hooks.gameWindow.showWorldCamera(false);
@@ -268,6 +277,7 @@ void GameController::StartTrainerBattle(IBattleTrainer& battleTrainer) {
 }
 
 void GameController::OnEnterTrainersView(IBattleTrainer& battleTrainer) {
+  if (!PartyCanFight()) return;
   SetState(GameState::Cutscene);
   engine::Component& owner = battleTrainer.TrainerComponent();
   owner.StartCo(battleTrainer.TriggerTrainerBattle(hooks.world.playerObject()));

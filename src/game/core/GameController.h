@@ -130,6 +130,7 @@ class GameController : public engine::Component {
   void LogUnpluggedHooks() const;
   void HandleFrame();
   int WildLevel(int level) const;
+  bool PartyCanFight() const;
   void ClearTrainer();
   void ReturnToWorld();
   engine::Co WaitToAutoTileFarmBuildables();

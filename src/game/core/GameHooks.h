@@ -173,12 +173,15 @@ struct GameHooks {
     // Makes a fresh monster of the species at that level and starts the battle.
     Hook<void(const ZephletBase*, int, BattleTrigger)> startWildBattle;
     Hook<void(IBattleTrainer&)> startTrainerBattle;
+    // A party member above 0 HP; unset: yes. No battle of any kind starts without one.
+    Hook<bool()> partyCanFight;
 
     template <typename V>
     void Visit(V&& v) const {
       v("showBattleSystem", showBattleSystem);
       v("startWildBattle", startWildBattle);
       v("startTrainerBattle", startTrainerBattle);
+      v("partyCanFight", partyCanFight);
     }
   } battle;
 

@@ -32,10 +32,6 @@ inline constexpr std::string_view kPendingHooks[] = {
     "sleep.deathCo",
     "sleep.checkTimeAndEnergy",
     "sleep.modifyEnergy",
-    // battle
-    "battle.showBattleSystem",
-    "battle.startWildBattle",
-    "battle.startTrainerBattle",
     // party, party screen and evolution
     "party.checkForEvolutions",
     "party.healAll",
@@ -48,9 +44,6 @@ inline constexpr std::string_view kPendingHooks[] = {
     "inventory.slotCountOf",
     "inventory.takeAllIntoBag",
     "inventory.chooseFromPack",
-    // audio manager (the clock's sounds and music have a stand-in in core)
-    "audio.rememberMusicForBattle",
-    "audio.setPreviousMusic",
     // townspeople
     "npcs.npcTransitions",
     // farm

@@ -23,7 +23,8 @@ struct StoreKeys {
   // Plain store: the player's settings.
   static constexpr const char* kMoveState = "MoveState";  // 0 grid, 1 free
   static constexpr const char* kTextSpeed = "TSpeed";
-  static constexpr const char* kSound = "Sound";  // 0 on
+  static constexpr const char* kSound = "Sound";         // 0 on
+  static constexpr const char* kBattleSpeed = "BSpeed";  // a float: battles run this much faster
 };
 
 }  // namespace game

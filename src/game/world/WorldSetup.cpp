@@ -274,7 +274,7 @@ bool ParsePositionText(std::string_view text, engine::Vec2& out, std::string& er
   return false;
 }
 
-void WriteWorldDump(const World& world, engine::JsonWriter& out) {
+void WriteWorldDump(const World& world, engine::JsonWriter& out, const GameController* controller) {
   const MapManager* maps = world.maps.Get();
   const MapArea* current = maps && maps->currMapArea ? maps->currMapArea.Get() : world.map.Get();
   out.Field("map", current ? current->mapID : -1);
@@ -293,6 +293,7 @@ void WriteWorldDump(const World& world, engine::JsonWriter& out) {
   out.Field("facing", FacingDirectionName(p->GetFacingDirection()));
   out.Field("moving", ch && ch->isMoving);
   out.Field("running", ch && ch->isRunning);
+  if (controller) out.Field("stepsSinceBattle", controller->stepsSinceBattle);
   out.EndObject();
 }
 

@@ -53,7 +53,8 @@ bool CreateWorld(engine::Engine& engine, GameController& controller, const World
 bool ParsePositionText(std::string_view text, engine::Vec2& out, std::string& error);
 
 // map (the current id), shownMaps (sorted ids of the maps shown) and player {x, y, facing, moving,
-// running}, as keys of the object being written.
-void WriteWorldDump(const World& world, engine::JsonWriter& out);
+// running, stepsSinceBattle (with a controller)}, as keys of the object being written.
+void WriteWorldDump(const World& world, engine::JsonWriter& out,
+                    const GameController* controller = nullptr);
 
 }  // namespace game

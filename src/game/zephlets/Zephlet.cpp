@@ -280,6 +280,12 @@ bool Zephlet::ReplaceMove(int index, const MoveBase& moveToLearn) {
   return true;
 }
 
+bool Zephlet::ForgetMove(int index) {
+  if (index < 0 || index >= static_cast<int>(moves_.size())) return false;
+  moves_.erase(moves_.begin() + index);
+  return true;
+}
+
 bool Zephlet::HasMove(const MoveBase& moveToCheck) const {
   return std::any_of(moves_.begin(), moves_.end(),
                      [&](const Move& m) { return &m.Base() == &moveToCheck; });

@@ -114,6 +114,8 @@ class Zephlet {
   bool AddMove(const Move& move);  // as LearnMove, keeping the move's PP
   // The forgotten move's slot takes the new move with full PP; false for a bad index.
   bool ReplaceMove(int index, const MoveBase& moveToLearn);
+  // The later moves move up one slot; false for a bad index.
+  bool ForgetMove(int index);
   bool HasMove(const MoveBase& moveToCheck) const;
   // A random move that still has PP, or null (logged) when none has: the caller then uses
   // the database's fallback move.

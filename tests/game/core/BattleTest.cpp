@@ -171,5 +171,20 @@ TEST_F(BattleTest, EnteringATrainersViewRunsItsApproachIntoTheBattle) {
   EXPECT_TRUE(Called("trainerBattle"));
 }
 
+TEST_F(BattleTest, NoBattleOfAnyKindStartsWithoutAMemberAbleToFight) {
+  gc.hooks.battle.partyCanFight = [] { return false; };
+  FakeTrainer& trainer = MakeTrainer();
+  gc.StartBattle(game::BattleTrigger::LongGrass, nullptr, 3);
+  gc.StartBattle(nullptr, 3);
+  EXPECT_EQ(gc.state(), GameState::FreeRoam);
+  gc.OnEnterTrainersView(trainer);
+  EXPECT_EQ(gc.state(), GameState::FreeRoam);
+  gc.StartCutsceneState();  // a walk-up already under way
+  gc.StartTrainerBattle(trainer);
+  EXPECT_EQ(gc.state(), GameState::FreeRoam);
+  EXPECT_FALSE(Called("wild 3"));
+  EXPECT_FALSE(Called("trainerBattle"));
+}
+
 }  // namespace
 }  // namespace coretest

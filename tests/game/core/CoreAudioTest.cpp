@@ -45,5 +45,16 @@ TEST_F(CoreAudioTest, AnAudioManagersHooksReplaceIt) {
   EXPECT_EQ(h.audio().PlayCount("rooster"), 0);
 }
 
+TEST_F(CoreAudioTest, TheThemeWaitsThroughABattleAndCarriesOn) {
+  game::SetUpNewGameCore(gc, game::GameTime{7, 55});
+  TickTo({8, 0});
+  ASSERT_TRUE(h.audio().IsClipPlaying("music_town_day"));
+  gc.hooks.audio.rememberMusicForBattle();
+  EXPECT_FALSE(h.audio().IsClipPlaying("music_town_day"));
+  gc.hooks.audio.setPreviousMusic();
+  EXPECT_TRUE(h.audio().IsClipPlaying("music_town_day"));
+  EXPECT_EQ(h.audio().PlayCount("music_town_day"), 1);  // resumed, not started again
+}
+
 }  // namespace
 }  // namespace coretest

@@ -140,3 +140,23 @@ TEST_F(Moves, LearnableMoveAtCurrentLevel) {
   EXPECT_EQ(zephtest::MakeMon(*db.FindSpecies("Testling"), 4).GetLearnableMoveAtCurrLevel(),
             nullptr);
 }
+
+// Forgetting frees a slot and keeps the PP of the moves that move up.
+TEST_F(Moves, ForgetMoveShiftsTheRestUp) {
+  game::Zephlet mon = zephtest::MakeMon(*db.FindSpecies("Testling"), 20);
+  ASSERT_EQ(mon.Moves().size(), 4u);
+  const game::MoveBase* second = &mon.Moves()[1].Base();
+  const game::MoveBase* last = &mon.Moves()[3].Base();
+  mon.Moves()[1].SetPP(1);
+  for (int bad : {-1, 4}) EXPECT_FALSE(mon.ForgetMove(bad)) << bad;
+  ASSERT_EQ(mon.Moves().size(), 4u);
+  EXPECT_FALSE(mon.LearnMove(*second));
+
+  ASSERT_TRUE(mon.ForgetMove(0));
+  ASSERT_EQ(mon.Moves().size(), 3u);
+  EXPECT_EQ(&mon.Moves()[0].Base(), second);
+  EXPECT_EQ(mon.Moves()[0].PP(), 1);
+  EXPECT_EQ(&mon.Moves()[2].Base(), last);
+  EXPECT_FALSE(mon.ForgetMove(3));
+  EXPECT_TRUE(mon.LearnMove(*second));
+}

@@ -1,0 +1,196 @@
+#include "game/battle/BattleSetup.h"
+
+#include "engine/Engine.h"
+#include "engine/app/AppServices.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Log.h"
+#include "engine/data/DataNode.h"
+#include "engine/data/JsonWriter.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/scene/GameObject.h"
+#include "game/battle/BattleAgent.h"
+#include "game/battle/BattleAgentDriver.h"
+#include "game/battle/BattleStage.h"
+#include "game/battle/BattleSystem.h"
+#include "game/battle/BattleUi.h"
+#include "game/battle/EncounterLoader.h"
+#include "game/battle/LongGrass.h"
+#include "game/battle/TrainerController.h"
+#include "game/core/GameController.h"
+#include "game/world/GameLayers.h"
+#include "game/world/MapArea.h"
+#include "game/world/MapManager.h"
+#include "game/world/PlayerController.h"
+#include "game/zephlets/ConditionsDB.h"
+#include "game/zephlets/ZephletDatabase.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kGrassInset = 0.2f;
+
+void AddGrass(MapArea& area, const GrassPatch& patch) {
+  engine::GameObject& parent = area.mapParent ? *area.mapParent : area.gameObject();
+  engine::GameObject& o = parent.CreateChild("LongGrass " + patch.name);
+  o.layer = GameLayers::kGrassLayer;
+  const float w = static_cast<float>(patch.x1 - patch.x0 + 1);
+  const float h = static_cast<float>(patch.y1 - patch.y0 + 1);
+  o.localPosition = {static_cast<float>(patch.x0) + w * 0.5f,
+                     static_cast<float>(patch.y0) + h * 0.5f};
+  auto& box = o.AddComponent<engine::BoxCollider>();
+  box.size = {w - kGrassInset, h - kGrassInset};
+  box.isTrigger = true;
+  o.AddComponent<LongGrass>().wildMons = patch.wildMons;
+}
+
+// The night rows: every long-grass patch under the map's parent, then the map's own.
+void PlugNightTable(engine::Engine& engine, MapArea& area, std::vector<MonEncounterRate> own) {
+  engine::Ref<MapArea> ref(area);
+  engine::Engine* e = &engine;
+  auto rows = std::make_shared<std::vector<MonEncounterRate>>(std::move(own));
+  area.getRandomWildNightMon = [ref, e, rows]() -> WildPick {
+    std::vector<const MonEncounterRate*> candidates;
+    if (ref && ref->mapParent) {
+      for (const auto& child : ref->mapParent->children())
+        if (auto* grass = child->GetComponent<LongGrass>())
+          for (const MonEncounterRate& r : grass->wildMons.rows) candidates.push_back(&r);
+    }
+    for (const MonEncounterRate& r : *rows) candidates.push_back(&r);
+    return EncounterTable::DrawNight(candidates, e->random(), e->log());
+  };
+}
+
+void AddEncounters(engine::Engine& engine, const BattleSetupOptions& o) {
+  if (!o.maps || !o.zephlets) return;
+  const std::string file = o.contentDir + "/data/encounters.json";
+  for (const MapEncounters& m : EncounterLoader::Load(file, *o.zephlets)) {
+    MapArea* area = o.maps->MapAt(m.map);
+    if (!area) throw engine::ContentError(file + ": no map with id " + std::to_string(m.map));
+    for (const GrassPatch& p : m.grass) AddGrass(*area, p);
+    PlugNightTable(engine, *area, m.wildNightMons);
+  }
+}
+
+// The battle's music takes the map music's place and the map's own comes back after.
+void PlugMusic(BattleSystem& battle, engine::Ref<MapManager> maps) {
+  if (!maps) return;
+  battle.playMusic = [maps](std::string clip) {
+    if (maps) maps->setAudio(std::move(clip));
+  };
+  battle.restoreMusic = [maps] {
+    if (maps && maps->currMapArea) maps->setAudio(maps->currMapArea->music);
+  };
+}
+
+void PlugCore(engine::Engine& engine, GameController& controller, BattleSystem& battle,
+              engine::GameObject& canvas, std::vector<Zephlet>* party) {
+  engine::Ref<BattleSystem> b(battle);
+  engine::Ref<engine::GameObject> ui(canvas);
+  engine::Engine* e = &engine;
+  GameHooks::Battle& h = controller.hooks.battle;
+  h.showBattleSystem = [ui](bool on) {
+    if (ui) ui->SetActive(on);
+  };
+  h.partyCanFight = [party] { return party && BattleSystem::FirstHealthy(*party) >= 0; };
+  h.startWildBattle = [b, e, party](const ZephletBase* species, int level, BattleTrigger trigger) {
+    if (!b || !species || !party) return;
+    const auto now = e->app().Now();
+    Zephlet mon = Zephlet::CreateNew(*species, level, e->random(),
+                                     FormatCatchDate(now.month, now.day, now.year));
+    b->StartBattle(*party, std::move(mon), trigger);
+  };
+  GameController* gc = &controller;
+  h.startTrainerBattle = [b, party, gc](IBattleTrainer& t) {
+    auto* trainer = dynamic_cast<TrainerController*>(&t);
+    if (!b || !party || !trainer) {
+      gc->EndBattleNoSpots();
+      return;
+    }
+    b->StartTrainerBattle(*party, trainer->Opponent());
+  };
+  battle.noSpots = [gc] { gc->EndBattleNoSpots(); };
+  if (!b) return;
+  // The controller's own handler is already subscribed to its event; the battle only relays.
+  engine::Ref<GameController> ref(controller);
+  b->OnBattleOver.Subscribe([ref](bool won, bool didRun) {
+    if (ref) ref->events.OnBattleOver.Invoke(won, didRun);
+  });
+}
+
+}  // namespace
+
+BattleParts InstallBattleHooks(engine::Engine& engine, GameController& controller,
+                               BattleSetupOptions options) {
+  engine::GameObject& o = engine.CreateObject("BattleSystem");
+  BattleSystem& battle = o.AddComponent<BattleSystem>();
+  auto& stage = o.AddComponent<BattleStage>();
+  battle.stage = engine::Ref<BattleStage>(stage);
+  if (options.player) {
+    stage.player = engine::Ref<engine::GameObject>(options.player->gameObject());
+    battle.playerName = options.player->trainerName;
+    engine::Ref<PlayerController> p = options.player;
+    std::vector<Zephlet>* party = options.party;
+    options.player->partyHasHealthyMon = [party] {
+      return party && BattleSystem::FirstHealthy(*party) >= 0;
+    };
+  }
+  stage.camera = options.camera;
+  if (options.maps && options.maps->currMapArea)
+    stage.objectMap = options.maps->currMapArea->objectMap;
+  if (options.zephlets) battle.toilMoveBase = options.zephlets->Moves().FallbackMove();
+  battle.speedMultiplier = options.battleSpeed > 0 ? 1.f / options.battleSpeed : 1.f;
+  battle.catchingCards = options.catchingCards;
+  engine::AudioSystem* audio = &engine.audio();
+  battle.playSound = [audio](std::string clip) { audio->PlayOneShot(clip); };
+  engine::GameObject& canvas = CreateBattleUi(engine, battle);
+  if (options.agent) {
+    auto& driver = o.AddComponent<BattleAgentDriver>();
+    driver.battle = engine::Ref<BattleSystem>(battle);
+    driver.agent = std::move(options.agent);
+  }
+  AddEncounters(engine, options);
+  PlugMusic(battle, options.maps);
+  PlugCore(engine, controller, battle, canvas, options.party);
+  return {engine::Ref<BattleSystem>(battle), engine::Ref<engine::GameObject>(canvas)};
+}
+
+namespace {
+
+void WriteSide(const Zephlet* mon, engine::JsonWriter& out) {
+  if (!mon) {
+    out.Null();
+    return;
+  }
+  out.BeginObject();
+  out.Field("species", mon->Base().monName);
+  out.Field("level", mon->Level());
+  out.Field("hp", mon->HP());
+  out.Field("maxHp", mon->MaxHP());
+  out.Field("status", ConditionsDB::GetStatusText(mon->Status()));
+  out.EndObject();
+}
+
+}  // namespace
+
+void WriteBattleDump(const BattleSystem* battle, engine::JsonWriter& out) {
+  out.Key("battle");
+  if (!battle || !battle->active) {
+    out.Null();
+    return;
+  }
+  out.BeginObject();
+  out.Field("state", BattleStateName(battle->state));
+  out.Field("isTrainerBattle", battle->isTrainerBattle);
+  out.Field("turn", battle->turn);
+  out.Key("player");
+  WriteSide(battle->PlayerMon(), out);
+  out.Key("enemy");
+  WriteSide(battle->EnemyMon(), out);
+  out.Key("messages").BeginArray();
+  for (const std::string& m : battle->messages) out.String(m);
+  out.EndArray();
+  out.EndObject();
+}
+
+}  // namespace game

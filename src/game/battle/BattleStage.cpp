@@ -1,0 +1,157 @@
+#include "game/battle/BattleStage.h"
+
+#include <cmath>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/core/Random.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/seq/Wait.h"
+#include "engine/tiles/Tilemap.h"
+#include "engine/tween/TweenManager.h"
+#include "game/battle/MapMonster.h"
+#include "game/core/Helpers.h"
+#include "game/world/GameLayers.h"
+#include "game/zephlets/Zephlet.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kLowered = 0.01f;
+constexpr float kCardHeight = 1.f;
+constexpr float kEmojiHeight = 1.f;
+constexpr float kCameraRight = 0.5f;
+
+engine::Vec2 Pick(const std::vector<engine::Vec2>& from, engine::Random& random) {
+  return from[static_cast<size_t>(random.Range(0, static_cast<int>(from.size())))];
+}
+
+}  // namespace
+
+engine::Vec2 BattleStage::PlayerPos() const {
+  return player ? player->Position() : engine::Vec2{};
+}
+
+bool BattleStage::SpotFree(engine::Vec2 p, engine::Vec2 from) const {
+  const GameLayers* layers = GameLayers::i;
+  if (!layers) return true;
+  engine::PhysicsWorld& physics = engine().physics();
+  const engine::LayerMask blockers =
+      layers->solidObjectsLayer | layers->interactableLayer | layers->playerLayer;
+  if (physics.OverlapCircle(p, kClearRadius, blockers)) return false;
+  if (objectMap && objectMap->HasTile(objectMap->WorldToCell(p))) return false;
+  const engine::Vec2 d = p - from;
+  const float dist = std::sqrt(d.x * d.x + d.y * d.y);
+  return !physics.Raycast(from, d, dist, layers->solidObjectsLayer | layers->interactableLayer);
+}
+
+std::optional<engine::Vec2> BattleStage::FindWildSpot() const {
+  const engine::Vec2 at = PlayerPos();
+  std::vector<engine::Vec2> all, row, column, above;
+  for (int i = -kMaxDistance; i <= kMaxDistance; ++i) {
+    for (int j = -kMaxDistance; j <= kMaxDistance; ++j) {
+      const float dist = std::sqrt(static_cast<float>(i * i + j * j));
+      if (dist < kMinDistance || dist > kMaxDistance) continue;
+      const engine::Vec2 p = at + engine::Vec2{static_cast<float>(i), static_cast<float>(j)};
+      if (!SpotFree(p, at)) continue;
+      all.push_back(p);
+      if (j == 0) row.push_back(p);
+      if (i == 0) column.push_back(p);
+      if (j == 1) above.push_back(p);
+    }
+  }
+  if (all.empty()) return std::nullopt;
+  engine::Random& random = engine().random();
+  engine::Vec2 spot = !row.empty()      ? Pick(row, random)
+                      : !column.empty() ? Pick(column, random)
+                      : !above.empty()  ? Pick(above, random)
+                                        : all.front();
+  spot.y -= kLowered;
+  return spot;
+}
+
+engine::GameObject& BattleStage::MakeMonObject(const Zephlet& mon, engine::Vec2 at,
+                                               engine::Vec2 towards, bool thrown) {
+  engine::GameObject& o = engine().CreateObject("BattleMon");
+  o.localPosition = at;
+  auto& monster = MapMonster::Build(o, mon.Base());
+  monster.Face(Helpers::GetFacingDirection(at, towards));
+  if (thrown) o.localScale = {0, 0};
+  return o;
+}
+
+engine::Co BattleStage::Exclaim(engine::Vec2 over) {
+  engine::GameObject& emoji = engine().CreateObject("Exclaim");
+  emoji.localPosition = over + engine::Vec2{0, kEmojiHeight};
+  emoji.AddComponent<engine::SpriteRenderer>("emoji_exclaim_0").SetSortingLayer("Effects");
+  engine::Ref<engine::GameObject> ref(emoji);
+  co_await engine::WaitRealSeconds(speedMultiplier);
+  if (ref) engine().Destroy(*ref);
+}
+
+void BattleStage::Puff(engine::Vec2 at) {
+  engine::GameObject& puff = engine().CreateObject("Puff");
+  puff.localPosition = at;
+  puff.AddComponent<engine::SpriteRenderer>("dust_0").SetSortingLayer("Effects");
+  engine::Ref<engine::GameObject> ref(puff);
+  auto seq = engine().tweens().Sequence();
+  seq.Append(engine().tweens().Scale(puff, 1.6f, 0.3f));
+  seq.AppendCallback([ref, this] {
+    if (ref) engine().Destroy(*ref);
+  });
+}
+
+engine::Co BattleStage::CardThrow(engine::Vec2 from, engine::Vec2 to) {
+  RemoveCard();
+  engine::GameObject& card = engine().CreateObject("Card");
+  card.localPosition = from;
+  card.AddComponent<engine::SpriteRenderer>("card_throw_0").SetSortingLayer("Effects");
+  card_ = engine::Ref<engine::GameObject>(card);
+  engine::TweenHandle jump = engine().tweens().Jump(card, to + engine::Vec2{0, kCardHeight}, 1.f, 1,
+                                                    speedMultiplier * 0.5f);
+  co_await jump;
+}
+
+void BattleStage::RemoveCard() {
+  if (card_) engine().Destroy(*card_);
+  card_.Reset();
+}
+
+engine::Co BattleStage::ThrowIn(engine::Ref<engine::GameObject> mon, engine::Vec2 from,
+                                engine::Vec2 spot) {
+  co_await CardThrow(from, spot);
+  if (!mon) co_return;
+  engine().tweens().Scale(*mon, 1.f, speedMultiplier * 0.5f);
+  engine::TweenHandle move = engine().tweens().Move(*mon, spot, speedMultiplier * 0.5f);
+  co_await move;
+  co_await engine::WaitRealSeconds(speedMultiplier * 0.5f);
+  if (card_) {
+    engine::TweenHandle shrink = engine().tweens().Scale(*card_, 0.f, speedMultiplier * 0.5f);
+    co_await shrink;
+  }
+  RemoveCard();
+}
+
+engine::Co BattleStage::FocusCamera(engine::Vec2 a, engine::Vec2 b) {
+  if (!camera) co_return;
+  if (auto* cam = camera->GetComponent<engine::Camera>()) cam->target.Reset();
+  const engine::Vec2 mid{(a.x + b.x) * 0.5f + kCameraRight, (a.y + b.y) * 0.5f};
+  engine::TweenHandle move = engine().tweens().Move(*camera, mid, speedMultiplier);
+  co_await move;
+}
+
+engine::Co BattleStage::ReturnCamera() {
+  if (!camera) co_return;
+  engine::TweenHandle move = engine().tweens().Move(*camera, PlayerPos(), 0.5f);
+  co_await move;
+  if (auto* cam = camera->GetComponent<engine::Camera>()) {
+    cam->target = player;
+    cam->SnapToTarget();
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/core/Vec2.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/seq/Co.h"
+
+namespace engine {
+class GameObject;
+class Tilemap;
+}  // namespace engine
+
+namespace game {
+
+class Zephlet;
+
+// Where a battle happens on the map: the spot search for a wild monster, the monsters' map
+// objects, the card throw-in, the exclamation and the camera's move to the two monsters.
+class BattleStage : public engine::Component {
+ public:
+  static constexpr int kMinDistance = 3;
+  static constexpr int kMaxDistance = 4;
+  static constexpr float kClearRadius = 0.3f;
+
+  engine::Ref<engine::GameObject> player;
+  engine::Ref<engine::GameObject> camera;
+  engine::Ref<engine::Tilemap> objectMap;  // the current map's object tiles
+  float speedMultiplier = 1;
+
+  // The spot for a wild monster, 0.01 lowered; none when no candidate is free.
+  std::optional<engine::Vec2> FindWildSpot() const;
+  engine::Vec2 PlayerPos() const;
+  // A monster standing at `at`, facing `towards`; made at scale 0 when thrown in.
+  engine::GameObject& MakeMonObject(const Zephlet& mon, engine::Vec2 at, engine::Vec2 towards,
+                                    bool thrown);
+  engine::Co Exclaim(engine::Vec2 over);
+  void Puff(engine::Vec2 at);
+  engine::Co ThrowIn(engine::Ref<engine::GameObject> mon, engine::Vec2 from, engine::Vec2 spot);
+  engine::Co CardThrow(engine::Vec2 from, engine::Vec2 to);
+  void RemoveCard();
+  engine::Co FocusCamera(engine::Vec2 a, engine::Vec2 b);
+  engine::Co ReturnCamera();
+
+ private:
+  bool SpotFree(engine::Vec2 p, engine::Vec2 from) const;
+  engine::Ref<engine::GameObject> card_;
+};
+
+}  // namespace game

@@ -1,0 +1,179 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/Vec2.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/seq/Co.h"
+#include "game/battle/BattleState.h"
+#include "game/battle/BattleUnit.h"
+#include "game/core/BattleTrigger.h"
+#include "game/core/Hook.h"
+#include "game/zephlets/Field.h"
+#include "game/zephlets/Zephlet.h"
+
+namespace engine {
+class Log;
+class Random;
+}  // namespace engine
+
+namespace game {
+
+class BattleDialogueBox;
+class BattleStage;
+class MoveBase;
+
+// An item the bag hands to the battle. A catching card carries its catch-rate modifier.
+struct BattleItem {
+  std::string itemName;
+  bool isCatchingCard = false;
+  float catchRateModifier = 1;
+};
+
+// The opposing trainer as the battle sees it.
+struct BattleOpponent {
+  std::string trainerName;
+  std::vector<Zephlet>* party = nullptr;
+  engine::Ref<engine::GameObject> object;
+};
+
+// The battle controller: the flow of one battle at a time as a state machine over timed
+// sequences. Inputs are accepted only in the states that offer them. With `instant` set every
+// wait and animation completes at once (headless battles).
+class BattleSystem : public engine::Component {
+ public:
+  static constexpr int kMaxPartySize = 6;
+  static constexpr float kHoldStep = 0.05f;  // per frame while a move button is held
+
+  engine::Event<bool, bool> OnBattleOver;  // won, didRun
+
+  BattleUnit playerUnit;
+  BattleUnit enemyUnit;
+  engine::Ref<BattleDialogueBox> dialogBox;
+  const MoveBase* toilMoveBase = nullptr;
+  BattleState state = BattleState::Start;
+  std::optional<BattleState> partyScreenCalledFrom;
+  int currMove = 0;
+  int switchMon = -1;  // party index picked for a switch
+  std::vector<Zephlet>* playerParty = nullptr;
+  std::optional<Zephlet> wildMon;
+  BattleOpponent trainer;
+  bool isTrainerBattle = false;
+  Field field;
+  int escapeAttemps = 0;
+  const MoveBase* moveToLearn = nullptr;
+  bool movePressedDown = false;
+  float movePressedTime = 0;
+  int moveNum = 0;
+  float speedMultiplier = 1;
+  bool didCatchMon = false;
+  bool instant = false;
+  bool active = false;  // between the start and OnBattleOver
+  int turn = 0;
+  std::string playerName = "Player";
+  // Basic catching cards while there is no bag.
+  int catchingCards = 0;
+  BattleItem basicCard{"Catch Card", true, 1};
+  // Every line shown in this battle, in order.
+  std::vector<std::string> messages;
+  // The draws of the battle; the engine's source when not set.
+  engine::Random* random = nullptr;
+  // World staging (spot search, throw-ins, camera); none in headless battles.
+  engine::Ref<BattleStage> stage;
+
+  // Calls into parts built later; unset they do nothing.
+  Hook<void()> openPartyScreen;  // unset: the next healthy member is picked
+  Hook<void(std::string)> partyScreenMessage;
+  Hook<void()> closePartyScreen;
+  Hook<void()> openBag;  // unset: a basic card is thrown while there are cards
+  Hook<void()> closeBag;
+  Hook<void(Zephlet)> addToStorage;  // unset: kept in `storageOverflow`
+  Hook<void(std::string)> playSound;
+  Hook<void(std::string)> playMusic;  // the battle's music
+  Hook<void()> restoreMusic;
+  Hook<engine::Co(std::string)> askNickname;  // the caught monster's name
+  Hook<void()> noSpots;                       // the wild battle could not start
+  std::vector<Zephlet> storageOverflow;
+
+  // Called by the game controller.
+  void StartBattle(std::vector<Zephlet>& party, Zephlet mon, BattleTrigger trigger);
+  void StartTrainerBattle(std::vector<Zephlet>& party, BattleOpponent opponent);
+
+  // Called by the interface.
+  void SelectAction(int action);
+  void MovePressed(int moveNumber);
+  void MoveReleased();
+  void ExitMoveSelection();
+  void SelectPartyMember(int mon);
+  void ClosePartyScreenOnSwap(bool didChoose);
+  void ChooseNextMonTrainerBattle(bool didChange);
+  void UsedItem(BattleItem item);
+  void ClosedInventoryMenu(bool usedItem);
+  void ChooseMoveToForget(int moveIndex);
+
+  void Update() override;
+  // The HUDs stop following monsters this object owns or points into.
+  void OnDestroy() override { ClearUnits(); }
+  void ClearUnits();
+
+  Zephlet* PlayerMon() const { return playerUnit.zephlet(); }
+  Zephlet* EnemyMon() const { return enemyUnit.zephlet(); }
+  int PlayerMonIndex() const;
+  static int FirstHealthy(const std::vector<Zephlet>& party);
+  bool WaitsForPlayer() const;
+
+ private:
+  engine::Random& Rng();
+  engine::Co Pause(float seconds);
+  engine::Co PauseReal(float seconds);
+  engine::Co ShowMessage(std::string text);
+  engine::Co ShowQueued(Zephlet& mon);
+  void Begin(std::vector<Zephlet>& party);
+  void ApplySpeed();
+  void RunTurnsNow(BattleAction action);
+
+  // Flow (BattleSystem.cpp).
+  engine::Co NewBattleCo();
+  engine::Co SetupBattle();
+  void ActionSelection();
+  void MoveSelectionRefresh();
+  void OpenPartyScreen();
+  engine::Co SwitchMonCo(int index, bool isTrainerAboutToUse);
+  engine::Co SendNextTrainerMon();
+  engine::Co AboutToUseCo(int next);
+  engine::Co UsedItemCo(BattleItem item);
+
+  // Turns (BattleTurn.cpp).
+  engine::Co RunTurns(BattleAction playerAction);
+  engine::Co RunMove(BattleUnit& source, BattleUnit& target, Move& move);
+  engine::Co RunMoveEffects(const MoveEffects& effects, Zephlet& source, Zephlet& target,
+                            MoveTarget moveTarget);
+  engine::Co RunAfterTurn(BattleUnit& unit);
+  engine::Co EndPhase();
+  engine::Co WeatherOn(BattleUnit& unit, bool& fainted);
+  engine::Co HandleMonFainted(BattleUnit& unit);
+  engine::Co CheckForBattleOver(BattleUnit& faintedUnit);
+  engine::Co GainExp(BattleUnit& faintedUnit);
+  engine::Co LearnNewMove(Zephlet& mon);
+  void GainImprints();
+  Move& EnemyMove();
+  bool TurnOver() const;
+
+  // Escape, catching and the end (BattleEnd.cpp).
+  engine::Co TryToEscape();
+  engine::Co ThrowCIMCard(BattleItem card);
+  int TryCatchMon(const Zephlet& mon, const BattleItem& card);
+  engine::Co CaughtCo(Zephlet caught);
+  engine::Co BattleOver(bool won, bool didRun);
+  void AddNewZephletToParty(Zephlet mon);
+
+  std::optional<Move> toilMove_;
+  std::optional<Move> enemyToilMove_;
+  std::vector<engine::Ref<engine::GameObject>> madeObjects_;
+};
+
+}  // namespace game

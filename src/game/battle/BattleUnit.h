@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/core/Vec2.h"
+#include "engine/scene/Ref.h"
+#include "engine/seq/Co.h"
+
+namespace engine {
+class Engine;
+class GameObject;
+}  // namespace engine
+
+namespace game {
+
+class BattleHud;
+class MoveBase;
+class Zephlet;
+
+// One side of a battle: the fighting monster, its object on the map and its HUD. Without an
+// object (headless battles) the animations do nothing.
+class BattleUnit {
+ public:
+  bool isPlayerUnit = false;
+  engine::Engine* engine = nullptr;
+  engine::Ref<engine::GameObject> monster;
+  engine::Ref<BattleHud> hud;
+  engine::Vec2 originalPos;
+  float speedMultiplier = 1;
+  bool instant = false;
+
+  bool IsPlayerUnit() const { return isPlayerUnit; }
+  Zephlet* zephlet() const { return zephlet_; }
+  BattleHud* Hud() const;
+
+  void Setup(Zephlet& mon, engine::GameObject* object);
+  void ClearHud();
+  // The user dashes half a tile towards the target and back.
+  engine::Co PlayAttackAnimation(engine::Vec2 direction, const MoveBase& move);
+  void PlayHitAnimation();
+  engine::Co PlayFaintAnimation();
+  engine::Co PlayRecallAnimation();
+  engine::Co PlayCaptureAnimation();
+  void Clear();
+
+ private:
+  bool Animated() const;
+  Zephlet* zephlet_ = nullptr;
+};
+
+}  // namespace game

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/battle/EncounterTable.h"
+
+namespace game {
+
+class ZephletDatabase;
+
+// One long-grass patch: the cells it covers (inclusive, world cells) and its table.
+struct GrassPatch {
+  std::string name;
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  EncounterTable wildMons;
+};
+
+struct MapEncounters {
+  int map = 0;
+  std::vector<MonEncounterRate> wildNightMons;
+  std::vector<GrassPatch> grass;
+};
+
+// content/data/encounters.json: per map its night rows and long-grass patches. Strict: an
+// unknown key, an unknown species, a level range with its ends reversed or a patch whose
+// weights do not add up to 100 is a content error naming the file, the entry and the key.
+class EncounterLoader {
+ public:
+  static std::vector<MapEncounters> Load(const std::string& file, const ZephletDatabase& db);
+};
+
+}  // namespace game
