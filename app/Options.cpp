@@ -116,7 +116,6 @@ std::string CheckMode(const Options& o) {
   if (o.help) return {};
   if (o.headless && !o.screenshotFile.empty())
     return "--screenshot needs a window: leave out --headless";
-  if (!o.headless && !o.inputFile.empty()) return "--input plays its script only with --headless";
   return {};
 }
 
@@ -178,6 +177,9 @@ const char* UsageText() {
          "  --seed N                    seed of the game's random draws\n"
          "  --store FILE                the save database (in memory when headless)\n"
          "  --frames N                  frames to run\n"
+         "  --input FILE                input script (see the README); in a window it plays\n"
+         "                              one real frame a scripted frame, and `dump X.png`\n"
+         "                              takes a screenshot\n"
          "  --dump-state FILE           write the state dump (JSON) at the end\n"
          "  --content DIR               a content folder of your own (maps, data, art)\n"
          "  --battle-agent first|random answer every battle prompt (first usable move, or a\n"
@@ -187,9 +189,7 @@ const char* UsageText() {
          "  --help, -h                  this text\n"
          "window only:\n"
          "  --screenshot FILE           render --frames N frames offscreen, write the last\n"
-         "                              as PNG\n"
-         "headless only:\n"
-         "  --input FILE                input script (see the README)\n";
+         "                              as PNG\n";
 }
 
 }  // namespace app

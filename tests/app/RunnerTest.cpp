@@ -325,9 +325,6 @@ TEST_F(Runner, OptionsNamingWhatDoesNotExistAreRefused) {
     EXPECT_EQ(r.exitCode, 2) << c.args << "\n" << r.output;
     EXPECT_NE(r.output.find(c.mention), std::string::npos) << c.args << "\n" << r.output;
   }
-  auto r = Exec("--input " + Path("none.txt"));  // a script only plays headless
-  EXPECT_EQ(r.exitCode, 2) << r.output;
-  EXPECT_NE(r.output.find("--headless"), std::string::npos) << r.output;
 }
 
 TEST_F(Runner, HelpListsEveryOption) {
