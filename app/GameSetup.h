@@ -36,6 +36,7 @@ class GameSetup {
   bool MakeParty(std::string& error);
   bool StartCore(StateDump& dump, std::string& error);
   bool StartWorld(StateDump& dump, std::string& error);
+  void StartEnergy();
   void StartDialogue(StateDump& dump);
 
   engine::Engine& engine_;
