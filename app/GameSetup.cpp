@@ -9,12 +9,16 @@
 #include "game/battle/BattleAgent.h"
 #include "game/battle/BattleSetup.h"
 #include "game/battle/BattleSystem.h"
+#include "game/core/EnergyRules.h"
 #include "game/core/GameController.h"
 #include "game/core/GameCore.h"
 #include "game/core/StoreKeys.h"
 #include "game/ui/DialogueUi.h"
 #include "game/ui/OnScreenControls.h"
+#include "game/ui/SleepMenu.h"
+#include "game/ui/SleepUi.h"
 #include "game/world/PlayerController.h"
+#include "game/world/PlayerVitals.h"
 #include "game/world/WorldSetup.h"
 #include "game/zephlets/PartyText.h"
 #include "game/zephlets/ZephletDump.h"
@@ -88,8 +92,22 @@ bool GameSetup::StartCore(StateDump& dump, std::string& error) {
   if (options_.newGame || !options_.headless || time || day) {
     game::SetUpNewGameCore(*controller_, time, day);
   }
+  StartEnergy();
   dump.AddSection([this](engine::JsonWriter& w) { game::WriteCoreDump(*controller_, w); });
   return true;
+}
+
+// The tester's energy is reached by spending from full, so the tired emoji and the yawn show
+// as they would in play.
+void GameSetup::StartEnergy() {
+  game::PlayerController* player = world_.player.Get();
+  game::PlayerVitals* vitals = player ? player->vitals() : nullptr;
+  if (!options_.energy || !vitals) return;
+  vitals->ResetVitals();
+  const float target = game::EnergyRules::Clamp(*options_.energy);
+  const int spend = static_cast<int>(game::EnergyRules::kMax - target);
+  if (spend > 0) vitals->UseEnergy(spend);
+  vitals->ModifyEnergy(target - player->energy, false);
 }
 
 void GameSetup::StartDialogue(StateDump& dump) {
@@ -116,7 +134,11 @@ bool GameSetup::StartWorld(StateDump& dump, std::string& error) {
                        : options_.movement == "grid";
   o.platform = options_.platform;
   if (!game::CreateWorld(engine_, *controller_, o, world_, error)) return false;
-  if (world_.player) game::CreateOnScreenControls(engine_, *controller_, *world_.player);
+  if (world_.player) {
+    game::CreateOnScreenControls(engine_, *controller_, *world_.player);
+    game::SleepMenu& menu = game::CreateSleepUi(engine_, *controller_, *world_.player).menu;
+    dump.AddSection([&menu](engine::JsonWriter& w) { game::WriteSleepMenuDump(menu, w); });
+  }
   dump.AddSection([this](engine::JsonWriter& w) { game::WriteWorldDump(world_, w, controller_); });
   return StartBattles(dump, error);
 }
@@ -125,7 +147,7 @@ bool GameSetup::StartBattles(StateDump& dump, std::string& error) {
   game::BattleSetupOptions o;
   o.party = &party_;
   o.zephlets = zephlets_.get();
-  o.contentDir = ZEPH_CONTENT_DIR;
+  o.contentDir = options_.contentDir;
   o.player = world_.player;
   o.maps = world_.maps;
   o.camera = FindCamera();

@@ -38,6 +38,7 @@ class GameSetup {
   bool MakeParty(std::string& error);
   bool StartCore(StateDump& dump, std::string& error);
   bool StartWorld(StateDump& dump, std::string& error);
+  void StartEnergy();
   void StartDialogue(StateDump& dump);
   bool StartBattles(StateDump& dump, std::string& error);
   engine::Ref<engine::GameObject> FindCamera();

@@ -89,6 +89,14 @@ std::string Movement(Options& o, const std::string& v) {
   return {};
 }
 
+std::string Energy(Options& o, const std::string& v) {
+  float e = 0;
+  if (!engine::TryParseFloat(v, e) || !(e >= -10 && e <= 100))
+    return "--energy needs a number from -10 to 100, not \"" + v + "\"";
+  o.energy = e;
+  return {};
+}
+
 const std::map<std::string, Setter>& ValueOptions() {
   static const std::map<std::string, Setter> table = {
       {"--seed", Seed},
@@ -104,6 +112,7 @@ const std::map<std::string, Setter>& ValueOptions() {
       {"--time", Text(&Options::time)},
       {"--day", Text(&Options::day)},
       {"--movement", Movement},
+      {"--energy", Energy},
       {"--content", Text(&Options::contentDir)},
       {"--battle-agent", BattleAgent},
       {"--cards", [](Options& o, const std::string& v) { return Count(v, o.cards, "cards"); }},
@@ -173,6 +182,7 @@ const char* UsageText() {
          "  --day N                     the day, 1 to 140\n"
          "  --party SPECIES:LEVEL[,...] the party: healed newborns, species by name\n"
          "  --movement grid|free        how the player walks\n"
+         "  --energy N                  the player's energy, -10 to 100\n"
          "  --platform pc|mobile|watch  layout and on-screen controls\n"
          "  --seed N                    seed of the game's random draws\n"
          "  --store FILE                the save database (in memory when headless)\n"

@@ -28,14 +28,15 @@ struct Options {
   std::optional<engine::Vec2> pos;
   std::string party;  // SPECIES:LEVEL[,SPECIES:LEVEL...]
   bool newGame = false;
-  std::string time;         // HH:MM, checked by the clock
-  std::string day;          // 1..140, checked by the clock
-  std::string movement;     // grid|free
-  std::string contentDir;   // --content DIR; else found by FindContent before the game starts
-  std::string fontFile;     // found with the content; "" for the font the build found
-  bool verbose = false;     // the log's info lines on the console too
-  std::string battleAgent;  // first|random: answers every battle prompt
-  int cards = 0;            // basic catching cards until the bag exists
+  std::string time;             // HH:MM, checked by the clock
+  std::string day;              // 1..140, checked by the clock
+  std::string movement;         // grid|free
+  std::string contentDir;       // --content DIR; else found by FindContent before the game starts
+  std::string fontFile;         // found with the content; "" for the font the build found
+  std::optional<float> energy;  // -10..100
+  bool verbose = false;         // the log's info lines on the console too
+  std::string battleAgent;      // first|random: answers every battle prompt
+  int cards = 0;                // basic catching cards until the bag exists
   bool help = false;
 };
 

@@ -399,3 +399,51 @@ TEST_F(Runner, TheFirstMoveAgentWinsTheWildBattleForExperience) {
   // The first move with PP was the one used.
   EXPECT_LT(d["party"][0]["moves"][0]["pp"].AsInt(), d["party"][0]["moves"][0]["maxPp"].AsInt());
 }
+
+// Start tired (the yawn shows at once), then walk until the energy runs out: the pass-out
+// brings the player back with the energy restored.
+TEST_F(Runner, LowEnergyYawnsThenPassesOut) {
+  std::string script = "wait 30\ndump " + Path("yawn.json") + "\nwait 300\n";
+  for (int i = 0; i < 22; ++i)
+    script += "hold D 160\nhold A 160\ndump " + Path("walk" + std::to_string(i) + ".json") + "\n";
+  WriteFile("walk.txt", script);
+  auto r = Exec("--headless --new-game --energy 5 --input " + Path("walk.txt") + " --dump-state " +
+                Path("out.json"));
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  auto yawn = Dump("yawn.json");
+  EXPECT_EQ(yawn["gameState"].AsString(), "Dialog");
+  EXPECT_TRUE(yawn["player"]["isTired"].AsBool());
+  float lowest = 100;
+  bool restored = false;
+  for (int i = 0; i < 22; ++i) {
+    const float e = Dump("walk" + std::to_string(i) + ".json")["player"]["energy"].AsFloat();
+    if (lowest <= 1 && e >= 99) restored = true;
+    lowest = std::min(lowest, e);
+  }
+  EXPECT_LE(lowest, 1.f);
+  EXPECT_TRUE(restored);
+  EXPECT_EQ(Dump("out.json")["log"].Size(), 0u);
+}
+
+// Into the house from the yard, to the bed, a full day's sleep.
+TEST_F(Runner, ABedSleepsAFullDay) {
+  WriteFile("bed.txt",
+            "hold D 6\nhold W 40\nwait 60\nhold W 32\nwait 30\nhold A 28\ntap Space\nwait 150\n"
+            "dump " +
+                Path("menu.json") +
+                "\ntap Left\nwait 2\ntap Return\nwait 2\ntap Right\nwait 2\n"
+                "tap Return\nwait 600\n");
+  auto r = Exec("--headless --new-game --time 21:00 --energy 40 --input " + Path("bed.txt") +
+                " --dump-state " + Path("out.json"));
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  auto menu = Dump("menu.json");
+  EXPECT_EQ(menu["map"].AsInt(), 5);
+  EXPECT_TRUE(menu["sleepMenu"]["open"].AsBool());
+  EXPECT_EQ(menu["sleepMenu"]["alarmText"].AsString(), "22:00");
+  EXPECT_EQ(menu["spawn"]["map"].AsInt(), 5);
+  auto out = Dump("out.json");
+  EXPECT_EQ(out["clock"]["day"].AsInt(), 2);
+  EXPECT_FLOAT_EQ(out["player"]["energy"].AsFloat(), 100);
+  EXPECT_FALSE(out["sleepMenu"]["open"].AsBool());
+  EXPECT_EQ(out["log"].Size(), 0u);
+}

@@ -141,6 +141,18 @@ def sparkle(frame, colour="white"):
     return cv
 
 
+def zzz(frame):
+    """The sleeping effect: small letters z drifting up and growing."""
+    cv = Canvas(16, 16)
+    for i, (x, y, size) in enumerate(((2, 11, 2), (6, 6, 3), (10, 1, 4))):
+        if i > frame + 1:
+            continue
+        cv.hline(x, x + size, y, "white")
+        cv.line(x + size, y, x, y + size, "white")
+        cv.hline(x, x + size, y + size, "white")
+    return cv
+
+
 def splash(frame):
     cv = Canvas(16, 16)
     rad = 2 + frame * 2
@@ -270,6 +282,9 @@ def build():
     a.animate("portal", ["portal_%d" % f for f in range(4)], 8)
     a.animate("evolve_ring", ["evolve_ring_%d" % f for f in range(4)], 10)
     a.animate("heal", ["heal_%d" % f for f in range(4)], 8, loop=False)
+    for f in range(3):
+        a.add("effect_zzz_%d" % f, zzz(f))
+    a.animate("effect_zzz", ["effect_zzz_%d" % f for f in range(3)], 2)
     for f in range(3):
         a.add("dust_%d" % f, dust(f), pivot=(0.5, 1.0))
     a.animate("dust", ["dust_0", "dust_1", "dust_2"], 12, loop=False)

@@ -203,16 +203,32 @@ def surf(look, direction):
     return cv
 
 
-def lying(look):
+def lying(look, eyes_open=False):
     """Asleep in bed, seen from above: head on the pillow, the blanket up to the chin."""
     cv = Canvas(W, H)
     cv.rect(3, 2, 10, 8, look[0])
     cv.rect(3, 1, 10, 3, look[1])
-    cv.hline(5, 6, 6, "ink")
-    cv.hline(9, 10, 6, "ink")
+    if eyes_open:
+        cv.put(6, 6, "ink")
+        cv.put(9, 6, "ink")
+    else:
+        cv.hline(5, 6, 6, "ink")
+        cv.hline(9, 10, 6, "ink")
     cv.rect(1, 9, 14, 14, "sky")
     cv.hline(1, 14, 9, "white")
     cv.hline(1, 14, 16, "blue")
+    cv.outline()
+    return cv
+
+
+def fallen(look):
+    """Flat on the ground after passing out: the body lies across the bottom of the cell."""
+    cv = Canvas(W, H)
+    cv.rect(1, 17, 5, 5, look[0])
+    cv.rect(1, 16, 5, 2, look[1])
+    cv.put(3, 19, "ink")
+    cv.rect(6, 17, 6, 5, look[3])
+    cv.rect(12, 18, 3, 3, look[4])
     cv.outline()
     return cv
 
@@ -287,6 +303,28 @@ def add_person(a, prefix, look, player):
           pivot=PIVOT)
     a.add(prefix + "_lie", lying(look), pivot=(0.5, 0.5))
     a.add(prefix + "_sit", figure(look, "down", arms="forward", bob=2), pivot=PIVOT)
+    add_rest_poses(a, prefix, look)
+
+
+def add_rest_poses(a, prefix, look):
+    """Getting into bed, the end of a yawn, passing out and sitting down (four steps each)."""
+    sleep = [figure(look, "down", arms="forward", bob=1), figure(look, "down", arms="up", lift=1),
+             lying(look, eyes_open=True), lying(look, eyes_open=True), lying(look)]
+    for f, cv in enumerate(sleep):
+        a.add("%s_sleep_%d" % (prefix, f), cv, pivot=(0.5, 0.5) if f >= 2 else PIVOT)
+    a.add(prefix + "_yawn_2", figure(look, "down", arms="forward", bob=0, eyes_closed=True),
+          pivot=PIVOT)
+    a.add(prefix + "_yawn_3", figure(look, "down", arms="side", bob=0), pivot=PIVOT)
+    death = [figure(look, "down", arms="up", bob=0), figure(look, "down", arms="side", bob=1),
+             figure(look, "down", arms="down", bob=2, eyes_closed=True), fallen(look)]
+    for f, cv in enumerate(death):
+        a.add("%s_death_%d" % (prefix, f), cv, pivot=PIVOT)
+    for f in range(4):
+        a.add("%s_sit_down_%d" % (prefix, f), figure(look, "up", arms="side", bob=min(f, 2)),
+              pivot=PIVOT)
+        a.add("%s_sit_side_%d" % (prefix, f),
+              figure(look, "right", arms="forward" if f == 3 else "side", bob=min(f, 2)),
+              pivot=PIVOT)
 
 
 def build():

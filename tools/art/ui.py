@@ -143,6 +143,11 @@ def icon(kind):
         cv.rect(2, 6, 8, 2, "tan")
         cv.rect(2, 1, 2, 10, "wood")
         cv.rect(8, 8, 2, 3, "wood")
+    elif kind == "bed":
+        cv.rect(1, 5, 10, 4, "sky")
+        cv.rect(1, 4, 3, 2, "white")
+        cv.rect(1, 3, 1, 8, "wood")
+        cv.rect(10, 6, 1, 5, "wood")
     elif kind == "open":
         cv.rect(1, 5, 10, 6, "wood")
         cv.rect(1, 2, 10, 2, "tan")
@@ -352,7 +357,7 @@ def build():
               "heart_empty", "energy", "coin", "clock", "check", "cross", "lock", "arrow_down",
               "bag", "run", "menu", "party", "map", "gear", "save", "season_spring", "season_summer",
               "season_autumn", "season_winter", "weather_sun", "weather_cloud", "weather_rain",
-              "weather_snow"):
+              "weather_snow", "bed"):
         a.add("ui_icon_" + k, icon(k))
     for t in TYPES:
         a.add("type_" + t.lower(), badge(t.upper(), TYPE_COLOURS[t.lower()]))

@@ -231,7 +231,7 @@ def interior(ox, oy, w, h, door_x, door_name, dest, back_map, floor):
 def player_house():
     m, props = interior(200, 0, 10, 8, 204, "HomeInsideDoor", "HomeDoor", 0, "floor_wood")
     m.obj("Bed", "Bed", 201, 4)
-    m.put("objects", 207, 5, "chair_down")
+    m.obj("HomeChair", "Chair", 207, 5, [prop("isHorizontal", True)])
     m.obj("HomeLamp", "Lamp", 204, 4, [prop("radius", 2)])
     return m, props
 
@@ -242,6 +242,7 @@ def town_house():
     m.fill("walls", 228, 1, 228, 6, "wall_inside")
     m.put("walls", 228, 3, None)
     m.obj("BedroomDoor", "Door", 228, 3, [prop("doesAutoClose", False)])
+    m.obj("TownHouseChair", "Chair", 223, 3, [prop("isHorizontal", False), prop("isLeft", True)])
     m.obj("TownHouseSign", "MapSign", 222, 5,
           [prop("text", "A note: back in the evening. Help yourself to a chair.")])
     return m, props

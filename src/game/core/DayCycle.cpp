@@ -31,6 +31,7 @@ engine::Co DayCycle::SetTimeCo() {
     Tick();
     float timer = clock.timePerTick;
     while (true) {
+      if (clockHeld_) timer = clock.timePerTick;
       if (timer < 0) break;
       if (clock.doesTimeBreak) {
         clock.doesTimeBreak = false;
@@ -136,7 +137,7 @@ engine::Co DayCycle::SetNewDay(bool startNextDayFade) {
   gc().hooks.party.addFriendShipNewDay();
 }
 
-// LATER(sleep): the sleep menu's NextDayFader replaces this screen once it is plugged in.
+// The screen of a core without a sleep menu (the game's own is its NextDayFader).
 engine::Co DayCycle::NextDayScreenCo() {
   // The new date on black, then back to the world, so the interface hidden for the screen
   // comes back.

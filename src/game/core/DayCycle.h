@@ -35,6 +35,10 @@ class DayCycle : public engine::Component {
   // Starts SetTimeCo once per run.
   void StartClock();
   bool ClockRunning() const { return clockCo_.IsRunning(); }
+  // A held clock does not tick (from getting into bed until waking, so a sleep over
+  // midnight runs the new day once); on release the next tick is a full period away.
+  void HoldClock(bool held) { clockHeld_ = held; }
+  bool ClockHeld() const { return clockHeld_; }
   void Tick();
   void CheckTimeOfDay();
   void SetLightsForTimeOfDay();
@@ -63,6 +67,7 @@ class DayCycle : public engine::Component {
 
   GameController* controller_ = nullptr;
   engine::SeqHandle clockCo_;
+  bool clockHeld_ = false;
 };
 
 }  // namespace game

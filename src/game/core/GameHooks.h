@@ -149,17 +149,22 @@ struct GameHooks {
     }
   } gameWindow;
 
-  // Sleep, energy and passing out.
+  // Sleep, energy and passing out: InstallSleepHooks (ui/SleepHooks.h); the player's energy
+  // and faint, the sleep menu and its next-day screen.
   struct Sleep {
     Hook<void(bool)> showSleepMenu;
     Hook<engine::Co()> nextDayFader;       // unset: the day cycle's own next-day screen
     Hook<engine::Co()> deathCo;            // pass-out animation, ends black
     Hook<void()> checkTimeAndEnergy;       // tiredness rules, every clock tick
     Hook<void(float, bool)> modifyEnergy;  // amount, smooth
+    Hook<void()> setUpSleepMenu;           // a bed opens the menu of hours
+    Hook<bool()> isSleepMenuOpen;
 
     template <typename V>
     void Visit(V&& v) const {
       v("showSleepMenu", showSleepMenu);
+      v("setUpSleepMenu", setUpSleepMenu);
+      v("isSleepMenuOpen", isSleepMenuOpen);
       v("nextDayFader", nextDayFader);
       v("deathCo", deathCo);
       v("checkTimeAndEnergy", checkTimeAndEnergy);

@@ -26,12 +26,6 @@ inline constexpr std::string_view kPendingHooks[] = {
     "gameWindow.showHotBarPullOut",
     "gameWindow.showInteractButton",
     "gameWindow.showWorldCamera",
-    // sleep, energy and passing out
-    "sleep.showSleepMenu",
-    "sleep.nextDayFader",
-    "sleep.deathCo",
-    "sleep.checkTimeAndEnergy",
-    "sleep.modifyEnergy",
     // party, party screen and evolution
     "party.checkForEvolutions",
     "party.healAll",

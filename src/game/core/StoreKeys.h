@@ -19,6 +19,7 @@ struct StoreKeys {
   static constexpr const char* kCurrTime = "CurrTime";
   static constexpr const char* kDaysPlayed = "DaysPlayed";
   static constexpr const char* kYearsPlayed = "YearsPlayed";
+  static constexpr const char* kEnergy = "Energy";
 
   // Plain store: the player's settings.
   static constexpr const char* kMoveState = "MoveState";  // 0 grid, 1 free

@@ -23,6 +23,8 @@
 #include "game/world/MapSign.h"
 #include "game/world/NightWindows.h"
 #include "game/world/Portal.h"
+#include "game/world/Sit.h"
+#include "game/world/Sleep.h"
 
 namespace game {
 
@@ -34,7 +36,8 @@ constexpr int kDoorFrames = 4;
 constexpr const char* kLampPostOff = "lamp_post_off";
 constexpr const char* kLampPostOn = "lamp_post_on";
 
-const char* const kTypes[] = {"MapSign", "Spawn", "Portal", "MapLoader", "Door", "Lamp", "Bed"};
+const char* const kTypes[] = {"MapSign", "Spawn", "Portal", "MapLoader",
+                              "Door",    "Lamp",  "Bed",    "Chair"};
 // Checked in this order when saving; made from their templates once those parts exist.
 const char* const kLoadableTypes[] = {"Pickup", "ForageObject", "CuttableTree", "ForageHelper"};
 
@@ -99,11 +102,25 @@ void MakeSign(engine::GameObject& parent, const engine::TiledObject& o) {
   sign.AddComponent<MapSign>().text = o.properties.GetString("text");
 }
 
-// LATER(sleep): the bed's sleeping comes with the sleep part; until then it is furniture.
+// Solid as furniture and found by the interaction check.
 void MakeBed(engine::GameObject& parent, const engine::TiledObject& o) {
-  engine::GameObject& bed = Child(parent, o, "Bed", GameLayers::kSolidLayer);
+  engine::GameObject& bed = Child(parent, o, "Bed", GameLayers::kInteractableLayer);
   bed.AddComponent<engine::SpriteRenderer>("bed").SetSortingLayer("Objects");
   Box(bed, {kBodySize, kBodySize}, false);
+  bed.AddComponent<Sleep>();
+}
+
+// isHorizontal (the default): sat on from below, facing up; else from the side, isLeft
+// saying which.
+void MakeChair(engine::GameObject& parent, const engine::TiledObject& o) {
+  engine::GameObject& chair = Child(parent, o, "Chair", GameLayers::kInteractableLayer);
+  auto& sit = chair.AddComponent<Sit>();
+  sit.isHorizontal = o.properties.GetBool("isHorizontal", true);
+  sit.isLeft = o.properties.GetBool("isLeft");
+  sit.isAbove = o.properties.GetBool("isAbove");
+  const char* sprite = sit.isHorizontal ? "chair_up" : sit.isLeft ? "chair_right" : "chair_left";
+  chair.AddComponent<engine::SpriteRenderer>(sprite).SetSortingLayer("Objects");
+  Box(chair, {kBodySize, kBodySize}, false);
 }
 
 // Outdoors a lamp stands on a post, which is always there; its light (with the post's lit
@@ -247,6 +264,8 @@ void MapBuilder::AddObject(MapArea& area, const engine::TiledMap& map,
     MakeSign(root, o);
   } else if (o.type == "Bed") {
     MakeBed(root, o);
+  } else if (o.type == "Chair") {
+    MakeChair(root, o);
   } else if (o.type == "Lamp") {
     MakeLamp(area, o);
   } else if (o.type == "Door") {

@@ -6,6 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/GameObject.h"
+#include "game/core/EnergyRules.h"
 #include "game/core/GameController.h"
 #include "game/core/StoreKeys.h"
 #include "game/world/Character.h"
@@ -14,6 +15,7 @@
 #include "game/world/Interactable.h"
 #include "game/world/MapManager.h"
 #include "game/world/PlayerMovement.h"
+#include "game/world/PlayerVitals.h"
 
 namespace game {
 
@@ -47,6 +49,11 @@ PlayerAnims PlayerAnims::FromAtlas(const std::string& prefix) {
   a.toolUp = Frames(prefix + "_tool_up", 5);
   a.toolDown = Frames(prefix + "_tool_down", 5);
   a.toolSide = Frames(prefix + "_tool_side", 5);
+  a.sleep = Frames(prefix + "_sleep", 5);
+  a.yawn = Frames(prefix + "_yawn", 4);
+  a.death = Frames(prefix + "_death", 4);
+  a.sitDown = Frames(prefix + "_sit_down", 4);
+  a.sitSide = Frames(prefix + "_sit_side", 4);
   return a;
 }
 
@@ -69,6 +76,10 @@ PlayerMovement* PlayerController::movement() const {
 
 CharacterAnimator* PlayerController::animator() const {
   return gameObject().GetComponent<CharacterAnimator>();
+}
+
+PlayerVitals* PlayerController::vitals() const {
+  return gameObject().GetComponent<PlayerVitals>();
 }
 
 GameController* PlayerController::controller() const {
@@ -152,11 +163,15 @@ engine::Co PlayerController::InteractButtonCo() {
   if (ch && ch->isMoving) co_return;
   isInteracting = true;
   GameController* gc = controller();
-  if (!gc || gc->state() != GameState::FreeRoam) {
+  // In a bed or on a chair the world waits in Dialog and the button gets the player up.
+  const bool seated = (isLayingDown || isOnInteraction) && interactObj;
+  const bool canUse =
+      gc && (gc->state() == GameState::FreeRoam || (seated && gc->state() == GameState::Dialog));
+  if (!canUse) {
     isInteracting = false;
     co_return;
   }
-  engine::GameObject* target = CheckIfCanInteractObject(nullptr);
+  engine::GameObject* target = seated ? interactObj.Get() : CheckIfCanInteractObject(nullptr);
   interactObj = engine::Ref<engine::GameObject>(target);
   if (target) {
     co_await Interact();
@@ -194,7 +209,16 @@ void PlayerController::SetTurnLock() {
 }
 
 void PlayerController::UseEnergy(int amt) {
-  energy = std::clamp(energy - static_cast<float>(amt), -10.f, 100.f);
+  if (PlayerVitals* v = vitals()) {
+    v->UseEnergy(amt);
+  } else {
+    energy = EnergyRules::Use(energy, amt).after;
+  }
+}
+
+const PlayerAnims* PlayerController::CurrentAnims() const {
+  if (playerAnims.empty()) return nullptr;
+  return &playerAnims[std::min(static_cast<size_t>(std::max(gender, 0)), playerAnims.size() - 1)];
 }
 
 void PlayerController::SetFollowMonOnLoad() {

@@ -22,6 +22,7 @@ class CharacterAnimator;
 class GameController;
 class MapArea;
 class PlayerMovement;
+class PlayerVitals;
 
 // One hero's sprite lists.
 struct PlayerAnims {
@@ -29,6 +30,7 @@ struct PlayerAnims {
   std::string hold;
   std::vector<std::string> jump, pickupUp, pickupDown, pickupLeft, pickupRight;
   std::vector<std::string> toolUp, toolDown, toolSide;
+  std::vector<std::string> sleep, yawn, death, sitDown, sitSide;
 
   // The atlas frames of a hero ("hero_a", "hero_b").
   static PlayerAnims FromAtlas(const std::string& prefix);
@@ -53,7 +55,10 @@ class PlayerController : public engine::Component {
   bool isLayingDown = false;
   bool isOnInteraction = false;
   bool isAsleep = false;
-  float energy = 100;
+  float energy = 100;  // -10..100, changed through ModifyEnergy
+  // Where passing out wakes the player: set by getting into a bed (-1: never).
+  int spawnMap = -1;
+  std::string spawnPos;
   bool isInteracting = false;
   bool interactPressed = false;
   float interactTime = 0;
@@ -83,6 +88,7 @@ class PlayerController : public engine::Component {
   Character* character() const;
   PlayerMovement* movement() const;
   CharacterAnimator* animator() const;
+  PlayerVitals* vitals() const;
   GameController* controller() const;
 
   FacingDirection GetFacingDirection() const;
@@ -94,6 +100,8 @@ class PlayerController : public engine::Component {
   engine::Co Interact();
   void SetTurnLock();
   void UseEnergy(int amt);
+  // Bed, chair and the hero's sprite lists of the current hero.
+  const PlayerAnims* CurrentAnims() const;
   void SetFollowMonOnLoad();
   void MoveFollowMon();
   void SetHeroSprites();

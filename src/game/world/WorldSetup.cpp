@@ -11,6 +11,7 @@
 #include "engine/data/JsonWriter.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/VelocityBody.h"
 #include "engine/render/Camera.h"
@@ -21,6 +22,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/tiles/Tilemap.h"
 #include "engine/ui/UiPalette.h"
+#include "game/core/EnergyRules.h"
 #include "game/core/GameController.h"
 #include "game/core/Helpers.h"
 #include "game/world/Character.h"
@@ -32,7 +34,10 @@
 #include "game/world/MapManager.h"
 #include "game/world/PlayerController.h"
 #include "game/world/PlayerMovement.h"
+#include "game/world/PlayerVitals.h"
 #include "game/world/Portal.h"
+#include "game/world/Sit.h"
+#include "game/world/Sleep.h"
 #include "game/world/WorldHooks.h"
 
 namespace game {
@@ -62,6 +67,35 @@ void AddFigure(engine::GameObject& o, const std::string& frames, int count) {
   o.AddComponent<Character>();
 }
 
+// The emoji and the sleeping effect float above the head, hidden until wanted.
+void BuildVitals(engine::GameObject& player) {
+  auto& vitals = player.AddComponent<PlayerVitals>();
+  auto above = [&player](const char* name, const char* sprite, engine::Vec2 at) {
+    engine::GameObject& o = player.CreateChild(name);
+    o.localPosition = at;
+    o.AddComponent<engine::SpriteRenderer>(sprite).SetSortingLayer("Above");
+    o.SetActive(false);
+    return engine::Ref<engine::GameObject>(o);
+  };
+  vitals.emoji = above("Emoji", "emoji_tired_0", {0, 1.5f});
+  vitals.sleepZs = above("SleepZs", PlayerVitals::kSleepZs, {0.5f, 1});
+}
+
+// A loaded position on a bed or a chair puts the player in it.
+void PlugSeats(PlayerController& player) {
+  player.movement()->seatPlayer = [](engine::Collider& c) {
+    if (auto* bed = c.gameObject().GetComponent<Sleep>()) {
+      bed->SetInBed();
+      return true;
+    }
+    if (auto* chair = c.gameObject().GetComponent<Sit>()) {
+      chair->SetInChair();
+      return true;
+    }
+    return false;
+  };
+}
+
 PlayerController& BuildPlayer(engine::Engine& engine, engine::Vec2 at, bool grid) {
   engine::GameObject& o = engine.CreateObject("Player");
   o.layer = GameLayers::kPlayerLayer;
@@ -84,6 +118,8 @@ PlayerController& BuildPlayer(engine::Engine& engine, engine::Vec2 at, bool grid
   box.offset = {0, -0.6f};
   box.size = {0.6f, 0.6f};
   movement.freeTrigger = engine::Ref<engine::GameObject>(trigger);
+
+  BuildVitals(o);
 
   engine::GameObject& light = o.CreateChild("PlayerLight");
   auto& lamp = light.AddComponent<engine::Lamp>();
@@ -251,6 +287,7 @@ bool CreateWorld(engine::Engine& engine, GameController& controller, const World
     engine::Camera& camera = BuildCamera(engine, player);
     PlugMapMusic(engine, maps);
     PlugStepSounds(engine, player);
+    PlugSeats(player);
     PlugMaps(controller, maps, player, camera);
     maps.ChangeMap(options.mapId);
     out = World{};
@@ -294,6 +331,13 @@ void WriteWorldDump(const World& world, engine::JsonWriter& out, const GameContr
   out.Field("moving", ch && ch->isMoving);
   out.Field("running", ch && ch->isRunning);
   if (controller) out.Field("stepsSinceBattle", controller->stepsSinceBattle);
+  out.Field("energy", p->energy);
+  out.Field("isAsleep", p->isAsleep);
+  out.Field("isTired", p->energy <= EnergyRules::kTired);
+  out.EndObject();
+  out.Key("spawn").BeginObject();
+  out.Field("map", p->spawnMap);
+  out.Field("pos", p->spawnPos);
   out.EndObject();
 }
 

@@ -1,0 +1,213 @@
+#include "game/ui/SleepUi.h"
+
+#include "engine/Engine.h"
+#include "engine/app/AppServices.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiPalette.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/UiSlider.h"
+#include "engine/ui/UiText.h"
+#include "game/core/GameController.h"
+#include "game/ui/EnergyBar.h"
+#include "game/ui/SleepHooks.h"
+#include "game/ui/SleepMenu.h"
+#include "game/world/PlayerController.h"
+#include "game/world/PlayerVitals.h"
+
+namespace game {
+
+// Named, so the unity build's other files' helpers of the same names stay apart.
+namespace sleepui {
+
+constexpr int kSleepCanvasOrder = 40;  // under the dialogue and the fader
+constexpr int kBarCanvasOrder = 11;    // beside the clock
+constexpr float kSmallFont = 10;
+constexpr float kTimeFont = 12;
+constexpr float kPanelWidth = 184;
+constexpr float kPanelHeight = 108;
+constexpr float kRowInset = 8;
+const engine::Color kFocusTint{1.f, 0.9f, 0.45f, 1.f};
+
+engine::GameObject& MakeCanvas(engine::Engine& engine, const char* name, int sortOrder) {
+  engine::GameObject& object = engine.CreateObject(name);
+  object.AddComponent<engine::Canvas>().sortOrder = sortOrder;
+  object.AddComponent<engine::UiRect>().Stretch();
+  return object;
+}
+
+engine::GameObject& Box(engine::GameObject& parent, const char* name, engine::Vec2 anchor,
+                        engine::Vec2 size, engine::Vec2 offset) {
+  engine::GameObject& o = parent.CreateChild(name);
+  o.AddComponent<engine::UiRect>().Place(anchor, size, offset);
+  return o;
+}
+
+engine::UiImage& Image(engine::GameObject& o, const char* sprite, bool sliced) {
+  auto& image = o.AddComponent<engine::UiImage>();
+  image.sprite = sprite;
+  if (sliced) image.type = engine::UiImageType::Sliced;
+  return image;
+}
+
+engine::UiText& Label(engine::GameObject& parent, const char* name, engine::Vec2 anchor,
+                      engine::Vec2 size, engine::Vec2 offset, float font,
+                      engine::TextAlign align = engine::TextAlign::Center) {
+  engine::GameObject& o = Box(parent, name, anchor, size, offset);
+  auto& text = o.AddComponent<engine::UiText>();
+  text.fontSize = font;
+  text.color = engine::palette::buttonText;
+  text.alignment = align;
+  text.verticalAlignment = engine::TextVerticalAlign::Middle;
+  text.wrap = false;
+  return text;
+}
+
+// A bar: its frame and a filled strip of one colour inside it.
+engine::UiImage& Bar(engine::GameObject& parent, const char* name, engine::Vec2 anchor,
+                     engine::Vec2 size, engine::Vec2 offset, engine::Color color) {
+  engine::GameObject& frame = Box(parent, name, anchor, size, offset);
+  Image(frame, "ui_bar_frame", true);
+  engine::GameObject& strip = frame.CreateChild("Fill");
+  strip.AddComponent<engine::UiRect>().Stretch({1, 1, 1, 1});
+  auto& fill = Image(strip, "ui_white", false);
+  fill.type = engine::UiImageType::Filled;
+  fill.color = color;
+  return fill;
+}
+
+engine::UiButton& Button(engine::GameObject& parent, const char* name, const char* text,
+                         engine::Vec2 offset, engine::Vec2 size) {
+  engine::GameObject& o = Box(parent, name, {0, 0}, size, offset);
+  o.GetComponent<engine::UiRect>()->pivot = {0, 0};
+  Image(o, "ui_button_normal", true);
+  auto& button = o.AddComponent<engine::UiButton>();
+  button.highlightedTint = kFocusTint;
+  Label(o, "Label", {0.5f, 0.5f}, size, {}, kSmallFont);
+  o.GetComponentInChildren<engine::UiText>()->text = text;
+  return button;
+}
+
+// Rows from the panel's top: title, alarm time and date, the slider of hours, the energy
+// now and after sleeping, the buttons.
+void BuildPanel(engine::GameObject& panel, SleepMenu& menu) {
+  const engine::Vec2 top{0.5f, 0};
+  Label(panel, "Title", top, {kPanelWidth, 12}, {0, 4}, kSmallFont).text = "Sleep until";
+  menu.alarmTimeText = engine::Ref<engine::UiText>(
+      Label(panel, "AlarmTime", top, {80, 14}, {-28, 16}, kTimeFont, engine::TextAlign::Right));
+  menu.alarmDateText = engine::Ref<engine::UiText>(
+      Label(panel, "AlarmDate", top, {80, 14}, {44, 16}, kSmallFont, engine::TextAlign::Left));
+
+  engine::GameObject& row =
+      Box(panel, "SliderPanel", top, {kPanelWidth - 2 * kRowInset, 14}, {0, 34});
+  menu.sliderPanel = engine::Ref<engine::UiRect>(*row.GetComponent<engine::UiRect>());
+  engine::GameObject& track = Box(row, "Slider", {0, 0.5f}, {128, 8}, {0, 0});
+  track.GetComponent<engine::UiRect>()->pivot = {0, 0.5f};
+  Image(track, "ui_bar_frame", true);
+  engine::GameObject& fillObject = track.CreateChild("Fill");
+  fillObject.AddComponent<engine::UiRect>().Stretch({1, 1, 1, 1});
+  auto& fill = Image(fillObject, "ui_white", false);
+  fill.type = engine::UiImageType::Filled;
+  fill.color = engine::palette::sky;
+  auto& slider = track.AddComponent<engine::UiSlider>();
+  slider.fill = engine::Ref<engine::UiImage>(fill);
+  slider.highlightedTint = kFocusTint;
+  menu.alarmSlider = engine::Ref<engine::UiSlider>(slider);
+  menu.hoursText = engine::Ref<engine::UiText>(
+      Label(row, "Hours", {1, 0.5f}, {36, 12}, {0, 0}, kSmallFont, engine::TextAlign::Right));
+  menu.hoursText->gameObject().GetComponent<engine::UiRect>()->pivot = {1, 0.5f};
+
+  const float barsY = 56;
+  Label(panel, "EnergyLabel", {0, 0}, {40, 12}, {kRowInset + 20, barsY + 6}, kSmallFont,
+        engine::TextAlign::Left)
+      .text = "Energy";
+  menu.addedEnergyBar = engine::Ref<engine::UiImage>(Bar(
+      panel, "AddedEnergy", {0, 0}, {72, 6}, {kRowInset + 80, barsY + 3}, engine::palette::lime));
+  menu.energyBar = engine::Ref<engine::UiImage>(
+      Bar(panel, "Energy", {0, 0}, {72, 6}, {kRowInset + 80, barsY + 10}, engine::palette::gold));
+  menu.energyText = engine::Ref<engine::UiText>(Label(panel, "EnergyText", {1, 0}, {60, 12},
+                                                      {-kRowInset - 22, barsY + 22}, kSmallFont,
+                                                      engine::TextAlign::Right));
+
+  const float buttonsY = kPanelHeight - 22;
+  const engine::Vec2 size{40, 16};
+  const float gap = (kPanelWidth - 2 * kRowInset - 4 * size.x) / 3;
+  engine::Ref<SleepMenu> m(menu);
+  auto at = [&](int i) { return engine::Vec2{kRowInset + i * (size.x + gap), buttonsY}; };
+  Button(panel, "HalfDay", "12 h", at(0), size).OnClick.Subscribe([m] {
+    if (m) m->HalfDayButton(true);
+  });
+  Button(panel, "FullDay", "24 h", at(1), size).OnClick.Subscribe([m] {
+    if (m) m->HalfDayButton(false);
+  });
+  engine::UiButton& sleep = Button(panel, "Sleep", "Sleep", at(2), size);
+  sleep.OnClick.Subscribe([m] {
+    if (m) m->SleepButton();
+  });
+  menu.sleepButton = engine::Ref<engine::UiButton>(sleep);
+  engine::UiButton& back = Button(panel, "Back", "Back", at(3), size);
+  back.OnClick.Subscribe([m] {
+    if (m) m->CloseSleepMenu();
+  });
+  menu.backButton = engine::Ref<engine::UiButton>(back);
+  slider.OnValueChanged.Subscribe([m](float) {
+    if (m) m->SliderMoved();
+  });
+}
+
+SleepMenu& MakeSleepMenu(engine::Engine& engine, GameController& controller,
+                         PlayerController& player) {
+  engine::GameObject& canvas = MakeCanvas(engine, "SleepCanvas", kSleepCanvasOrder);
+  auto& menu = canvas.AddComponent<SleepMenu>();
+  menu.Bind(controller);
+  menu.player = engine::Ref<PlayerController>(player);
+  engine::GameObject& root = canvas.CreateChild("SleepMenu");
+  root.AddComponent<engine::UiRect>().Stretch();
+  menu.menuRoot = engine::Ref<engine::GameObject>(root);
+  engine::GameObject& panel =
+      Box(root, "TopMenu", {0.5f, 0.5f}, {kPanelWidth, kPanelHeight}, {0, 0});
+  Image(panel, "ui_panel", true);
+  menu.topMenu = engine::Ref<engine::GameObject>(panel);
+  BuildPanel(panel, menu);
+  root.SetActive(false);
+  return menu;
+}
+
+// Top left beside the energy icon; under the menu buttons on a touch screen, and on a round
+// watch face top centre under the date, inside the circle.
+EnergyBar& MakeEnergyBar(engine::Engine& engine, PlayerVitals& vitals) {
+  engine::GameObject& canvas = MakeCanvas(engine, "EnergyCanvas", kBarCanvasOrder);
+  const engine::PlatformType type = engine.app().platformType();
+  engine::Vec2 anchor{0, 0};
+  engine::Vec2 offset{4, 4};
+  if (type == engine::PlatformType::Mobile) offset = {8, 34};
+  if (type == engine::PlatformType::Watch) {
+    anchor = {0.5f, 0};
+    offset = {-30, 52};
+  }
+  engine::GameObject& holder = Box(canvas, "EnergyBar", anchor, {60, 9}, offset);
+  holder.GetComponent<engine::UiRect>()->pivot = {0, 0};
+  engine::GameObject& icon = Box(holder, "Icon", {0, 0.5f}, {9, 9}, {0, 0});
+  Image(icon, "ui_icon_energy", false).preserveAspect = true;
+  auto& bar = holder.AddComponent<EnergyBar>();
+  bar.fill = engine::Ref<engine::UiImage>(
+      Bar(holder, "Bar", {0, 0.5f}, {48, 6}, {12, 0}, engine::palette::gold));
+  bar.Watch(vitals);
+  return bar;
+}
+
+}  // namespace sleepui
+
+SleepUi CreateSleepUi(engine::Engine& engine, GameController& controller,
+                      PlayerController& player) {
+  SleepMenu& menu = sleepui::MakeSleepMenu(engine, controller, player);
+  PlayerVitals* vitals = player.vitals();
+  if (!vitals) vitals = &player.gameObject().AddComponent<PlayerVitals>();
+  EnergyBar& bar = sleepui::MakeEnergyBar(engine, *vitals);
+  InstallSleepHooks(controller.hooks.sleep, player, menu);
+  return {menu, bar};
+}
+
+}  // namespace game

@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include "engine/Engine.h"
+#include "engine/ui/UiSlider.h"
+#include "game/core/DayCycle.h"
+#include "game/core/GameController.h"
+#include "game/core/GameCore.h"
+#include "game/core/PassOut.h"
+#include "game/ui/SleepMenu.h"
+#include "game/ui/SleepUi.h"
+#include "game/world/PlayerController.h"
+#include "game/world/PlayerVitals.h"
+#include "game/world/Sleep.h"
+#include "game/world/WorldSetup.h"
+#include "testkit/Harness.h"
+
+namespace {
+
+using game::GameState;
+
+// The player's house with the player beside the bed, facing it, at a time of day.
+struct SleepWorld {
+  void Start(game::GameTime time, float energy = 40) {
+    gc = &game::CreateGameCore(h.engine());
+    game::WorldOptions o;
+    o.contentDir = ZEPH_CONTENT_DIR;
+    o.mapId = 5;
+    o.position = engine::Vec2{202.5f, 4.5f};
+    ASSERT_TRUE(game::CreateWorld(h.engine(), *gc, o, world, error)) << error;
+    menu = &game::CreateSleepUi(h.engine(), *gc, *world.player).menu;
+    game::SetUpNewGameCore(*gc, time);
+    player().energy = energy;
+    h.Step();
+  }
+  game::PlayerController& player() { return *world.player; }
+  game::Sleep* Bed() {
+    std::vector<game::Sleep*> beds;
+    world.root->GetComponentsInChildren(beds);
+    return beds.empty() ? nullptr : beds.front();
+  }
+  void GetInBed() {
+    player().animator()->SetFacingDirection(game::FacingDirection::Left);
+    player().InteractButton();
+    ASSERT_TRUE(h.RunUntil([this] { return menu->IsOpen(); }, 600));
+  }
+  void SleepHours(int hours) {
+    menu->alarmSlider->SetValue(static_cast<float>(hours));
+    menu->SleepButton();
+    ASSERT_TRUE(h.RunUntil([this] { return !menu->IsSleeping(); }, 60 * 20));
+  }
+
+  testkit::Harness h;
+  game::GameController* gc = nullptr;
+  game::World world;
+  game::SleepMenu* menu = nullptr;
+  std::string error;
+};
+
+class SleepFixture : public ::testing::Test, public SleepWorld {};
+
+TEST_F(SleepFixture, GettingInSetsTheSpawnPointAndHoldsTheClock) {
+  Start({21, 0});
+  GetInBed();
+  EXPECT_EQ(gc->state(), GameState::Dialog);
+  EXPECT_TRUE(player().isLayingDown);
+  EXPECT_EQ(player().spawnMap, 5);
+  EXPECT_EQ(player().spawnPos, "201.5,4.5");
+  h.StepSeconds(30);  // three ticks' worth with the menu open
+  EXPECT_EQ(gc->clock.gameTime, (game::GameTime{21, 0}));
+  EXPECT_EQ(menu->EnergyText(), "+12 energy");
+}
+
+TEST(SleepInPlay, ArithmeticAndTheNewDayOnce) {
+  struct Case {
+    game::GameTime from;
+    int hours;
+    int wakeMinute;  // of the day
+    int days;
+    float energy;
+  };
+  const Case cases[] = {
+      {{22, 0}, 9, 7 * 60, 1, 100},  // 112 restored, clamped
+      {{14, 0}, 2, 16 * 60, 0, 65},  // a nap: 25, the same day
+      {{23, 55}, 1, 55, 1, 52},      // across the midnight tick: the day advances once
+      {{23, 0}, 1, 0, 1, 52},        // an alarm at exactly 1440
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.from.x) + ":" + std::to_string(c.from.y) + " +" +
+                 std::to_string(c.hours));
+    SleepWorld w;
+    w.Start(c.from);
+    w.GetInBed();
+    w.SleepHours(c.hours);
+    EXPECT_EQ(w.gc->clock.MinuteOfDay(), c.wakeMinute);
+    EXPECT_FLOAT_EQ(w.player().energy, c.energy);
+    EXPECT_FALSE(w.menu->IsOpen());
+    w.h.StepSeconds(12);  // one tick later: nothing runs the new day again
+    EXPECT_EQ(w.gc->clock.currGameDay, 1 + c.days);
+    EXPECT_EQ(w.gc->clock.MinuteOfDay(), c.wakeMinute + 5);
+  }
+}
+
+TEST_F(SleepFixture, FullDayButtonSleepsTwentyFourHours) {
+  Start({22, 0});
+  GetInBed();
+  menu->HalfDayButton(false);
+  EXPECT_EQ(menu->Hours(), 24);
+  EXPECT_EQ(menu->AlarmText(), "22:00");
+  menu->SleepButton();
+  ASSERT_TRUE(h.RunUntil([this] { return !menu->IsSleeping(); }, 60 * 20));
+  EXPECT_EQ(gc->clock.currGameDay, 2);
+  EXPECT_EQ(gc->clock.gameTime, (game::GameTime{22, 0}));
+  EXPECT_FLOAT_EQ(player().energy, 100);
+}
+
+TEST_F(SleepFixture, UsingTheBedAgainGetsOutAndFreesTheClock) {
+  Start({10, 0});
+  GetInBed();
+  menu->CloseSleepMenu();
+  h.StepSeconds(0.5f);
+  EXPECT_FALSE(menu->IsOpen());
+  player().InteractButton();
+  ASSERT_TRUE(h.RunUntil([this] { return gc->state() == GameState::FreeRoam; }, 120));
+  EXPECT_FALSE(player().isLayingDown);
+  EXPECT_FLOAT_EQ(player().gameObject().Position().x, 202.5f);
+  h.StepSeconds(10);
+  EXPECT_EQ(gc->clock.gameTime, (game::GameTime{10, 5}));
+}
+
+// One spend from 31 to 0: the tired emoji, the yawn and a single pass-out, which the yawn's
+// end does not cut short.
+TEST_F(SleepFixture, OneSpendThroughEveryMarkPassesOutOnce) {
+  Start({10, 0}, 31);
+  int tired = 0, yawns = 0;
+  game::PlayerVitals& v = *player().vitals();
+  v.OnTired.Subscribe([&] { ++tired; });
+  v.OnYawn.Subscribe([&] { ++yawns; });
+  int passOuts = 0;
+  auto faint = gc->hooks.sleep.deathCo;
+  gc->hooks.sleep.deathCo = [faint, &passOuts] {
+    ++passOuts;
+    return faint();
+  };
+  player().UseEnergy(31);
+  EXPECT_TRUE(gc->passOut().IsPassingOut());
+  player().UseEnergy(1);  // still at 0 or below: the running pass-out is not started again
+  EXPECT_EQ(tired, 1);
+  EXPECT_EQ(yawns, 1);
+  EXPECT_FALSE(v.IsYawning());  // it gave way to the faint
+  ASSERT_TRUE(h.RunUntil([this] { return !gc->passOut().IsPassingOut(); }, 60 * 10));
+  EXPECT_EQ(passOuts, 1);
+  EXPECT_FLOAT_EQ(player().energy, 99);  // -1 + 100
+  EXPECT_EQ(gc->state(), GameState::FreeRoam);
+}
+
+TEST_F(SleepFixture, YawnLeavesAStateItDidNotSet) {
+  Start({10, 0}, 11);
+  player().UseEnergy(1);
+  EXPECT_EQ(gc->state(), GameState::Dialog);
+  gc->EnterState(GameState::Battle);  // a step that also started a battle
+  h.StepSeconds(5);
+  EXPECT_FALSE(player().vitals()->IsYawning());
+  EXPECT_EQ(gc->state(), GameState::Battle);
+}
+
+TEST_F(SleepFixture, YawnReturnsToFreeRoam) {
+  Start({10, 0}, 11);
+  player().UseEnergy(1);
+  EXPECT_EQ(gc->state(), GameState::Dialog);
+  h.StepSeconds(5);
+  EXPECT_EQ(gc->state(), GameState::FreeRoam);
+  EXPECT_FLOAT_EQ(player().energy, 10);
+}
+
+}  // namespace
