@@ -15,6 +15,8 @@
 namespace game {
 class DialogueManager;
 class GameController;
+class ItemDatabase;
+class ItemSystem;
 class OutputWindow;
 }  // namespace game
 
@@ -36,6 +38,7 @@ class GameSetup {
   bool MakeParty(std::string& error);
   bool StartCore(StateDump& dump, std::string& error);
   bool StartWorld(StateDump& dump, std::string& error);
+  bool StartItems(StateDump& dump, std::string& error);
   void StartDialogue(StateDump& dump);
 
   engine::Engine& engine_;
@@ -46,6 +49,8 @@ class GameSetup {
   game::GameController* controller_ = nullptr;
   game::World world_;
   game::DialogueManager* dialogue_ = nullptr;
+  game::ItemDatabase* itemDb_ = nullptr;
+  game::ItemSystem* items_ = nullptr;
   game::OutputWindow* output_ = nullptr;
 };
 
