@@ -1,9 +1,11 @@
 #include "game/items/ItemLoader.h"
 
-#include <algorithm>
+#include <array>
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/core/NumberText.h"
 #include "game/items/BuildItem.h"
@@ -23,10 +25,11 @@ namespace game {
 
 namespace {
 
-using Keys = std::vector<std::string_view>;
+using Keys = std::initializer_list<std::string_view>;
 
-const Keys kCommonKeys{"id",          "class", "name",  "asset",      "type",
-                       "description", "icon",  "price", "isSellable", "craftable"};
+constexpr std::array<std::string_view, 10> kCommonKeys{"id",         "class",       "name", "asset",
+                                                       "type",       "description", "icon", "price",
+                                                       "isSellable", "craftable"};
 
 // What an entry of each list is when it does not say.
 constexpr std::array<std::string_view, ItemDatabase::ListCount> kListClass{
@@ -45,13 +48,11 @@ struct Context {
   std::vector<Pending> refs;
 };
 
-void CheckKeys(const engine::DataNode& n, const Keys& own) {
-  for (const std::string& key : n.Keys()) {
-    const bool known =
-        std::find(kCommonKeys.begin(), kCommonKeys.end(), key) != kCommonKeys.end() ||
-        std::find(own.begin(), own.end(), key) != own.end();
-    if (!known) n[key].Fail("unknown key '" + key + "'");
-  }
+// The keys every entry may have and those of its class.
+void CheckKeys(const engine::DataNode& n, Keys own) {
+  std::vector<std::string_view> known(kCommonKeys.begin(), kCommonKeys.end());
+  known.insert(known.end(), own.begin(), own.end());
+  n.ExpectKeys(known);
 }
 
 void CheckName(const engine::DataNode& n, const std::string& name) {
@@ -155,9 +156,7 @@ std::unique_ptr<ItemBase> ReadBuild(const engine::DataNode& n, Context& c) {
   b->itemsNeeded.resize(needs.Size());
   for (size_t i = 0; i < needs.Size(); ++i) {
     engine::DataNode need = needs[i];
-    for (const std::string& key : need.Keys()) {
-      if (key != "item" && key != "amount") need[key].Fail("unknown key '" + key + "'");
-    }
+    need.ExpectKeys({"item", "amount"});
     const int amount = need["amount"].AsInt();
     if (amount < 1) need["amount"].Fail("must be at least 1");
     b->itemsNeeded[i].itemAmt = amount;
@@ -245,16 +244,13 @@ void Resolve(Context& c, const ItemLoader::Lists& lists) {
 }  // namespace
 
 void ItemLoader::Load(const engine::DataNode& root, const MoveDatabase& moves, Lists& out) {
-  for (const std::string& key : root.Keys()) {
-    if (key != "lists") root[key].Fail("unknown key '" + key + "'");
-  }
+  root.ExpectKeys({"lists"});
   engine::DataNode lists = root["lists"];
   if (!lists.IsObject()) lists.Fail("expected the thirteen item lists");
-  for (const std::string& key : lists.Keys()) {
-    bool known = false;
-    for (int l = 0; l < ItemDatabase::ListCount; ++l) known |= key == ItemDatabase::ListName(l);
-    if (!known) lists[key].Fail("unknown item list '" + key + "'");
-  }
+  std::array<std::string_view, ItemDatabase::ListCount> listNames;
+  for (int l = 0; l < ItemDatabase::ListCount; ++l)
+    listNames[static_cast<size_t>(l)] = ItemDatabase::ListName(l);
+  lists.ExpectKeys(listNames);
   Context c{moves, {}};
   for (int l = 0; l < ItemDatabase::ListCount; ++l) {
     engine::DataNode list = lists[ItemDatabase::ListName(l)];

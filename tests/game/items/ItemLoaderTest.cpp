@@ -32,9 +32,11 @@ TEST(ItemLoader, RefusesWhatItDoesNotKnow) {
     const char* error;
   } cases[] = {
       {R"({"lists":{"potions":[{"id":0,"name":"Tonic","icon":"i","hpAmont":5}]}})",
-       "potions[0].hpAmont: unknown key 'hpAmont'"},
-      {R"({"lists":{"tool":[]}})", "unknown item list 'tool'"},
-      {R"({"lists":{},"extra":1})", "unknown key 'extra'"},
+       "potions[0]: unknown key \"hpAmont\" (did you mean \"hpAmount\"?)"},
+      {R"({"lists":{"tool":[]}})", "lists: unknown key \"tool\" (did you mean \"tools\"?)"},
+      {R"({"lists":{},"extra":1})", "(root): unknown key \"extra\""},
+      {R"({"lists":{"buildables":[{"id":0,"name":"F","icon":"i","itemsNeeded":[{"item":"a0","amout":1}]}]}})",
+       "buildables[0].itemsNeeded[0]: unknown key \"amout\""},
       {R"({"lists":{"misc":[{"id":1,"name":"A","icon":"i"}]}})", "does not match its position"},
       {R"({"lists":{"misc":[{"name":"A","icon":"i"}]}})", "entry has no id"},
       {R"({"lists":{"misc":[{"id":0,"name":"A,B","icon":"i"}]}})", "record separator"},
