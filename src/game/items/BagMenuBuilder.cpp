@@ -231,7 +231,7 @@ void BuildBagButton(engine::GameObject& canvas) {
   Box(o, "Icon", {0.5f, 0.5f}, {14, 14}, {}, "ui_icon_bag");
   button.OnClick.Subscribe([] {
     GameController* gc = GameController::Instance;
-    if (gc && gc->state == GameState::FreeRoam) gc->hooks.gameWindow.openBagMenu(false);
+    if (gc && gc->state() == GameState::FreeRoam) gc->hooks.gameWindow.openBagMenu(false);
   });
 }
 

@@ -1,7 +1,5 @@
 #include "game/items/InvChest.h"
 
-#include <memory>
-
 #include "engine/Engine.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/render/SpriteRenderer.h"
@@ -20,6 +18,7 @@ namespace {
 constexpr int kDeposit = 0;
 constexpr int kWithdraw = 1;
 constexpr int kColor = 2;
+constexpr int kCancel = 3;
 constexpr float kLidFrame = 0.05f;
 constexpr float kLidSettle = 0.1f;
 
@@ -91,30 +90,29 @@ engine::Co InvChest::InteractCo(engine::Ref<InvChest> self) {
     self->Hit();
     co_return;
   }
-  gc->state = GameState::InvStorage;
-  auto choice = std::make_shared<int>(3);
-  engine::Co asked = gc->hooks.dialogue.showDialogText(
-      "Accessing item storage", {"Deposit", "Withdraw", "Color", "Cancel"}, choice);
-  co_await asked;
+  gc->EnterState(GameState::InvStorage);
+  engine::CoOf<int> asked = gc->hooks.dialogue.showDialogText(
+      "Accessing item storage", {"Deposit", "Withdraw", "Color", "Cancel"});
+  const int choice = (co_await asked).value_or(kCancel);
   if (!self) co_return;
-  self->selectedChoice = *choice;
+  self->selectedChoice = choice;
   const Inventory* inv = self->gameObject().GetComponent<Inventory>();
-  if (*choice == kDeposit) {
+  if (choice == kDeposit) {
     engine::Co menu = OpenMenuCo(self, static_cast<int>(InventoryUIState::Deposit));
     co_await menu;
-  } else if (*choice == kWithdraw) {
+  } else if (choice == kWithdraw) {
     if (inv && inv->slots().empty()) {
       items->Message("No items in storage");
     } else {
       engine::Co menu = OpenMenuCo(self, static_cast<int>(InventoryUIState::Withdraw));
       co_await menu;
     }
-  } else if (*choice == kColor) {
+  } else if (choice == kColor) {
     items->Message("You forgot you're crayons...");
   }
   if (GameController* after = GameController::Instance;
-      after && after->state == GameState::InvStorage)
-    after->state = GameState::Dialog;  // the interaction's end returns to free roam
+      after && after->state() == GameState::InvStorage)
+    after->StartDialogState();  // the interaction's end returns to free roam
 }
 
 }  // namespace game

@@ -203,7 +203,7 @@ BagButtons InventoryUI::Buttons() const {
   q.quantity = slot ? slot->quantity : 0;
   q.ownInventory = ListedInventory() == bag.Get() && state != InventoryUIState::Deposit;
   const GameController* gc = GameController::Instance;
-  q.bagState = !gc || gc->state == GameState::InvStorage;
+  q.bagState = !gc || gc->state() == GameState::InvStorage;
   return BagMenuRules::Buttons(q);
 }
 

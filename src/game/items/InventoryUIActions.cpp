@@ -25,8 +25,6 @@ namespace game {
 
 namespace {
 
-constexpr int kMaxNumOfMoves = 4;
-
 std::vector<Zephlet>* Party() {
   ItemSystem* items = ItemSystem::i;
   return items && items->party ? items->party() : nullptr;
@@ -38,7 +36,7 @@ Zephlet* ChooseMonster() {
   std::vector<Zephlet>* party = Party();
   if (!party || party->empty()) return nullptr;
   for (Zephlet& m : *party) {
-    if (m.HP < m.MaxHP() || m.Status || m.VolatileStatus) return &m;
+    if (m.HP() < m.MaxHP() || m.Status() || m.VolatileStatus()) return &m;
   }
   return &party->front();
 }
@@ -83,8 +81,7 @@ void InventoryUI::InvChoiceButtons(int id) {
   }
   const int energy = food->energyAmt;
   bag->UseItem(*food, 1);
-  if (GameController* gc = GameController::Instance)
-    gc->hooks.gameWindow.modifyEnergy(energy, true);
+  if (GameController* gc = GameController::Instance) gc->hooks.sleep.modifyEnergy(energy, true);
   Notice("You ate the " + food->itemName + ".");
   CloseInventory();
 }
@@ -156,8 +153,7 @@ void InventoryUI::TeachMove(const ItemSlot& slot) {
     Notice(name + " already knows " + move + "...");
   } else if (!disc->CanBeTaught(*mon)) {
     Notice(name + " can't learn " + move + "...");
-  } else if (static_cast<int>(mon->Moves.size()) < kMaxNumOfMoves) {
-    mon->LearnMove(*disc->move);
+  } else if (mon->LearnMove(*disc->move)) {
     if (!disc->IsReusable()) bag->UseItemSlot(slot, 1);
     Notice(name + " learned " + move + "!");
     UpdateItemList();
@@ -257,7 +253,7 @@ void InventoryUI::CloseInventory() {
   engine().ui().SetFocus(nullptr);
   // No top menu to return to yet: the bag hands the player back to the world.
   GameController* gc = GameController::Instance;
-  if (fromWorld && gc && gc->state == GameState::InvStorage) gc->StartFreeRoamState();
+  if (fromWorld && gc && gc->state() == GameState::InvStorage) gc->StartFreeRoamState();
 }
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #include "game/items/ItemSetup.h"
 
-#include <memory>
+#include <utility>
 
 #include "engine/Engine.h"
 #include "engine/core/NumberText.h"
@@ -12,6 +12,7 @@
 #include "engine/store/SecureStore.h"
 #include "engine/ui/UiSystem.h"
 #include "game/core/GameController.h"
+#include "game/core/StoreKeys.h"
 #include "game/items/BagMenuBuilder.h"
 #include "game/items/ChestsRecord.h"
 #include "game/items/HotBarMenu.h"
@@ -19,7 +20,6 @@
 #include "game/items/Inventory.h"
 #include "game/items/InventoryUI.h"
 #include "game/items/ItemDatabase.h"
-#include "game/items/ItemStoreKeys.h"
 #include "game/items/ItemSystem.h"
 #include "game/items/Pickup.h"
 #include "game/items/SlotRecord.h"
@@ -84,9 +84,9 @@ void PlugInventoryHooks(GameController& controller, ItemSystem& items) {
     return it && it->db ? SlotRecord::Count(record, *it->db) : 0;
   };
   h.takeAllIntoBag = [it](std::string record) { return it ? it->TakeAllIntoBag(record) : record; };
-  h.chooseFromPack = [it](std::shared_ptr<std::string> record) -> engine::Co {
-    if (!it || !it->inventoryMenu || !it->db) return engine::Co();
-    return it->ChooseFromPackCo(record);
+  h.chooseFromPack = [it](std::string record) -> engine::CoOf<std::string> {
+    if (!it) return {};
+    return it->ChooseFromPackCo(std::move(record));
   };
 }
 
@@ -234,23 +234,23 @@ void WriteItemsDump(const ItemSystem& items, engine::JsonWriter& out) {
 }
 
 void SaveItems(const ItemSystem& items, engine::SecureStore& store) {
-  if (items.bag) store.SetString(ItemStoreKeys::kInventory, items.bag->GetSlotData(false));
+  if (items.bag) store.SetString(StoreKeys::kInventory, items.bag->GetSlotData(false));
   if (items.shippingChest)
-    store.SetString(ItemStoreKeys::kShippingChest, items.shippingChest->GetSlotData(false));
-  store.SetString(ItemStoreKeys::kChests, items.GetAllChestsString());
-  if (items.hotBarMenu) store.SetInt(ItemStoreKeys::kHotBar, items.hotBarMenu->Selection());
+    store.SetString(StoreKeys::kShippingChest, items.shippingChest->GetSlotData(false));
+  store.SetString(StoreKeys::kChests, items.GetAllChestsString());
+  if (items.hotBarMenu) store.SetInt(StoreKeys::kHotBar, items.hotBarMenu->Selection());
 }
 
 void LoadItems(ItemSystem& items, const engine::SecureStore& store) {
   const ItemDatabase* db = items.db.Get();
   if (!db) return;
   engine::Log* log = &items.engine().log();
-  if (items.bag) items.bag->SetSlotData(store.GetString(ItemStoreKeys::kInventory, ""), *db, log);
+  if (items.bag) items.bag->SetSlotData(store.GetString(StoreKeys::kInventory, ""), *db, log);
   if (items.shippingChest)
-    items.shippingChest->SetSlotData(store.GetString(ItemStoreKeys::kShippingChest, ""), *db, log);
-  items.LoadAllChests(store.GetString(ItemStoreKeys::kChests, ""));
+    items.shippingChest->SetSlotData(store.GetString(StoreKeys::kShippingChest, ""), *db, log);
+  items.LoadAllChests(store.GetString(StoreKeys::kChests, ""));
   if (HotBarMenu* hb = items.hotBarMenu.Get()) {
-    hb->SetSelection(store.GetInt(ItemStoreKeys::kHotBar, -1));
+    hb->SetSelection(store.GetInt(StoreKeys::kHotBar, -1));
     hb->SetAllHotBarItems();
   }
 }

@@ -33,7 +33,7 @@ GameController* ItemSystem::controller() const {
 }
 
 void ItemSystem::Message(std::string text) const {
-  if (GameController* gc = controller()) gc->hooks.saveLoad.localMessage(std::move(text));
+  if (GameController* gc = controller()) gc->hooks.ui.localMessage(std::move(text));
 }
 
 bool ItemSystem::GiveToBag(const ItemBase& item, int n) {
@@ -101,27 +101,27 @@ void ItemSystem::OpenBagMenu(bool fromBattle) {
   Inventory* b = bag.Get();
   if (!menu || !b || menu->IsOpen()) return;
   GameController* gc = controller();
-  if (!fromBattle && gc) gc->state = GameState::InvStorage;
+  if (!fromBattle && gc) gc->EnterState(GameState::InvStorage);
   engine().audio().PlayOneShot("menu_confirm");
   menu->OpenItemList(*b, ItemType::None, fromBattle ? BagContext::Battle : BagContext::World);
 }
 
-engine::Co ItemSystem::ChooseFromPackCo(std::shared_ptr<std::string> record) {
+engine::CoOf<std::string> ItemSystem::ChooseFromPackCo(std::string record) {
   engine::Ref<InventoryUI> menu = inventoryMenu;
   const ItemDatabase* items = db.Get();
-  if (!menu || !items) co_return;
+  if (!menu || !items) co_return std::nullopt;  // nothing shown, nothing taken
   engine::GameObject& view = gameObject().CreateChild("PackView");
   engine::Ref<Inventory> pack(view.AddComponent<Inventory>());
-  pack->SetSlotData(*record, *items, &engine().log());
+  pack->SetSlotData(record, *items, &engine().log());
   if (!pack->slots().empty()) {
     menu->OpenItemListForChests(*pack, InventoryUIState::Withdraw, true);
     auto closed = [menu] { return !menu || !menu->IsOpen(); };
     co_await engine::WaitUntil(closed);
   }
-  if (pack) {
-    *record = pack->GetSlotData(false);
-    engine().Destroy(pack->gameObject());
-  }
+  if (!pack) co_return std::nullopt;
+  std::string left = pack->GetSlotData(false);
+  engine().Destroy(pack->gameObject());
+  co_return left;
 }
 
 const ItemBase* ItemSystem::HeldItem() const {

@@ -1,14 +1,13 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "engine/seq/Co.h"
+#include "engine/seq/CoOf.h"
 
 namespace engine {
 class GameObject;
@@ -60,8 +59,9 @@ class ItemSystem : public engine::Component {
 
   // The bag from the world (the game state becomes InvStorage) or from a battle.
   void OpenBagMenu(bool fromBattle);
-  // Shows a pack's slot record as a chest to take from; the record keeps what stayed.
-  engine::Co ChooseFromPackCo(std::shared_ptr<std::string> record);
+  // Shows a pack's slot record as a chest to take from; gives the record of what stayed,
+  // nothing when no chest view could be shown.
+  engine::CoOf<std::string> ChooseFromPackCo(std::string record);
 
   // The selected hot-bar item's slot, or none.
   const ItemBase* HeldItem() const;

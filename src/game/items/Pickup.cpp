@@ -1,7 +1,5 @@
 #include "game/items/Pickup.h"
 
-#include <memory>
-
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
@@ -38,8 +36,7 @@ engine::Co Pickup::InteractCo(engine::Ref<Pickup> self) {
   const PlayerController* player = items->player.Get();
   const std::string text =
       (player ? player->trainerName : std::string()) + " found " + self->item->itemName;
-  auto chosen = std::make_shared<int>(0);
-  engine::Co shown = gc->hooks.dialogue.showDialogText(text, {}, chosen);
+  engine::CoOf<int> shown = gc->hooks.dialogue.showDialogText(text, {});
   co_await shown;
   if (GameController* after = GameController::Instance)
     after->hooks.gameWindow.showInteractButton(false);

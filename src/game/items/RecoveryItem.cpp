@@ -20,24 +20,24 @@ std::string_view StatusColorHex(ConditionID id) {
 }
 
 bool RecoveryItem::Revive(Zephlet& mon) const {
-  if (mon.HP > 0) return false;
+  if (mon.HP() > 0) return false;
   mon.IncreaseHP(revive ? mon.MaxHP() / 2 : mon.MaxHP());
   mon.CureStatus();
   return true;
 }
 
 bool RecoveryItem::Cure(Zephlet& mon) const {
-  if (!mon.Status && !mon.VolatileStatus) return false;
+  if (!mon.Status() && !mon.VolatileStatus()) return false;
   if (recoverAllStatus) {
     mon.CureStatus();
     mon.CureVolatileStatus();
     return true;
   }
-  if (mon.Status && mon.Status->Id == status) {
+  if (mon.Status() && mon.Status()->Id == status) {
     mon.CureStatus();
     return true;
   }
-  if (mon.VolatileStatus && mon.VolatileStatus->Id == status) {
+  if (mon.VolatileStatus() && mon.VolatileStatus()->Id == status) {
     mon.CureVolatileStatus();
     return true;
   }
@@ -46,16 +46,22 @@ bool RecoveryItem::Cure(Zephlet& mon) const {
 
 bool RecoveryItem::RestorePP(Zephlet& mon) const {
   if (!restoreMaxPP && ppAmount <= 0) return false;
-  for (Move& m : mon.Moves) m.IncreasePP(restoreMaxPP ? m.Base().pp : ppAmount);
+  for (Move& m : mon.Moves()) {
+    if (restoreMaxPP) {
+      m.RestorePP();
+    } else {
+      m.IncreasePP(ppAmount);
+    }
+  }
   return true;
 }
 
 bool RecoveryItem::Use(Zephlet* mon) const {
   if (!mon) return false;
   if (revive || maxRevive) return Revive(*mon);
-  if (mon->HP <= 0) return false;
+  if (mon->HP() <= 0) return false;
   if (hpAmount > 0 || restoreMaxHP) {
-    if (mon->HP >= mon->MaxHP()) return false;
+    if (mon->HP() >= mon->MaxHP()) return false;
     mon->IncreaseHP(restoreMaxHP ? mon->MaxHP() : hpAmount);
     return true;
   }
