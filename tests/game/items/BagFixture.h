@@ -42,7 +42,7 @@ class BagFixture : public ::testing::Test {
     io.party = [this] { return &party; };
     items = &game::InstallItemHooks(h.engine(), gc, *world.player, *db, io);
     game::SetNewGameItems(*items);
-    gc.hooks.saveLoad.localMessage = [this](std::string m) { notices.push_back(m); };
+    gc.hooks.ui.localMessage = [this](std::string m) { notices.push_back(m); };
     h.Step();
   }
   virtual int mapId() const { return 0; }

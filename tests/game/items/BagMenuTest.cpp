@@ -11,14 +11,14 @@ using itemtest::BagFixture;
 TEST_F(BagFixture, TabOpensTheBagOnItsFirstItemAndEscapeCloses) {
   h.Tap(engine::Key::Tab);
   h.Step();
-  EXPECT_EQ(gc.state, GameState::InvStorage);
+  EXPECT_EQ(gc.state(), GameState::InvStorage);
   ASSERT_TRUE(menu().IsOpen());
   EXPECT_EQ(menu().currSlotIndex, 0);
   EXPECT_EQ(menu().currSlot()->item, &Item("t0"));
   h.Tap(engine::Key::Escape);
   h.Step();
   EXPECT_FALSE(menu().IsOpen());
-  EXPECT_EQ(gc.state, GameState::FreeRoam);
+  EXPECT_EQ(gc.state(), GameState::FreeRoam);
   // Tab again opens; Tab in the bag closes it.
   h.Tap(engine::Key::Tab);
   h.Step();
@@ -30,14 +30,14 @@ TEST_F(BagFixture, TabOpensTheBagOnItsFirstItemAndEscapeCloses) {
 TEST_F(BagFixture, APotionHealsTheHurtMonsterAndIsUsedUp) {
   bag().AddItem(Item("p0"), 2);
   game::Zephlet& mon = party[0];
-  mon.HP = 1;
+  mon.SetHP(1);
   OpenBag();
   menu().ItemSelected(ButtonOf("p0"));
   menu().InvChoiceButtons(0);
-  EXPECT_EQ(mon.HP, std::min(21, mon.MaxHP()));
+  EXPECT_EQ(mon.HP(), std::min(21, mon.MaxHP()));
   EXPECT_EQ(Held("p0"), 1);
   EXPECT_EQ(LastNotice(), "The player used Tonic");
-  mon.HP = mon.MaxHP();
+  mon.SetHP(mon.MaxHP());
   menu().InvChoiceButtons(0);
   EXPECT_EQ(Held("p0"), 1);
   EXPECT_EQ(LastNotice(), "Item won't have any affect");

@@ -1,6 +1,12 @@
+#include <memory>
+#include <optional>
+#include <string>
+
 #include "BagFixture.h"
 #include "engine/scene/GameObject.h"
+#include "engine/seq/CoOf.h"
 #include "game/core/DeathPack.h"
+#include "game/core/PassOut.h"
 #include "game/items/BattleItemUse.h"
 #include "game/items/CountSelectorUI.h"
 #include "game/items/IBattleItemUser.h"
@@ -89,13 +95,43 @@ TEST_F(BagFixture, PassingOutPacksTheLostItems) {
   bag().AddItem(Item("a1"), 2);
   gc.StartDeathCo();
   h.StepSeconds(6);
-  game::DeathPack* pack = gc.prevDeathPack.Get();
+  game::DeathPack* pack = gc.passOut().prevDeathPack.Get();
   ASSERT_NE(pack, nullptr);
   EXPECT_EQ(pack->slotData, "p0,3,6,-1,1!a1,2,7,-1,1");
   EXPECT_EQ(bag().slots().size(), 6u);  // the tools stay
   EXPECT_EQ(pack->SlotCount(gc.hooks), 2);
   EXPECT_EQ(gc.hooks.inventory.takeAllIntoBag(pack->slotData), "");
   EXPECT_EQ(Held("p0"), 3);
+}
+
+engine::Co ChooseCo(engine::Ref<game::GameController> gc, std::string record,
+                    std::shared_ptr<std::optional<std::string>> left) {
+  engine::CoOf<std::string> choose = gc->hooks.inventory.chooseFromPack(std::move(record));
+  *left = co_await choose;
+}
+
+TEST_F(ChestTest, ChoosingFromAPackGivesWhatStayedInIt) {
+  auto left = std::make_shared<std::optional<std::string>>();
+  items->StartCo(ChooseCo(engine::Ref<game::GameController>(gc), "a0,3,0,-1,1!p0,2,1,-1,1", left));
+  h.Step();
+  ASSERT_TRUE(menu().IsOpen());
+  EXPECT_EQ(menu().state, InventoryUIState::Withdraw);
+  Move("p0", 2);
+  EXPECT_EQ(Held("p0"), 2);
+  EXPECT_FALSE(left->has_value());  // still choosing
+  menu().CloseInventory();
+  h.Step();
+  EXPECT_EQ(*left, std::optional<std::string>("a0,3,0,-1,1"));
+  const engine::GameObject* view = items->gameObject().FindChild("PackView");
+  EXPECT_TRUE(!view || view->IsDestroyed());
+
+  // Without a chest view nothing is shown and nothing is taken.
+  items->inventoryMenu.Reset();
+  *left = "unset";
+  items->StartCo(ChooseCo(engine::Ref<game::GameController>(gc), "a0,3,0,-1,1", left));
+  h.Step();
+  EXPECT_FALSE(left->has_value());
+  EXPECT_EQ(Held("a0"), 0);
 }
 
 TEST_F(BagFixture, TakingAllLeavesWhatDoesNotFit) {
@@ -119,7 +155,7 @@ struct FakeBattle : game::IBattleItemUser {
 TEST_F(BagFixture, InBattleTheBagHandsItemsToTheBattle) {
   FakeBattle battle;
   battle.target = &party[0];
-  party[0].HP = 1;
+  party[0].SetHP(1);
   bag().AddItem(Item("p0"), 1);
   bag().AddItem(Item("m4"), 2);
   bag().AddItem(Item("s0"), 1);
@@ -148,7 +184,7 @@ TEST_F(BagFixture, InBattleTheBagHandsItemsToTheBattle) {
   }
   // A potion with no effect keeps the bag open and the item.
   bag().AddItem(Item("p0"), 1);
-  party[0].HP = party[0].MaxHP();
+  party[0].SetHP(party[0].MaxHP());
   menu().OpenForBattle(battle);
   menu().ItemSelected(ButtonOf("p0"));
   menu().UseItemButton();

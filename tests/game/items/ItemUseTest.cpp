@@ -12,13 +12,13 @@ namespace {
 using game::ConditionID;
 using game::RecoveryItem;
 
-const game::ZephletDatabase& Content() {
+const game::ZephletDatabase& ShippedContent() {
   static const game::ZephletDatabase db = game::ZephletDatabase::Load(ZEPH_CONTENT_DIR);
   return db;
 }
 
 struct Mons {
-  game::Zephlet mon = zephtest::MakeMon(*Content().Species(0), 20);
+  game::Zephlet mon = zephtest::MakeMon(*ShippedContent().Species(0), 20);
 };
 
 RecoveryItem Item(void (*set)(RecoveryItem&)) {
@@ -29,7 +29,7 @@ RecoveryItem Item(void (*set)(RecoveryItem&)) {
 }
 
 void Poison(game::Zephlet& m) {
-  m.Status = game::ConditionsDB::Get(ConditionID::psn);
+  m.RestoreStatus(game::ConditionsDB::Get(ConditionID::psn));
 }
 
 TEST(RecoveryItem, UseFollowsItsStepsInOrder) {
@@ -66,23 +66,23 @@ TEST(RecoveryItem, UseFollowsItsStepsInOrder) {
   for (const Case& c : cases) {
     Mons m;
     const int max = m.mon.MaxHP();
-    m.mon.HP = c.hp < 0 ? max : c.hp;
+    m.mon.SetHP(c.hp < 0 ? max : c.hp);
     if (c.poisoned) Poison(m.mon);
     RecoveryItem item = Item(c.item);
     EXPECT_EQ(item.Use(&m.mon), c.used) << c.what;
     const int expect = c.hpAfter == -1 ? max : c.hpAfter == -2 ? max / 2 : c.hpAfter;
-    EXPECT_EQ(m.mon.HP, expect) << c.what;
-    EXPECT_EQ(m.mon.Status != nullptr, c.poisonedAfter) << c.what;
+    EXPECT_EQ(m.mon.HP(), expect) << c.what;
+    EXPECT_EQ(m.mon.Status() != nullptr, c.poisonedAfter) << c.what;
   }
 }
 
 TEST(RecoveryItem, EtherFillsEveryMoveUpToItsMaximum) {
   Mons m;
-  ASSERT_FALSE(m.mon.Moves.empty());
-  for (auto& mv : m.mon.Moves) mv.PP = 0;
+  ASSERT_FALSE(m.mon.Moves().empty());
+  for (game::Move& mv : m.mon.Moves()) mv.SetPP(0);
   RecoveryItem full = Item([](RecoveryItem& r) { r.restoreMaxPP = true; });
   EXPECT_TRUE(full.Use(&m.mon));
-  for (auto& mv : m.mon.Moves) EXPECT_EQ(mv.PP, mv.Base().pp);
+  for (const game::Move& mv : m.mon.Moves()) EXPECT_EQ(mv.PP(), mv.Base().pp);
 }
 
 TEST(RecoveryItem, DescriptionsAndHealKinds) {
@@ -141,7 +141,7 @@ TEST(OtherItems, FishToolSeedAndDisc) {
   seed.description = "other";
   EXPECT_EQ(seed.GetDescription(), "Turnip Seeds");
 
-  const game::ZephletDatabase& content = Content();
+  const game::ZephletDatabase& content = ShippedContent();
   const game::Zephlet mon = zephtest::MakeMon(*content.Species(0), 10);
   ASSERT_FALSE(mon.Base().learnableByItems.empty());
   game::TmItem disc;
