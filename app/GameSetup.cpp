@@ -13,6 +13,8 @@
 #include "game/core/GameController.h"
 #include "game/core/GameCore.h"
 #include "game/core/StoreKeys.h"
+#include "game/items/ItemDatabase.h"
+#include "game/items/ItemSetup.h"
 #include "game/ui/DialogueUi.h"
 #include "game/ui/OnScreenControls.h"
 #include "game/ui/SleepMenu.h"
@@ -133,12 +135,20 @@ bool GameSetup::StartWorld(StateDump& dump, std::string& error) {
                        ? stores_.plain->GetInt(game::StoreKeys::kMoveState, 0) == 0
                        : options_.movement == "grid";
   o.platform = options_.platform;
+  try {
+    itemDb_ =
+        &game::CreateItemDatabase(engine_, o.contentDir + "/data/items.json", zephlets_->Moves());
+  } catch (const engine::ContentError& e) {
+    error = e.what();
+    return false;
+  }
   if (!game::CreateWorld(engine_, *controller_, o, world_, error)) return false;
   if (world_.player) {
     game::CreateOnScreenControls(engine_, *controller_, *world_.player);
     game::SleepMenu& menu = game::CreateSleepUi(engine_, *controller_, *world_.player).menu;
     dump.AddSection([&menu](engine::JsonWriter& w) { game::WriteSleepMenuDump(menu, w); });
   }
+  if (!StartItems(dump, error)) return false;
   dump.AddSection([this](engine::JsonWriter& w) { game::WriteWorldDump(world_, w, controller_); });
   return StartBattles(dump, error);
 }
@@ -169,6 +179,17 @@ engine::Ref<engine::GameObject> GameSetup::FindCamera() {
   for (const auto& root : engine_.activeScene().roots())
     if (root->name == "Main Camera") return engine::Ref<engine::GameObject>(*root);
   return {};
+}
+
+bool GameSetup::StartItems(StateDump& dump, std::string& error) {
+  if (!world_.player) return true;
+  game::ItemOptions o;
+  o.party = [this] { return &party_; };
+  items_ = &game::InstallItemHooks(engine_, *controller_, *world_.player, *itemDb_, o);
+  game::SetNewGameItems(*items_);
+  if (!options_.bag.empty() && !game::FillBag(*items_, options_.bag, error)) return false;
+  dump.AddSection([this](engine::JsonWriter& w) { game::WriteItemsDump(*items_, w); });
+  return true;
 }
 
 bool GameSetup::MakeParty(std::string& error) {

@@ -16,6 +16,8 @@ namespace game {
 class BattleSystem;
 class DialogueManager;
 class GameController;
+class ItemDatabase;
+class ItemSystem;
 class OutputWindow;
 }  // namespace game
 
@@ -39,6 +41,7 @@ class GameSetup {
   bool StartCore(StateDump& dump, std::string& error);
   bool StartWorld(StateDump& dump, std::string& error);
   void StartEnergy();
+  bool StartItems(StateDump& dump, std::string& error);
   void StartDialogue(StateDump& dump);
   bool StartBattles(StateDump& dump, std::string& error);
   engine::Ref<engine::GameObject> FindCamera();
@@ -52,6 +55,8 @@ class GameSetup {
   game::World world_;
   game::DialogueManager* dialogue_ = nullptr;
   engine::Ref<game::BattleSystem> battle_;
+  game::ItemDatabase* itemDb_ = nullptr;
+  game::ItemSystem* items_ = nullptr;
   game::OutputWindow* output_ = nullptr;  // the party screen's list comes with its own part
 };
 

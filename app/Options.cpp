@@ -54,6 +54,12 @@ std::string Party(Options& o, const std::string& v) {
   return {};
 }
 
+std::string Bag(Options& o, const std::string& v) {
+  if (v.empty()) return "--bag needs CODE:N[,CODE:N...], not an empty text";
+  o.bag = v;
+  return {};
+}
+
 std::string Seed(Options& o, const std::string& v) {
   long long s = 0;
   if (!engine::TryParseInt64(v, s) || s < 0) return "--seed needs a number, not \"" + v + "\"";
@@ -109,6 +115,7 @@ const std::map<std::string, Setter>& ValueOptions() {
       {"--map", Map},
       {"--pos", [](Options& o, const std::string& v) { return Position(v, o.pos); }},
       {"--party", Party},
+      {"--bag", Bag},
       {"--time", Text(&Options::time)},
       {"--day", Text(&Options::day)},
       {"--movement", Movement},
@@ -181,6 +188,7 @@ const char* UsageText() {
          "  --time HH:MM                the clock, in five-minute steps (6:05, not 6:03)\n"
          "  --day N                     the day, 1 to 140\n"
          "  --party SPECIES:LEVEL[,...] the party: healed newborns, species by name\n"
+         "  --bag CODE:N[,...]          items in the bag: codes (p0) or item names\n"
          "  --movement grid|free        how the player walks\n"
          "  --energy N                  the player's energy, -10 to 100\n"
          "  --platform pc|mobile|watch  layout and on-screen controls\n"

@@ -27,6 +27,7 @@ struct Options {
   std::optional<int> map;
   std::optional<engine::Vec2> pos;
   std::string party;  // SPECIES:LEVEL[,SPECIES:LEVEL...]
+  std::string bag;    // CODE:N[,CODE:N...], codes or item names
   bool newGame = false;
   std::string time;             // HH:MM, checked by the clock
   std::string day;              // 1..140, checked by the clock

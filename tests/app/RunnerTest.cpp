@@ -447,3 +447,67 @@ TEST_F(Runner, ABedSleepsAFullDay) {
   EXPECT_FALSE(out["sleepMenu"]["open"].AsBool());
   EXPECT_EQ(out["log"].Size(), 0u);
 }
+
+namespace {
+
+// Faces the route's potion from the tile below it, takes it, and reads the found text away.
+std::string TakeRoutePotion(const std::string& midDump) {
+  return "wait 2\nhold W 4\nwait 10\ntap Space\nwait 90\ntap Space\nwait 10\ndump " + midDump +
+         "\ntap Space\nwait 5\n";
+}
+
+int Held(const engine::DataNode& dump, const std::string& code) {
+  const engine::DataNode bag = dump["bag"];
+  for (size_t i = 0; i < bag.Size(); ++i) {
+    if (bag[i]["code"].AsString() == code) return bag[i]["qty"].AsInt();
+  }
+  return 0;
+}
+
+}  // namespace
+
+TEST_F(Runner, BagOptionFillsTheBagAfterTheStartingTools) {
+  RunResult r =
+      Exec("--headless --new-game --bag p0:3,Tonic:2,a0:10 --dump-state " + Path("d.json"));
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  engine::DataNode d = Dump("d.json");
+  EXPECT_EQ(Held(d, "t0"), 1);
+  EXPECT_EQ(Held(d, "p0"), 5);  // a name and a code of one item share its slot
+  EXPECT_EQ(Held(d, "a0"), 10);
+  const engine::DataNode bag = d["bag"];
+  ASSERT_EQ(bag.Size(), 8u);
+  EXPECT_EQ(bag[6]["name"].AsString(), "Tonic");
+  EXPECT_EQ(bag[6]["pos"].AsInt(), 6);
+  EXPECT_EQ(d["hotBar"]["selected"].AsInt(), -1);
+  EXPECT_EQ(d["hotBar"]["slots"][0]["code"].AsString(), "t0");
+}
+
+TEST_F(Runner, BagOptionRefusesWhatNamesNothing) {
+  for (const char* bad : {"zz:1", "p0", "p0:0", "p0:x", "Nothing:2"}) {
+    RunResult r = Exec(std::string("--headless --new-game --bag ") + bad);
+    EXPECT_EQ(r.exitCode, 2) << bad;
+    EXPECT_NE(r.output.find("--bag"), std::string::npos) << r.output;
+  }
+}
+
+TEST_F(Runner, TakingTheRoutePotionPutsItInTheBagOnce) {
+  WriteFile("take.txt", TakeRoutePotion(Path("mid.json")) + "hold W 4\ntap Space\nwait 60\n");
+  RunResult r = Exec("--headless --new-game --map 1 --pos 100.5,20.5 --input " + Path("take.txt") +
+                     " --dump-state " + Path("d.json"));
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_EQ(Held(Dump("d.json"), "p0"), 1);
+  EXPECT_EQ(Dump("d.json")["gameState"].AsString(), "FreeRoam");
+}
+
+TEST_F(Runner, AFullBagLeavesThePickupLying) {
+  std::string fill;
+  for (int i = 0; i < 14; ++i) fill += (i ? ",a" : "a") + std::to_string(i) + ":1";
+  WriteFile("take.txt", TakeRoutePotion(Path("mid.json")));
+  RunResult r = Exec("--headless --new-game --map 1 --pos 100.5,20.5 --bag " + fill + " --input " +
+                     Path("take.txt") + " --dump-state " + Path("d.json"));
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  engine::DataNode mid = Dump("mid.json");
+  EXPECT_EQ(Held(mid, "p0"), 0);
+  ASSERT_EQ(mid["messages"].Size(), 1u);
+  EXPECT_EQ(mid["messages"][0].AsString(), "You have no room for more items.");
+}

@@ -114,7 +114,9 @@ TEST(Screenshot, AHouseInteriorIsCentredInTheView) {
     return n;
   };
   const int left = firstDrawn(0, pic.h / 2, 1, 0), right = firstDrawn(pic.w - 1, pic.h / 2, -1, 0);
-  const int top = firstDrawn(pic.w / 2, 0, 0, 1), bottom = firstDrawn(pic.w / 2, pic.h - 1, 0, -1);
+  // Down the house's left edge: the hot bar covers the bottom of the middle.
+  const int column = left + 2;
+  const int top = firstDrawn(column, 0, 0, 1), bottom = firstDrawn(column, pic.h - 1, 0, -1);
   EXPECT_GT(left, 0) << "the house fills the view: nothing to centre";
   EXPECT_GT(top, 0);
   EXPECT_NEAR(left, right, 4);

@@ -154,8 +154,9 @@ def route():
     m.obj("RouteSign", "MapSign", 66, 15, [prop("text", "East: the town. Mind the long grass.")])
     m.obj("RouteFromHome", "MapLoader", 64, 13, [prop("map", 1)], h=3)
     m.obj("RouteFromTown", "MapLoader", 111, 13, [prop("map", 1)], h=3)
-    m.obj("RoutePotion", "Pickup", 100, 21, [prop("item", "I0"), prop("saveIndex", 0)])
-    m.obj("RouteBerries", "ForageObject", 68, 8, [prop("saveIndex", 1)])
+    m.obj("RoutePotion", "Pickup", 100, 21, [prop("item", "p0"), prop("saveIndex", 0)])
+    m.obj("RouteBerries", "Pickup", 68, 8, [prop("item", "f7"), prop("saveIndex", 1)])
+    m.obj("RouteCard", "Pickup", 88, 4, [prop("item", "m4"), prop("saveIndex", 2)])
     return m, outdoor_props("music_route", "0,2")
 
 

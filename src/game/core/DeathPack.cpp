@@ -30,7 +30,7 @@ engine::Co DeathPack::Interact() {
 }
 
 void DeathPack::TakeAll(DeathPack& pack, const GameHooks& hooks) {
-  // LATER(items): without a bag to move them into, everything stays in the pack.
+  // A core without the items has no bag to move them into: everything stays in the pack.
   if (!hooks.inventory.takeAllIntoBag) return;
   pack.slotData = hooks.inventory.takeAllIntoBag(pack.slotData);
   hooks.saveLoad.setString(StoreKeys::kDeathPack, pack.slotData);

@@ -25,8 +25,7 @@ class DeathPack : public engine::Component {
   // The retrieval: take all, choose, or leave it.
   engine::Co Interact();
 
-  // Slots in the pack. LATER(items): without an inventory to count them, any record counts
-  // as one.
+  // Slots in the pack; a core without the items counts any record as one.
   int SlotCount(const GameHooks& hooks) const;
 
  private:

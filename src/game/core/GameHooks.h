@@ -121,7 +121,8 @@ struct GameHooks {
     }
   } saveLoad;
 
-  // The in-game window: menus, the bag menu, buttons, the world camera.
+  // The in-game window: menus, the bag menu, buttons, the world camera. items/:
+  // InstallItemHooks (items/ItemSetup.h) plugs the bag menu and the hot bar.
   struct GameWindow {
     Hook<void()> openMenu;
     Hook<void()> closeMenu;
@@ -206,7 +207,7 @@ struct GameHooks {
     }
   } party;
 
-  // Items, the bag and chests.
+  // items/: InstallItemHooks (items/ItemSetup.h). Items, the bag and chests.
   struct Inventory {
     // Counts slots other than tools: tools are never lost.
     Hook<int()> bagNonToolSlotCount;

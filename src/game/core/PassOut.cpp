@@ -22,11 +22,15 @@ engine::Co PassOut::DeathSequenceCo() {
   co_await passOut;
   // Tools are never lost, so a bag of only tools leaves nothing to pack.
   if (hooks.inventory.bagNonToolSlotCount() > 0) {
-    hooks.saveLoad.setString(StoreKeys::kDeathPack, hooks.inventory.bagGetSlotData(true));
-    hooks.saveLoad.setString(StoreKeys::kDeathPos, hooks.world.getPlayerPosString());
+    // The pack gets what was lost from here, not back from the store: where no store keeps
+    // the record it would be empty.
+    const std::string lost = hooks.inventory.bagGetSlotData(true);
+    const std::string where = hooks.world.getPlayerPosString();
+    hooks.saveLoad.setString(StoreKeys::kDeathPack, lost);
+    hooks.saveLoad.setString(StoreKeys::kDeathPos, where);
     hooks.inventory.bagClearSlotsButTools();
     hooks.trade.loseMoneyOnDeath();
-    SpawnDeathPack();
+    SpawnDeathPack(lost, where);
   }
   engine::Co toSpawnMap = hooks.world.setMap(hooks.saveLoad.getInt(StoreKeys::kSpawnMap));
   co_await toSpawnMap;
@@ -57,14 +61,18 @@ engine::GameObject& PassOut::MakeDeathPackObject() {
 
 void PassOut::SpawnDeathPack() {
   GameHooks& hooks = gc().hooks;
+  SpawnDeathPack(hooks.saveLoad.getString(StoreKeys::kDeathPack),
+                 hooks.saveLoad.getString(StoreKeys::kDeathPos));
+}
+
+void PassOut::SpawnDeathPack(const std::string& slots, const std::string& pos) {
   if (DeathPack* old = prevDeathPack.Get()) engine().Destroy(old->gameObject());
   engine::GameObject& object = MakeDeathPackObject();
   DeathPack* pack = object.GetComponent<DeathPack>();
   if (!pack) pack = &object.AddComponent<DeathPack>();
   prevDeathPack = engine::Ref<DeathPack>(pack);
-  object.SetPosition(
-      hooks.world.getSpawnPosFromFloat(hooks.saveLoad.getString(StoreKeys::kDeathPos)));
-  pack->slotData = hooks.saveLoad.getString(StoreKeys::kDeathPack);
+  object.SetPosition(gc().hooks.world.getSpawnPosFromFloat(pos));
+  pack->slotData = slots;
 }
 
 }  // namespace game

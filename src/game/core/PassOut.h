@@ -28,6 +28,7 @@ class PassOut : public engine::Component {
   void StartDeathCo();
   bool IsPassingOut() const { return deathCo_.IsRunning(); }
   void SpawnDeathPack();
+  void SpawnDeathPack(const std::string& slots, const std::string& pos);
 
  private:
   engine::Co DeathSequenceCo();

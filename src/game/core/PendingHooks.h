@@ -15,14 +15,10 @@ inline constexpr std::string_view kPendingHooks[] = {
     "saveLoad.getString",
     "saveLoad.setString",
     "saveLoad.getInt",
-    // game window and top menu, bag menu and hot bar
+    // game window and top menu (the items plug the bag menu and the hot bar)
     "gameWindow.openMenu",
     "gameWindow.closeMenu",
-    "gameWindow.openBagMenu",
-    "gameWindow.isBagMenuVisible",
-    "gameWindow.closeInventory",
     "gameWindow.showTopButton",
-    "gameWindow.showHotBarMenu",
     "gameWindow.showHotBarPullOut",
     "gameWindow.showInteractButton",
     "gameWindow.showWorldCamera",
@@ -31,13 +27,6 @@ inline constexpr std::string_view kPendingHooks[] = {
     "party.healAll",
     "party.addFriendShipNewDay",
     "party.refreshPartySlots",
-    // items and inventory
-    "inventory.bagNonToolSlotCount",
-    "inventory.bagGetSlotData",
-    "inventory.bagClearSlotsButTools",
-    "inventory.slotCountOf",
-    "inventory.takeAllIntoBag",
-    "inventory.chooseFromPack",
     // townspeople
     "npcs.npcTransitions",
     // farm

@@ -20,6 +20,10 @@ struct StoreKeys {
   static constexpr const char* kDaysPlayed = "DaysPlayed";
   static constexpr const char* kYearsPlayed = "YearsPlayed";
   static constexpr const char* kEnergy = "Energy";
+  static constexpr const char* kInventory = "Inventory";  // the bag's slot record
+  static constexpr const char* kShippingChest = "ShippingChest";
+  static constexpr const char* kChests = "Chests";  // the built chests' record
+  static constexpr const char* kHotBar = "HotBar";  // the selected hot-bar place
 
   // Plain store: the player's settings.
   static constexpr const char* kMoveState = "MoveState";  // 0 grid, 1 free

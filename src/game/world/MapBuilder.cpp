@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/core/NumberText.h"
 #include "engine/data/DataNode.h"
+#include "engine/data/JsonWriter.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Lamp.h"
 #include "engine/render/SpriteRenderer.h"
@@ -186,6 +187,26 @@ Portal& MakePortal(engine::GameObject& parent, const engine::TiledObject& o,
   return portal;
 }
 
+// A template's config: the object's custom properties by name, typed as Tiled types them.
+engine::DataNode PropertiesNode(const engine::TiledObject& o, const std::string& where) {
+  engine::JsonWriter w;
+  w.BeginObject();
+  for (const engine::TiledProperty& p : o.properties.items) {
+    w.Key(p.name);
+    if (p.type == "int") {
+      w.Int(o.properties.GetInt(p.name));
+    } else if (p.type == "float") {
+      w.Float(o.properties.GetFloat(p.name));
+    } else if (p.type == "bool") {
+      w.Bool(o.properties.GetBool(p.name));
+    } else {
+      w.String(p.value);
+    }
+  }
+  w.EndObject();
+  return engine::DataNode::Parse(w.str(), where);
+}
+
 // A finite map is its declared size at its offset; an infinite one is what its layers hold.
 engine::BoundsInt MapBounds(const engine::TiledMap& map) {
   if (!map.infinite) return {map.offset, {map.width, map.height}};
@@ -310,7 +331,9 @@ void MapBuilder::AddLoadables(MapArea& area, const engine::TiledMap& map,
   engine::Templates& templates = engine_.templates();
   for (const auto& [index, o] : byIndex) {
     engine::GameObject* made =
-        templates.Has(o->type) ? templates.Instantiate(o->type, &parent) : nullptr;
+        templates.Has(o->type)
+            ? templates.Instantiate(o->type, PropertiesNode(*o, Where(map.source, *o)), &parent)
+            : nullptr;
     engine::GameObject& obj = made ? *made : parent.CreateChild(o->type);
     if (!o->name.empty()) obj.name = o->name;
     obj.localPosition = o->Center();

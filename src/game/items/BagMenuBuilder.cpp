@@ -1,0 +1,261 @@
+#include "game/items/BagMenuBuilder.h"
+
+#include <functional>
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/app/AppServices.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/UiText.h"
+#include "game/core/GameController.h"
+#include "game/items/CountSelectorUI.h"
+#include "game/items/HotBarMenu.h"
+#include "game/items/InventoryUI.h"
+#include "game/ui/CustomCanvasScaler.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kMenuCanvasOrder = 40;  // over the world's widgets, under the dialogue
+constexpr int kHotBarCanvasOrder = 20;
+constexpr int kColumns = 6;
+constexpr int kRows = 5;
+constexpr float kCell = 22;
+constexpr float kGap = 2;
+constexpr float kPlace = 16;
+constexpr float kPlaceGap = 1;
+constexpr float kFont = 10;
+constexpr float kSmallFont = 8;
+const engine::Color kFocusTint{1.f, 0.9f, 0.45f, 1.f};
+
+using Action = std::function<void(InventoryUI&)>;
+
+engine::GameObject& Canvas(engine::Engine& engine, const char* name, int order) {
+  engine::GameObject& o = engine.CreateObject(name);
+  o.AddComponent<engine::UiRect>().Stretch();
+  o.AddComponent<engine::Canvas>().sortOrder = order;
+  o.AddComponent<CustomCanvasScaler>();
+  return o;
+}
+
+engine::GameObject& Box(engine::GameObject& parent, const char* name, engine::Vec2 anchor,
+                        engine::Vec2 size, engine::Vec2 offset, const char* sprite) {
+  engine::GameObject& o = parent.CreateChild(name);
+  auto& rect = o.AddComponent<engine::UiRect>();
+  rect.Place(anchor, size, offset);
+  if (sprite) {
+    auto& img = o.AddComponent<engine::UiImage>();
+    img.sprite = sprite;
+    img.type = engine::UiImageType::Sliced;
+  }
+  return o;
+}
+
+engine::UiText& Label(engine::GameObject& parent, const char* name, float size,
+                      engine::UiPadding insets, engine::TextAlign align) {
+  engine::GameObject& o = parent.CreateChild(name);
+  o.AddComponent<engine::UiRect>().Stretch(insets);
+  auto& t = o.AddComponent<engine::UiText>();
+  t.fontSize = size;
+  t.alignment = align;
+  return t;
+}
+
+engine::UiButton& Button(engine::GameObject& parent, const char* name, const char* text,
+                         engine::Vec2 anchor, engine::Vec2 size, engine::Vec2 offset,
+                         engine::Ref<InventoryUI> menu, Action action) {
+  engine::GameObject& o = Box(parent, name, anchor, size, offset, "ui_button_normal");
+  auto& b = o.AddComponent<engine::UiButton>();
+  b.highlightedTint = kFocusTint;
+  engine::UiText& label = Label(o, "Label", kFont, {2, 2, 2, 1}, engine::TextAlign::Center);
+  label.text = text;
+  label.wrap = false;
+  label.verticalAlignment = engine::TextVerticalAlign::Middle;
+  b.OnClick.Subscribe([menu, action] {
+    if (menu) action(*menu);
+  });
+  return b;
+}
+
+void BuildGrid(engine::GameObject& panel, InventoryUI& menu) {
+  engine::Ref<InventoryUI> ref(menu);
+  for (int i = 0; i < kColumns * kRows; ++i) {
+    const float x = 8 + (i % kColumns) * (kCell + kGap);
+    const float y = 20 + (i / kColumns) * (kCell + kGap);
+    engine::GameObject& cell = Box(panel, "Slot", {0, 0}, {kCell, kCell}, {x, y}, nullptr);
+    cell.name = "Slot" + std::to_string(i);
+    auto& border = cell.AddComponent<engine::UiImage>();
+    border.sprite = "ui_hotbar_slot";
+    border.type = engine::UiImageType::Sliced;
+    auto& button = cell.AddComponent<engine::UiButton>();
+    button.highlightedTint = kFocusTint;
+    engine::GameObject& icon = Box(cell, "Icon", {0.5f, 0.5f}, {16, 16}, {}, nullptr);
+    auto& img = icon.AddComponent<engine::UiImage>();
+    img.preserveAspect = true;
+    img.raycastTarget = false;
+    engine::GameObject& lock = Box(cell, "Lock", {0.5f, 0.5f}, {12, 12}, {}, nullptr);
+    auto& lockImg = lock.AddComponent<engine::UiImage>();
+    lockImg.sprite = "ui_icon_lock";
+    lockImg.raycastTarget = false;
+    engine::UiText& amt = Label(cell, "Count", kSmallFont, {1, 12, 2, 0}, engine::TextAlign::Right);
+    amt.wrap = false;
+    button.OnClick.Subscribe([ref, i] {
+      if (ref) ref->ItemClicked(i);
+    });
+    button.OnPress.Subscribe([ref, i] {
+      if (ref) ref->ItemPressedDown(i);
+    });
+    button.OnRelease.Subscribe([ref, i] {
+      if (ref) ref->ItemPressedUp(i);
+    });
+    InvItemButton b;
+    b.button = engine::Ref<engine::UiButton>(button);
+    b.itemImg = engine::Ref<engine::UiImage>(img);
+    b.itemAmtText = engine::Ref<engine::UiText>(amt);
+    b.lockedImg = engine::Ref<engine::UiImage>(lockImg);
+    b.border = engine::Ref<engine::UiImage>(border);
+    b.buttonID = i;
+    menu.invItemButtons.push_back(b);
+  }
+}
+
+void BuildDetails(engine::GameObject& panel, InventoryUI& menu) {
+  engine::Ref<InventoryUI> ref(menu);
+  engine::GameObject& info = Box(panel, "ItemInfo", {0, 0}, {140, 80}, {156, 20}, nullptr);
+  engine::GameObject& icon = Box(info, "Icon", {0, 0}, {24, 24}, {2, 2}, nullptr);
+  auto& img = icon.AddComponent<engine::UiImage>();
+  img.preserveAspect = true;
+  menu.itemImage = engine::Ref<engine::UiImage>(img);
+  engine::UiText& name = Label(info, "Name", kFont, {30, 4, 2, 60}, engine::TextAlign::Left);
+  menu.itemNameText = engine::Ref<engine::UiText>(name);
+  engine::UiText& desc = Label(info, "Description", kFont, {2, 30, 2, 0}, engine::TextAlign::Left);
+  menu.itemDesc = engine::Ref<engine::UiText>(desc);
+  menu.itemInfoObj = engine::Ref<engine::GameObject>(info);
+
+  const engine::Vec2 size{66, 14};
+  auto at = [](int col, int row) { return engine::Vec2{157 + col * 70.f, 101 + row * 16.f}; };
+  engine::UiButton& use = Button(panel, "Use", "Select", {0, 0}, size, at(0, 0), ref,
+                                 [](InventoryUI& m) { m.UseItemButton(); });
+  menu.useButton = engine::Ref<engine::UiButton>(use);
+  menu.useLabel = engine::Ref<engine::UiText>(
+      use.gameObject().FindChild("Label")->GetComponent<engine::UiText>());
+  menu.choiceMonButton =
+      engine::Ref<engine::UiButton>(Button(panel, "UseOnMon", "Use", {0, 0}, size, at(1, 0), ref,
+                                           [](InventoryUI& m) { m.InvChoiceButtons(0); }));
+  menu.choicePlayerButton =
+      engine::Ref<engine::UiButton>(Button(panel, "Give", "Eat", {0, 0}, size, at(0, 1), ref,
+                                           [](InventoryUI& m) { m.InvChoiceButtons(1); }));
+  menu.choiceSortButton = engine::Ref<engine::UiButton>(Button(
+      panel, "Sort", "Move", {0, 0}, size, at(1, 1), ref, [](InventoryUI& m) { m.SortButton(); }));
+  menu.trashButton =
+      engine::Ref<engine::UiButton>(Button(panel, "Trash", "Discard", {0, 0}, size, at(0, 2), ref,
+                                           [](InventoryUI& m) { m.TrashButton(); }));
+  menu.closeButton =
+      engine::Ref<engine::UiButton>(Button(panel, "Close", "Close", {0, 0}, size, at(1, 2), ref,
+                                           [](InventoryUI& m) { m.CloseInventory(); }));
+}
+
+void BuildCountSelector(engine::GameObject& panel, InventoryUI& menu) {
+  engine::Ref<InventoryUI> ref(menu);
+  engine::GameObject& box =
+      Box(panel, "CountSelector", {0.5f, 0.5f}, {150, 60}, {0, 0}, "ui_panel");
+  auto& sel = box.AddComponent<CountSelectorUI>();
+  engine::UiText& title = Label(box, "Title", kFont, {6, 4, 6, 40}, engine::TextAlign::Center);
+  engine::UiText& count = Label(box, "Count", kFont, {50, 22, 50, 22}, engine::TextAlign::Center);
+  count.verticalAlignment = engine::TextVerticalAlign::Middle;
+  engine::Ref<CountSelectorUI> s(sel);
+  auto& minus = Button(box, "Minus", "-", {0, 0}, {24, 14}, {22, 22}, ref, [s](InventoryUI&) {
+    if (s) s->ChangeQuantity(false);
+  });
+  auto& plus = Button(box, "Plus", "+", {0, 0}, {24, 14}, {104, 22}, ref, [s](InventoryUI&) {
+    if (s) s->ChangeQuantity(true);
+  });
+  Button(box, "Ok", "OK", {0, 0}, {50, 14}, {20, 42}, ref,
+         [](InventoryUI& m) { m.CountSelected(); });
+  Button(box, "Cancel", "Cancel", {0, 0}, {50, 14}, {80, 42}, ref,
+         [](InventoryUI& m) { m.CloseInventory(); });
+  sel.titleText = engine::Ref<engine::UiText>(title);
+  sel.countText = engine::Ref<engine::UiText>(count);
+  sel.minusButton = engine::Ref<engine::UiButton>(minus);
+  sel.plusButton = engine::Ref<engine::UiButton>(plus);
+  menu.countSelector = engine::Ref<CountSelectorUI>(sel);
+  menu.confirmTrashMenu = engine::Ref<engine::GameObject>(box);
+  box.SetActive(false);
+}
+
+HotBarMenu& BuildHotBar(engine::Engine& engine, InventoryUI& menu) {
+  engine::GameObject& canvas = Canvas(engine, "HotBarCanvas", kHotBarCanvasOrder);
+  const float width = HotBarMenu::kPlaces * (kPlace + kPlaceGap) + kPlaceGap;
+  engine::GameObject& bar =
+      Box(canvas, "HotBar", {0.5f, 1}, {width, kPlace + 2 * kPlaceGap}, {0, -2}, "ui_panel_dark");
+  auto& hb = bar.AddComponent<HotBarMenu>();
+  engine::Ref<InventoryUI> ref(menu);
+  for (int k = 0; k < HotBarMenu::kPlaces; ++k) {
+    const float x = kPlaceGap + k * (kPlace + kPlaceGap);
+    engine::GameObject& place = Box(bar, "Place", {0, 0.5f}, {kPlace, kPlace}, {x, 0}, nullptr);
+    place.name = "Place" + std::to_string(k);
+    auto& border = place.AddComponent<engine::UiImage>();
+    border.sprite = HotBarMenu::kSlotSprite;
+    border.type = engine::UiImageType::Sliced;
+    auto& button = place.AddComponent<engine::UiButton>();
+    button.navigation = engine::NavMode::None;
+    button.OnClick.Subscribe([ref, k] {
+      if (ref) ref->HotBarClicked(k);
+    });
+    engine::GameObject& icon = Box(place, "Icon", {0.5f, 0.5f}, {13, 13}, {}, nullptr);
+    auto& img = icon.AddComponent<engine::UiImage>();
+    img.preserveAspect = true;
+    img.raycastTarget = false;
+    engine::UiText& amt = Label(place, "Count", kSmallFont, {1, 7, 1, 0}, engine::TextAlign::Right);
+    amt.wrap = false;
+    HotBarItem item;
+    item.itemImg = engine::Ref<engine::UiImage>(img);
+    item.itemAmt = engine::Ref<engine::UiText>(amt);
+    item.border = engine::Ref<engine::UiImage>(border);
+    item.buttonID = k;
+    hb.hotBarItems.push_back(item);
+  }
+  return hb;
+}
+
+// Touch has no Tab: a bag button beside the top of the screen.
+void BuildBagButton(engine::GameObject& canvas) {
+  engine::GameObject& o = Box(canvas, "BagButton", {0, 0}, {20, 20}, {4, 4}, "ui_button_normal");
+  auto& button = o.AddComponent<engine::UiButton>();
+  button.navigation = engine::NavMode::None;
+  Box(o, "Icon", {0.5f, 0.5f}, {14, 14}, {}, "ui_icon_bag");
+  button.OnClick.Subscribe([] {
+    GameController* gc = GameController::Instance;
+    if (gc && gc->state() == GameState::FreeRoam) gc->hooks.gameWindow.openBagMenu(false);
+  });
+}
+
+}  // namespace
+
+BagMenuWidgets BagMenuBuilder::Build(engine::Engine& engine) {
+  engine::GameObject& canvas = Canvas(engine, "BagCanvas", kMenuCanvasOrder);
+  engine::GameObject& panel =
+      Box(canvas, "BagMenu", {0.5f, 0.5f}, {304, 150}, {0, -12}, "ui_panel");
+  auto& menu = panel.AddComponent<InventoryUI>();
+  engine::UiText& title = Label(panel, "Title", kFont, {8, 5, 8, 130}, engine::TextAlign::Left);
+  title.text = "Bag";
+  menu.titleText = engine::Ref<engine::UiText>(title);
+  BuildGrid(panel, menu);
+  BuildDetails(panel, menu);
+  BuildCountSelector(panel, menu);
+  HotBarMenu& hb = BuildHotBar(engine, menu);
+  menu.hotBarMenu = engine::Ref<HotBarMenu>(hb);
+  if (engine.app().platformType() != engine::PlatformType::PC) {
+    engine::GameObject& buttons = Canvas(engine, "BagButtonCanvas", kHotBarCanvasOrder);
+    BuildBagButton(buttons);
+  }
+  panel.SetActive(false);
+  return {menu, hb};
+}
+
+}  // namespace game

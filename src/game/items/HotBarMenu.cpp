@@ -1,0 +1,85 @@
+#include "game/items/HotBarMenu.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiText.h"
+#include "game/items/Inventory.h"
+#include "game/items/ItemBase.h"
+#include "game/world/PlayerController.h"
+
+namespace game {
+
+int HotBarMenu::Selection() const {
+  const PlayerController* p = player.Get();
+  return p ? p->currHotBarSelection : -1;
+}
+
+void HotBarMenu::SetSelection(int place) {
+  if (PlayerController* p = player.Get()) p->currHotBarSelection = place;
+}
+
+const ItemSlot* HotBarMenu::SlotOnPlace(int place) const {
+  const Inventory* b = bag.Get();
+  if (!b || place < 0) return nullptr;
+  const ItemSlot* found = nullptr;
+  for (const auto& s : b->slots()) {
+    if (s->hotbarSlotID == place && s->quantity > 0) found = s.get();  // the last one wins
+  }
+  return found;
+}
+
+const ItemSlot* HotBarMenu::GetCurrentHotBarItem() const {
+  return SlotOnPlace(Selection());
+}
+
+int HotBarMenu::GetFirstEmptyHBSlot() const {
+  for (int k = 0; k < kPlaces; ++k) {
+    if (!SlotOnPlace(k)) return k;
+  }
+  return -1;
+}
+
+void HotBarMenu::SetAllHotBarItems() {
+  const int selected = Selection();
+  for (HotBarItem& place : hotBarItems) {
+    const ItemSlot* slot = SlotOnPlace(place.buttonID);
+    place.currSlot = slot;
+    if (engine::UiImage* img = place.itemImg.Get()) {
+      img->gameObject().SetActive(slot != nullptr);
+      if (slot) img->sprite = slot->item->GetItemImage();
+    }
+    if (engine::UiText* amt = place.itemAmt.Get()) {
+      amt->text = slot && !slot->item->IsTool() ? std::to_string(slot->quantity) : "";
+    }
+    if (engine::UiImage* border = place.border.Get()) {
+      border->sprite = slot && place.buttonID == selected ? kSelectedSprite : kSlotSprite;
+    }
+  }
+}
+
+void HotBarMenu::HotBarSortClicked(int barID, bool bagOpen, ItemSlot* selectedSlot) {
+  if (barID < 0 || barID >= kPlaces) return;
+  if (bagOpen) {
+    if (selectedSlot) {
+      if (Inventory* b = bag.Get()) {
+        for (const auto& s : b->slots()) {
+          if (s->hotbarSlotID == barID) s->hotbarSlotID = -1;
+        }
+      }
+      selectedSlot->hotbarSlotID = barID;
+    }
+  } else if (!SlotOnPlace(barID) || Selection() == barID) {
+    SetSelection(-1);
+  } else {
+    SetSelection(barID);
+  }
+  SetAllHotBarItems();
+  if (PlayerController* p = player.Get()) p->CheckIfCanInteractObject(nullptr);
+}
+
+void HotBarMenu::CloseHotBar() {
+  isOpen = false;
+  gameObject().SetActive(false);
+}
+
+}  // namespace game

@@ -1,0 +1,259 @@
+// What the bag menu does with the chosen item: use, give, discard, move to or from a chest,
+// and closing.
+#include <algorithm>
+
+#include "engine/Engine.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/UiSystem.h"
+#include "game/core/GameController.h"
+#include "game/items/BattleItemUse.h"
+#include "game/items/CountSelectorUI.h"
+#include "game/items/EvolutionItem.h"
+#include "game/items/HotBarMenu.h"
+#include "game/items/IBattleItemUser.h"
+#include "game/items/Inventory.h"
+#include "game/items/InventoryUI.h"
+#include "game/items/ItemSystem.h"
+#include "game/items/RecoveryItem.h"
+#include "game/items/TmItem.h"
+#include "game/zephlets/MoveBase.h"
+#include "game/zephlets/Zephlet.h"
+#include "game/zephlets/ZephletBase.h"
+
+namespace game {
+
+namespace {
+
+std::vector<Zephlet>* Party() {
+  ItemSystem* items = ItemSystem::i;
+  return items && items->party ? items->party() : nullptr;
+}
+
+// Until a party screen lets the player choose, an item goes to the first member it helps:
+// the first hurt one, else the first.
+Zephlet* ChooseMonster() {
+  std::vector<Zephlet>* party = Party();
+  if (!party || party->empty()) return nullptr;
+  for (Zephlet& m : *party) {
+    if (m.HP() < m.MaxHP() || m.Status() || m.VolatileStatus()) return &m;
+  }
+  return &party->front();
+}
+
+}  // namespace
+
+void InventoryUI::UseItemButton() {
+  if (!canClickSelect || !currSlot()) return;
+  if (state == InventoryUIState::Withdraw || state == InventoryUIState::Deposit) {
+    CountSelectorUI* sel = countSelector.Get();
+    if (sel && sel->IsShown()) {
+      CountSelected();
+    } else if (sel) {
+      trashing_ = false;
+      sel->ShowSelector(
+          currSlot()->quantity, 1,
+          state == InventoryUIState::Deposit ? "How many to deposit?" : "How many to take?");
+    } else {
+      Transfer(1);
+    }
+    return;
+  }
+  if (context == BagContext::Battle) {
+    UseSelectedItem();
+    return;
+  }
+  // On the watch the use button opens the choices; elsewhere they are open already.
+  InvChoiceButtons(0);
+}
+
+void InventoryUI::InvChoiceButtons(int id) {
+  const ItemSlot* slot = currSlot();
+  if (!slot) return;
+  if (id == 0) {
+    UseSelectedItem();
+    return;
+  }
+  auto* food = dynamic_cast<const RecoveryItem*>(slot->item);
+  if (!food || !food->CanBeEaten()) {
+    Notice("You can't give this item to the player");
+    return;
+  }
+  const int energy = food->energyAmt;
+  bag->UseItem(*food, 1);
+  if (GameController* gc = GameController::Instance) gc->hooks.sleep.modifyEnergy(energy, true);
+  Notice("You ate the " + food->itemName + ".");
+  CloseInventory();
+}
+
+void InventoryUI::UseSelectedItem() {
+  const ItemSlot* slot = currSlot();
+  Inventory* inv = bag.Get();
+  if (!slot || !inv || ListedInventory() != inv) return;
+  if (context == BagContext::Battle) {
+    if (!battle_) return;
+    const bool card = slot->item->itemType == ItemType::CIM;
+    IBattleItemUser* battle = battle_;
+    const BattleItemUse::Result r = BattleItemUse::Use(*inv, *slot, *battle);
+    if (!r.message.empty()) Notice(r.message);
+    if (r.used) {
+      battle_ = nullptr;  // the battle has the turn now
+      state = InventoryUIState::None;
+      Show(false);
+      engine().ui().SetFocus(nullptr);
+      return;
+    }
+    if (card) return;
+    UpdateItemList();
+    return;
+  }
+  if (!slot->item->CanUseOutsideBattle()) {
+    Notice("This item can't be used outside battle.");
+    return;
+  }
+  UseOnMonster(*slot);
+}
+
+void InventoryUI::UseOnMonster(const ItemSlot& slot) {
+  if (dynamic_cast<const TmItem*>(slot.item)) {
+    TeachMove(slot);
+    return;
+  }
+  Zephlet* mon = ChooseMonster();
+  if (dynamic_cast<const EvolutionItem*>(slot.item)) {
+    // The evolution itself comes with its own part; until then nothing is used up.
+    if (!mon || !mon->CheckIfCanEvolveFromItem(slot.item->itemName))
+      Notice("Item won't have any affect");
+    return;
+  }
+  const ItemBase* item = slot.item;
+  if (bag->UseItem(slot, mon)) {
+    Notice("The player used " + item->Name());
+  } else if (item->itemType == ItemType::Potion || item->itemType == ItemType::Food) {
+    Notice("Item won't have any affect");
+  }
+  UpdateItemList();
+}
+
+void InventoryUI::TeachMove(const ItemSlot& slot) {
+  auto* disc = static_cast<const TmItem*>(slot.item);
+  std::vector<Zephlet>* party = Party();
+  if (!disc->move || !party || party->empty()) return;
+  // The first member that can learn it, else the first, who says it can't.
+  Zephlet* mon = &party->front();
+  for (Zephlet& m : *party) {
+    if (disc->CanBeTaught(m) && !disc->AlreadyKnows(m)) {
+      mon = &m;
+      break;
+    }
+  }
+  const std::string name = mon->Base().monName;
+  const std::string& move = disc->move->moveName;
+  if (disc->AlreadyKnows(*mon)) {
+    Notice(name + " already knows " + move + "...");
+  } else if (!disc->CanBeTaught(*mon)) {
+    Notice(name + " can't learn " + move + "...");
+  } else if (mon->LearnMove(*disc->move)) {
+    if (!disc->IsReusable()) bag->UseItemSlot(slot, 1);
+    Notice(name + " learned " + move + "!");
+    UpdateItemList();
+  } else {
+    // Forgetting a move needs the move list of the party screen.
+    Notice(name + " is trying to learn " + move + "...");
+  }
+}
+
+void InventoryUI::TrashButton() {
+  const ItemSlot* slot = currSlot();
+  CountSelectorUI* sel = countSelector.Get();
+  if (!slot || !sel) return;
+  trashing_ = true;
+  sel->ShowSelector(slot->quantity, slot->quantity, "How many to discard?");
+  if (engine::GameObject* confirm = confirmTrashMenu.Get()) confirm->SetActive(true);
+}
+
+void InventoryUI::ConfirmTrashButton() {
+  CountSelectorUI* sel = countSelector.Get();
+  const ItemSlot* slot = currSlot();
+  if (sel) sel->CloseSelectorUI();
+  if (engine::GameObject* confirm = confirmTrashMenu.Get()) confirm->SetActive(false);
+  if (!slot || !trashing_) return;
+  trashing_ = false;
+  const int n = sel ? sel->currCount : slot->quantity;
+  ListedInventory()->RemoveItem(*slot, n);
+  engine().audio().PlayOneShot("menu_cancel", engine::AudioSystem::kSfx, 1);
+  UpdateItemList();
+}
+
+void InventoryUI::CountSelected() {
+  CountSelectorUI* sel = countSelector.Get();
+  if (!sel || !sel->IsShown()) return;
+  if (trashing_) {
+    ConfirmTrashButton();
+    return;
+  }
+  const int n = sel->currCount;
+  sel->CloseSelectorUI();
+  Transfer(n);
+}
+
+// Refused when the receiver lacks the item and has no room: a slot past the capacity would
+// have no place in the grid.
+void InventoryUI::Transfer(int n) {
+  const ItemSlot* slot = currSlot();
+  Inventory* chest = storage_.Get();
+  Inventory* b = bag.Get();
+  if (!slot || !chest || !b) return;
+  const ItemBase& item = *slot->item;
+  n = std::clamp(n, 1, slot->quantity);
+  canClickSelect = false;
+  if (state == InventoryUIState::Deposit) {
+    if (!chest->CanTake(item)) {
+      Notice("No room in storage.");
+    } else {
+      chest->AddItem(item, n);
+      b->RemoveItem(*slot, n);
+      Notice("Deposited " + std::to_string(n) + " " + item.itemName + " into storage.");
+    }
+  } else if (!b->CanTake(item)) {
+    Notice(ItemSystem::kNoRoom);
+  } else {
+    chest->RemoveItem(*slot, n);
+    b->AddItem(item, n);
+    Notice("Withdrew " + std::to_string(n) + " " + item.itemName + " from storage.");
+  }
+  canClickSelect = true;
+  if (HotBarMenu* hb = hotBarMenu.Get()) hb->SetAllHotBarItems();
+  UpdateItemList();
+  if (state == InventoryUIState::Withdraw && chest->slots().empty()) CloseInventory();
+}
+
+void InventoryUI::CloseInventory() {
+  if (!IsOpen()) return;
+  if (CountSelectorUI* sel = countSelector.Get(); sel && sel->IsShown()) {
+    sel->CloseSelectorUI();
+    if (engine::GameObject* confirm = confirmTrashMenu.Get()) confirm->SetActive(false);
+    trashing_ = false;
+    return;
+  }
+  if (state == InventoryUIState::Sort) {
+    CloseSortMenu();
+    ToggleUseButton();
+    return;
+  }
+  const bool fromWorld = context == BagContext::World && state == InventoryUIState::ItemSelect;
+  if (context == BagContext::Battle && battle_) {
+    IBattleItemUser* battle = battle_;
+    battle_ = nullptr;
+    battle->BagClosed();
+  }
+  state = InventoryUIState::None;
+  EndSelection();
+  Show(false);
+  engine().ui().SetFocus(nullptr);
+  // No top menu to return to yet: the bag hands the player back to the world.
+  GameController* gc = GameController::Instance;
+  if (fromWorld && gc && gc->state() == GameState::InvStorage) gc->StartFreeRoamState();
+}
+
+}  // namespace game

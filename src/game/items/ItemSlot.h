@@ -1,0 +1,27 @@
+#pragma once
+
+namespace game {
+
+class ItemBase;
+
+// One distinct item of an inventory, its count and its places in the grid and the hot bar.
+struct ItemSlot {
+  ItemSlot(const ItemBase* item_, int quantity_) : item(item_), quantity(quantity_) {}
+  ItemSlot(const ItemBase* item_, int quantity_, int invSlotID_, int hotbarSlotID_, int quality_)
+      : item(item_),
+        quantity(quantity_),
+        invSlotID(invSlotID_),
+        hotbarSlotID(hotbarSlotID_),
+        quality(quality_) {}
+
+  const ItemBase* Item() const { return item; }
+  int Count() const { return quantity; }
+
+  const ItemBase* item = nullptr;
+  int quantity = 0;
+  int invSlotID = 0;      // grid position 0..29, -1 when none was free
+  int hotbarSlotID = -1;  // hot-bar place, -1 = none
+  int quality = 1;
+};
+
+}  // namespace game

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "game/core/GameController.h"
+#include "game/core/GameCore.h"
+#include "game/items/HotBarMenu.h"
+#include "game/items/Inventory.h"
+#include "game/items/InventoryUI.h"
+#include "game/items/ItemDatabase.h"
+#include "game/items/ItemSetup.h"
+#include "game/items/ItemSystem.h"
+#include "game/world/PlayerController.h"
+#include "game/world/WorldSetup.h"
+#include "game/zephlets/Zephlet.h"
+#include "game/zephlets/ZephletDatabase.h"
+#include "testkit/Harness.h"
+
+namespace itemtest {
+
+// The new game on map 0 with the shipped items, the bag with its starting tools, the bag
+// menu and hot bar, a party of one and the notices the bag shows.
+class BagFixture : public ::testing::Test {
+ protected:
+  BagFixture()
+      : zephlets(game::ZephletDatabase::Load(ZEPH_CONTENT_DIR)),
+        gc(game::CreateGameCore(h.engine())) {
+    db = &game::CreateItemDatabase(h.engine(), ZEPH_CONTENT_DIR "/data/items.json",
+                                   zephlets.Moves());
+    game::WorldOptions o;
+    o.contentDir = ZEPH_CONTENT_DIR;
+    o.mapId = mapId();
+    game::SetUpNewGameCore(gc);
+    std::string error;
+    EXPECT_TRUE(game::CreateWorld(h.engine(), gc, o, world, error)) << error;
+    party.push_back(game::Zephlet::Create(*zephlets.Species(0), 10, h.engine().random()));
+    game::ItemOptions io;
+    io.party = [this] { return &party; };
+    items = &game::InstallItemHooks(h.engine(), gc, *world.player, *db, io);
+    game::SetNewGameItems(*items);
+    gc.hooks.ui.localMessage = [this](std::string m) { notices.push_back(m); };
+    h.Step();
+  }
+  virtual int mapId() const { return 0; }
+
+  game::Inventory& bag() { return *items->bag; }
+  game::InventoryUI& menu() { return *items->inventoryMenu; }
+  game::HotBarMenu& hotBar() { return *items->hotBarMenu; }
+  const game::ItemBase& Item(const std::string& code) { return *db->GetItemType(code); }
+  int Held(const std::string& code) {
+    const game::ItemSlot* s = bag().GetItemSlot(Item(code));
+    return s ? s->quantity : 0;
+  }
+  // The grid button showing the slot of code, or -1.
+  int ButtonOf(const std::string& code) {
+    for (const game::InvItemButton& b : menu().invItemButtons) {
+      if (b.itemSlot && b.itemSlot->item == &Item(code)) return b.buttonID;
+    }
+    return -1;
+  }
+  void OpenBag() {
+    gc.hooks.gameWindow.openBagMenu(false);
+    h.Step();
+  }
+  std::string LastNotice() const { return notices.empty() ? "" : notices.back(); }
+
+  testkit::Harness h;
+  game::ZephletDatabase zephlets;
+  game::GameController& gc;
+  game::ItemDatabase* db = nullptr;
+  game::World world;
+  std::vector<game::Zephlet> party;
+  game::ItemSystem* items = nullptr;
+  std::vector<std::string> notices;
+};
+
+}  // namespace itemtest
