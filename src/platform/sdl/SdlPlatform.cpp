@@ -47,7 +47,7 @@ bool SdlPlatform::Init(const SdlOptions& options, engine::Engine& engine) {
   if (!options.renderDriver.empty()) {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, options.renderDriver.c_str());
   }
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+  if (!StartSdl()) {
     engine.log().Error(std::string("SDL could not start: ") + SDL_GetError());
     return false;
   }
@@ -134,6 +134,17 @@ void SdlPlatform::OpenDevices(engine::Engine& engine) {
     std::string font = options_.fontFile.empty() ? ZEPH_FONT_FILE : options_.fontFile;
     devices_->ui = std::make_unique<SdlUiRenderer>(renderer(), textures_, font);
   }
+}
+
+bool SdlPlatform::StartSdl() {
+  // A busy display server can refuse a connection for a moment (seen under a virtual X
+  // server with many clients starting at once); a few short retries ride that out.
+  constexpr int kTries = 4;
+  for (int i = 0; i < kTries; ++i) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) == 0) return true;
+    SDL_Delay(100);
+  }
+  return false;
 }
 
 void SdlPlatform::Shutdown() {

@@ -62,6 +62,7 @@ class SdlPlatform : public engine::Platform {
   const SdlUiRenderer* uiRenderer() const;
 
  private:
+  bool StartSdl();
   struct Devices;
   struct WindowDeleter {
     void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
