@@ -8,13 +8,16 @@
 #include "engine/render/RenderWorld.h"
 #include "game/core/GameController.h"
 #include "game/core/GameCore.h"
+#include "game/core/SaveLoad.h"
 #include "game/core/StoreKeys.h"
 #include "game/ui/DialogueUi.h"
 #include "game/ui/OnScreenControls.h"
+#include "game/world/MapManager.h"
 #include "game/world/PlayerController.h"
 #include "game/world/WorldSetup.h"
 #include "game/zephlets/PartyText.h"
 #include "game/zephlets/ZephletDump.h"
+#include "game/zephlets/ZephletSaves.h"
 
 namespace app {
 
@@ -25,8 +28,9 @@ GameSetup::~GameSetup() = default;
 
 bool GameSetup::Start(StateDump& dump, std::string& error) {
   engine_.app().SetPlatformType(options_.platform);
-  if (!OpenStores(error) || !LoadContent(error) || !MakeParty(error)) return false;
-  if (!StartCore(dump, error)) return false;
+  // The tester's party replaces the one a new game empties or a save brings.
+  if (!OpenStores(error) || !LoadContent(error)) return false;
+  if (!StartCore(dump, error) || !MakeParty(error)) return false;
   dump.AddSection([this](engine::JsonWriter& w) {
     w.Key("party");
     game::WriteZephletListDump(party_, w);
@@ -63,8 +67,8 @@ bool GameSetup::LoadContent(std::string& error) {
   return true;
 }
 
-// LATER(save): until saved games can be loaded, a window always starts a new game, and so do the
-// clock options of a headless run.
+// LATER(title): until the title screen exists, a window always starts a new game, and so do
+// the clock options of a headless run.
 bool GameSetup::StartCore(StateDump& dump, std::string& error) {
   std::optional<game::GameTime> time;
   std::optional<int> day;
@@ -77,12 +81,41 @@ bool GameSetup::StartCore(StateDump& dump, std::string& error) {
     if (!day) return false;
   }
   controller_ = &game::CreateGameCore(engine_);
+  saves_ = &game::CreateSaveLoad(*controller_, *stores_.secure, *stores_.plain);
+  game::InstallZephletSaves(*saves_, party_, storage_, *zephlets_, engine_.log());
   StartDialogue(dump);
   if (!StartWorld(dump, error)) return false;
-  if (options_.newGame || !options_.headless || time || day) {
-    game::SetUpNewGameCore(*controller_, time, day);
-  }
+  saves_->SetAllStarterData();
   dump.AddSection([this](engine::JsonWriter& w) { game::WriteCoreDump(*controller_, w); });
+  if (options_.continueGame) return ContinueGame(error);
+  return StartGame(time, day, error);
+}
+
+// A tester's start is where the world placed the player (the map and --pos, or the way in).
+bool GameSetup::StartGame(std::optional<game::GameTime> time, std::optional<int> day,
+                          std::string&) {
+  if (!options_.newGame && options_.headless && !time && !day) return true;
+  game::NewGameStart start;
+  start.mapId = options_.map.value_or(start.mapId);
+  if (world_.player) start.position = world_.player->gameObject().Position();
+  start.movePlayer = false;
+  start.time = time.value_or(start.time);
+  start.day = day.value_or(start.day);
+  saves_->SetNewGame(start);
+  return true;
+}
+
+// The saved game, then the game window on its map and position, as after Continue.
+bool GameSetup::ContinueGame(std::string& error) {
+  if (!saves_->HasSavedGame()) {
+    error = "--continue: there is no saved game in \"" + options_.storeFile + "\"";
+    return false;
+  }
+  if (!saves_->LoadAll()) {
+    error = "--continue: the saved game cannot be read (see the log)";
+    return false;
+  }
+  if (world_.maps) world_.maps->Open(controller_->GetCurrSeason());
   return true;
 }
 

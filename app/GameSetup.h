@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "app/StateDump.h"
 #include "engine/Engine.h"
 #include "engine/store/Stores.h"
+#include "game/core/GameClock.h"
 #include "game/world/WorldSetup.h"
 #include "game/zephlets/Zephlet.h"
 #include "game/zephlets/ZephletDatabase.h"
@@ -16,6 +18,7 @@ namespace game {
 class DialogueManager;
 class GameController;
 class OutputWindow;
+class SaveLoad;
 }  // namespace game
 
 namespace app {
@@ -29,6 +32,7 @@ class GameSetup {
   bool Start(StateDump& dump, std::string& error);
   // The game's controller once Start has made it.
   game::GameController* controller() const { return controller_; }
+  game::SaveLoad* saves() const { return saves_; }
 
  private:
   bool OpenStores(std::string& error);
@@ -37,13 +41,17 @@ class GameSetup {
   bool StartCore(StateDump& dump, std::string& error);
   bool StartWorld(StateDump& dump, std::string& error);
   void StartDialogue(StateDump& dump);
+  bool StartGame(std::optional<game::GameTime> time, std::optional<int> day, std::string& error);
+  bool ContinueGame(std::string& error);
 
   engine::Engine& engine_;
   const Options& options_;
   engine::Stores stores_;
   std::unique_ptr<game::ZephletDatabase> zephlets_;
   std::vector<game::Zephlet> party_;
+  std::vector<game::Zephlet> storage_;
   game::GameController* controller_ = nullptr;
+  game::SaveLoad* saves_ = nullptr;
   game::World world_;
   game::DialogueManager* dialogue_ = nullptr;
   game::OutputWindow* output_ = nullptr;

@@ -28,12 +28,13 @@ struct Options {
   std::optional<engine::Vec2> pos;
   std::string party;  // SPECIES:LEVEL[,SPECIES:LEVEL...]
   bool newGame = false;
-  std::string time;        // HH:MM, checked by the clock
-  std::string day;         // 1..140, checked by the clock
-  std::string movement;    // grid|free
-  std::string contentDir;  // --content DIR; else found by FindContent before the game starts
-  std::string fontFile;    // found with the content; "" for the font the build found
-  bool verbose = false;    // the log's info lines on the console too
+  bool continueGame = false;  // --continue: load the saved game
+  std::string time;           // HH:MM, checked by the clock
+  std::string day;            // 1..140, checked by the clock
+  std::string movement;       // grid|free
+  std::string contentDir;     // --content DIR; else found by FindContent before the game starts
+  std::string fontFile;       // found with the content; "" for the font the build found
+  bool verbose = false;       // the log's info lines on the console too
   bool help = false;
 };
 

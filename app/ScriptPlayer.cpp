@@ -1,5 +1,6 @@
 #include "app/ScriptPlayer.h"
 
+#include "engine/app/AppServices.h"
 #include "engine/input/Input.h"
 
 namespace app {
@@ -64,6 +65,14 @@ bool ScriptPlayer::Play(const platform::InputScript& script,
       case Kind::Pointer:
         engine_.input().SetPointer(kScriptPointer, {c.x, c.y}, c.down);
         break;
+      case Kind::Pause:
+        engine_.app().NotifyPause(true);
+        engine_.app().NotifyPause(false);
+        break;
+      case Kind::Close:
+        engine_.app().NotifyClose();
+        closed_ = true;
+        return true;
       case Kind::Dump:
         if (!dump(c.name)) {
           error = std::to_string(c.line) + ": cannot write the state dump to \"" + c.name + "\"";

@@ -18,8 +18,10 @@ class ScriptPlayer {
       : engine_(engine), step_(std::move(stepFrame)) {}
 
   static bool IsKeyName(std::string_view name);
+  bool closed() const { return closed_; }
   // dump is called for "dump FILE"; a false from it stops the script. An action the game
-  // does not define stops it too, with the line in error.
+  // does not define stops it too, with the line in error. "pause" sends the application to
+  // the background and back; "close" closes it and ends the script (closed()).
   bool Play(const platform::InputScript& script,
             const std::function<bool(const std::string&)>& dump, std::string& error);
 
@@ -30,6 +32,7 @@ class ScriptPlayer {
   void Frames(int n);
   engine::Engine& engine_;
   std::function<void()> step_;
+  bool closed_ = false;
 };
 
 }  // namespace app
