@@ -12,6 +12,7 @@
 #include "game/core/StoreKeys.h"
 #include "game/ui/DialogueUi.h"
 #include "game/ui/OnScreenControls.h"
+#include "game/ui/StartUpUi.h"
 #include "game/world/MapManager.h"
 #include "game/world/PlayerController.h"
 #include "game/world/WorldSetup.h"
@@ -67,8 +68,9 @@ bool GameSetup::LoadContent(std::string& error) {
   return true;
 }
 
-// LATER(title): until the title screen exists, a window always starts a new game, and so do
-// the clock options of a headless run.
+// Without a tester's option the game opens on the splash screen and the title; with one it
+// goes straight into a new game (a window always, a headless run with --new-game or a clock
+// option), or into the saved game with --continue.
 bool GameSetup::StartCore(StateDump& dump, std::string& error) {
   std::optional<game::GameTime> time;
   std::optional<int> day;
@@ -87,14 +89,32 @@ bool GameSetup::StartCore(StateDump& dump, std::string& error) {
   if (!StartWorld(dump, error)) return false;
   saves_->SetAllStarterData();
   dump.AddSection([this](engine::JsonWriter& w) { game::WriteCoreDump(*controller_, w); });
+  StartTitle(dump);
   if (options_.continueGame) return ContinueGame(error);
   return StartGame(time, day, error);
+}
+
+bool GameSetup::ShowsTitle() const {
+  const Options& o = options_;
+  return !o.newGame && !o.continueGame && !o.map && !o.pos && o.time.empty() && o.day.empty() &&
+         o.party.empty() && o.movement.empty();
+}
+
+void GameSetup::StartTitle(StateDump& dump) {
+  game::StartUpOptions o;
+  o.showTitle = ShowsTitle();
+  o.openGame = [this] {
+    if (world_.maps) world_.maps->Open(controller_->GetCurrSeason());
+  };
+  startUp_ =
+      std::make_unique<game::StartUp>(game::CreateStartUp(engine_, *controller_, *saves_, o));
+  dump.AddSection([this](engine::JsonWriter& w) { game::WriteTitleDump(*startUp_, *saves_, w); });
 }
 
 // A tester's start is where the world placed the player (the map and --pos, or the way in).
 bool GameSetup::StartGame(std::optional<game::GameTime> time, std::optional<int> day,
                           std::string&) {
-  if (!options_.newGame && options_.headless && !time && !day) return true;
+  if (ShowsTitle() || (!options_.newGame && options_.headless && !time && !day)) return true;
   game::NewGameStart start;
   start.mapId = options_.map.value_or(start.mapId);
   if (world_.player) start.position = world_.player->gameObject().Position();

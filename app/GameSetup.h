@@ -19,6 +19,7 @@ class DialogueManager;
 class GameController;
 class OutputWindow;
 class SaveLoad;
+struct StartUp;
 }  // namespace game
 
 namespace app {
@@ -32,6 +33,7 @@ class GameSetup {
   bool Start(StateDump& dump, std::string& error);
   // The game's controller once Start has made it.
   game::GameController* controller() const { return controller_; }
+  const game::StartUp* startUp() const { return startUp_.get(); }
   game::SaveLoad* saves() const { return saves_; }
 
  private:
@@ -43,6 +45,8 @@ class GameSetup {
   void StartDialogue(StateDump& dump);
   bool StartGame(std::optional<game::GameTime> time, std::optional<int> day, std::string& error);
   bool ContinueGame(std::string& error);
+  bool ShowsTitle() const;
+  void StartTitle(StateDump& dump);
 
   engine::Engine& engine_;
   const Options& options_;
@@ -52,6 +56,7 @@ class GameSetup {
   std::vector<game::Zephlet> storage_;
   game::GameController* controller_ = nullptr;
   game::SaveLoad* saves_ = nullptr;
+  std::unique_ptr<game::StartUp> startUp_;
   game::World world_;
   game::DialogueManager* dialogue_ = nullptr;
   game::OutputWindow* output_ = nullptr;

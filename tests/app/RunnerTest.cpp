@@ -416,3 +416,31 @@ TEST_F(Runner, PauseSavesAndTheRunGoesOn) {
   EXPECT_LT(Dump("b.json")["player"]["x"].AsFloat(), Dump("a.json")["player"]["x"].AsFloat())
       << "the pause saved the position half way";
 }
+
+// With no tester's option the game opens on the splash, then the title; a key skips the
+// splash. A tester's start goes straight into the game, with no title.
+TEST_F(Runner, WithoutOptionsTheGameOpensOnTheSplashThenTheTitle) {
+  WriteFile("skip.txt", "wait 30\ntap Space\nwait 150\n");
+  struct Case {
+    const char* args;
+    const char* screen;  // "" for no title section
+  } cases[] = {
+      {"--frames 30", "splash"},
+      {"--frames 540", "title"},
+      {"--input skip.txt", "title"},
+      {"--new-game --frames 30", ""},
+  };
+  for (const Case& c : cases) {
+    std::string args = c.args;
+    if (args.find("skip.txt") != std::string::npos) args = "--input " + Path("skip.txt");
+    auto r = Exec("--headless " + args + " --dump-state " + Path("t.json"));
+    ASSERT_EQ(r.exitCode, 0) << c.args << "\n" << r.output;
+    auto d = Dump("t.json");
+    if (*c.screen) {
+      EXPECT_EQ(d["title"]["screen"].AsString(), c.screen) << c.args;
+      EXPECT_EQ(d["clock"]["hour"].AsInt(), 6) << "the clock waits for a game";
+    } else {
+      EXPECT_FALSE(d.Has("title")) << c.args;
+    }
+  }
+}

@@ -247,6 +247,7 @@ void SaveLoad::SetNewGame(const NewGameStart& start) {
   ClearForNewGame();
   if (start.playerName) secure_->SetString(StoreKeys::kPlayerName, *start.playerName);
   if (start.gender) secure_->SetInt(StoreKeys::kGender, *start.gender);
+  gender = secure_->GetInt(StoreKeys::kGender, 0);
   GameClock& clock = controller_->clock;
   clock.currGameDay = start.day;
   clock.currGameYears = 0;

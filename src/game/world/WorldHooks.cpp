@@ -100,11 +100,14 @@ void InstallSaveSections(SaveLoad& saves, PlayerController& player, MapManager& 
                     if (m) r.SetInt(StoreKeys::kCurrMap, m->currMapID);
                   }});
   SaveLoad* s = &saves;
-  saves.Register({.name = "world.hero", .load = [p, s](const SaveRecords&) {
-                    if (!p) return;
-                    p->gender = s->gender;
-                    p->SetHeroSprites();
-                  }});
+  auto heroSprites = [p, s] {
+    if (!p) return;
+    p->gender = s->gender;
+    p->SetHeroSprites();
+  };
+  saves.Register({.name = "world.hero",
+                  .load = [heroSprites](const SaveRecords&) { heroSprites(); },
+                  .newGame = heroSprites});
   saves.AddStarterData([p, m] {
     if (m) m->SetMapsStarterData(p && !p->movement()->isGridMovement);
   });
