@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "engine/app/AppServices.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/data/DataNode.h"
 #include "engine/input/Input.h"
 #include "engine/render/RenderWorld.h"
@@ -31,6 +32,9 @@ bool GameSetup::Start(StateDump& dump, std::string& error) {
   engine_.app().SetPlatformType(options_.platform);
   // The tester's party replaces the one a new game empties or a save brings.
   if (!OpenStores(error) || !LoadContent(error)) return false;
+  settings_ = game::PlayerSettings::Load(*stores_.plain);
+  settings_.ApplyToMixer(engine_.audio());
+  dump.AddSection([this](engine::JsonWriter& w) { settings_.WriteDump(w); });
   if (!StartCore(dump, error) || !MakeParty(error)) return false;
   dump.AddSection([this](engine::JsonWriter& w) {
     w.Key("party");

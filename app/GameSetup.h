@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/store/Stores.h"
 #include "game/core/GameClock.h"
+#include "game/core/PlayerSettings.h"
 #include "game/world/WorldSetup.h"
 #include "game/zephlets/Zephlet.h"
 #include "game/zephlets/ZephletDatabase.h"
@@ -51,6 +52,7 @@ class GameSetup {
   engine::Engine& engine_;
   const Options& options_;
   engine::Stores stores_;
+  game::PlayerSettings settings_;
   std::unique_ptr<game::ZephletDatabase> zephlets_;
   std::vector<game::Zephlet> party_;
   std::vector<game::Zephlet> storage_;

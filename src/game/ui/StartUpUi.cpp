@@ -219,8 +219,8 @@ void MakeIntro(engine::GameObject& window, StartWindow& title) {
 }
 
 // On a watch everything keeps inside the circle the round face leaves of the square.
-StartWindow& MakeTitle(engine::GameObject& canvas, SaveLoad& saves, ErrorWindow& error,
-                       bool watch) {
+StartWindow& MakeTitle(engine::GameObject& canvas, SaveLoad& saves, ErrorWindow& error, bool watch,
+                       bool settings) {
   engine::GameObject& object = MakePanel(canvas, "StartWindow", engine::palette::navy);
   auto& title = object.AddComponent<StartWindow>();
   title.saves = &saves;
@@ -247,9 +247,12 @@ StartWindow& MakeTitle(engine::GameObject& canvas, SaveLoad& saves, ErrorWindow&
       engine::Ref<engine::UiSelectable>(MakeButton(menu, "NewGame", "New Game", [t] {
         if (t) t->StartIntro();
       }));
-  MakeButton(menu, "Settings", "Settings", [t] {
-    if (t) t->SettingsButton();
-  });
+  // LATER(settings): shown once a settings menu is given.
+  if (settings) {
+    MakeButton(menu, "Settings", "Settings", [t] {
+      if (t) t->SettingsButton();
+    });
+  }
   MakeButton(menu, "Quit", "Quit", [t] {
     if (t) t->QuitButton();
   });
@@ -267,7 +270,8 @@ StartUp CreateStartUp(engine::Engine& engine, GameController& controller, SaveLo
   engine::GameObject& canvas = MakeStartCanvas(engine, "StartCanvas", kStartCanvasOrder);
   SplashWindow& splash = MakeSplash(canvas);
   const bool watch = engine.app().platformType() == engine::PlatformType::Watch;
-  StartWindow& title = MakeTitle(canvas, saves, out.errorWindow, watch);
+  StartWindow& title =
+      MakeTitle(canvas, saves, out.errorWindow, watch, static_cast<bool>(options.openSettings));
   title.openGame = options.openGame;
   title.openSettings = options.openSettings;
   GameHooks* hooks = &controller.hooks;
