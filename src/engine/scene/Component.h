@@ -70,8 +70,17 @@ class Component : public Object {
 // The component as a T (a base type, an interface it implements or its own type), or null.
 template <typename T>
 T* As(Component& c) {
-  constexpr auto isA = [](const Component& x) { return dynamic_cast<const T*>(&x) != nullptr; };
   using Plain = std::remove_cv_t<T>;
+  // An upcast never fails; written as a cast, g++ -O2 warns that it compares a reference's
+  // address with null.
+  constexpr auto isA = [](const Component& x) {
+    if constexpr (std::is_base_of_v<Plain, Component>) {
+      return true;
+    } else {
+      const T* cast = dynamic_cast<const T*>(&x);
+      return cast != nullptr;
+    }
+  };
   if (!ComponentTypes::Is(c.typeId(), ComponentTypes::Of<Plain>(), c, isA)) return nullptr;
   if constexpr (std::is_base_of_v<Component, T>) {
     return static_cast<T*>(&c);
