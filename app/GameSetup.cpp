@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "engine/app/AppServices.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/data/DataNode.h"
 #include "engine/input/Input.h"
 #include "engine/render/RenderWorld.h"
@@ -12,6 +13,7 @@
 #include "game/core/EnergyRules.h"
 #include "game/core/GameController.h"
 #include "game/core/GameCore.h"
+#include "game/core/SaveLoad.h"
 #include "game/core/StoreKeys.h"
 #include "game/items/ItemDatabase.h"
 #include "game/items/ItemSetup.h"
@@ -19,11 +21,14 @@
 #include "game/ui/OnScreenControls.h"
 #include "game/ui/SleepMenu.h"
 #include "game/ui/SleepUi.h"
+#include "game/ui/StartUpUi.h"
+#include "game/world/MapManager.h"
 #include "game/world/PlayerController.h"
 #include "game/world/PlayerVitals.h"
 #include "game/world/WorldSetup.h"
 #include "game/zephlets/PartyText.h"
 #include "game/zephlets/ZephletDump.h"
+#include "game/zephlets/ZephletSaves.h"
 
 namespace app {
 
@@ -37,8 +42,12 @@ GameSetup::~GameSetup() {
 
 bool GameSetup::Start(StateDump& dump, std::string& error) {
   engine_.app().SetPlatformType(options_.platform);
-  if (!OpenStores(error) || !LoadContent(error) || !MakeParty(error)) return false;
-  if (!StartCore(dump, error)) return false;
+  // The tester's party replaces the one a new game empties or a save brings.
+  if (!OpenStores(error) || !LoadContent(error)) return false;
+  settings_ = game::PlayerSettings::Load(*stores_.plain);
+  settings_.ApplyToMixer(engine_.audio());
+  dump.AddSection([this](engine::JsonWriter& w) { settings_.WriteDump(w); });
+  if (!StartCore(dump, error) || !MakeParty(error)) return false;
   dump.AddSection([this](engine::JsonWriter& w) {
     w.Key("party");
     game::WriteZephletListDump(party_, w);
@@ -75,8 +84,9 @@ bool GameSetup::LoadContent(std::string& error) {
   return true;
 }
 
-// LATER(save): until saved games can be loaded, a window always starts a new game, and so do the
-// clock options of a headless run.
+// Without a tester's option the game opens on the splash screen and the title; with one it
+// goes straight into a new game (a window always, a headless run with --new-game or a clock
+// option), or into the saved game with --continue.
 bool GameSetup::StartCore(StateDump& dump, std::string& error) {
   std::optional<game::GameTime> time;
   std::optional<int> day;
@@ -89,13 +99,61 @@ bool GameSetup::StartCore(StateDump& dump, std::string& error) {
     if (!day) return false;
   }
   controller_ = &game::CreateGameCore(engine_);
+  saves_ = &game::CreateSaveLoad(*controller_, *stores_.secure, *stores_.plain);
+  game::InstallZephletSaves(*saves_, party_, storage_, *zephlets_, engine_.log());
   StartDialogue(dump);
   if (!StartWorld(dump, error)) return false;
-  if (options_.newGame || !options_.headless || time || day) {
-    game::SetUpNewGameCore(*controller_, time, day);
-  }
-  StartEnergy();
+  saves_->SetAllStarterData();
   dump.AddSection([this](engine::JsonWriter& w) { game::WriteCoreDump(*controller_, w); });
+  StartTitle(dump);
+  const bool started = options_.continueGame ? ContinueGame(error) : StartGame(time, day, error);
+  if (!started) return false;
+  StartEnergy();
+  return true;
+}
+
+bool GameSetup::ShowsTitle() const {
+  const Options& o = options_;
+  return !o.newGame && !o.continueGame && !o.map && !o.pos && o.time.empty() && o.day.empty() &&
+         o.party.empty() && o.movement.empty();
+}
+
+void GameSetup::StartTitle(StateDump& dump) {
+  game::StartUpOptions o;
+  o.showTitle = ShowsTitle();
+  o.openGame = [this] {
+    if (world_.maps) world_.maps->Open(controller_->GetCurrSeason());
+  };
+  startUp_ =
+      std::make_unique<game::StartUp>(game::CreateStartUp(engine_, *controller_, *saves_, o));
+  dump.AddSection([this](engine::JsonWriter& w) { game::WriteTitleDump(*startUp_, *saves_, w); });
+}
+
+// A tester's start is where the world placed the player (the map and --pos, or the way in).
+bool GameSetup::StartGame(std::optional<game::GameTime> time, std::optional<int> day,
+                          std::string&) {
+  if (ShowsTitle() || (!options_.newGame && options_.headless && !time && !day)) return true;
+  game::NewGameStart start;
+  start.mapId = options_.map.value_or(start.mapId);
+  if (world_.player) start.position = world_.player->gameObject().Position();
+  start.movePlayer = false;
+  start.time = time.value_or(start.time);
+  start.day = day.value_or(start.day);
+  saves_->SetNewGame(start);
+  return true;
+}
+
+// The saved game, then the game window on its map and position, as after Continue.
+bool GameSetup::ContinueGame(std::string& error) {
+  if (!saves_->HasSavedGame()) {
+    error = "--continue: there is no saved game in \"" + options_.storeFile + "\"";
+    return false;
+  }
+  if (!saves_->LoadAll()) {
+    error = "--continue: the saved game cannot be read (see the log)";
+    return false;
+  }
+  if (world_.maps) world_.maps->Open(controller_->GetCurrSeason());
   return true;
 }
 

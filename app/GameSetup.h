@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,8 @@
 #include "app/StateDump.h"
 #include "engine/Engine.h"
 #include "engine/store/Stores.h"
+#include "game/core/GameClock.h"
+#include "game/core/PlayerSettings.h"
 #include "game/world/WorldSetup.h"
 #include "game/zephlets/Zephlet.h"
 #include "game/zephlets/ZephletDatabase.h"
@@ -19,6 +22,8 @@ class GameController;
 class ItemDatabase;
 class ItemSystem;
 class OutputWindow;
+class SaveLoad;
+struct StartUp;
 }  // namespace game
 
 namespace app {
@@ -33,6 +38,8 @@ class GameSetup {
   // The game's controller once Start has made it.
   game::GameController* controller() const { return controller_; }
   game::BattleSystem* battle() const { return battle_.Get(); }
+  const game::StartUp* startUp() const { return startUp_.get(); }
+  game::SaveLoad* saves() const { return saves_; }
 
  private:
   bool OpenStores(std::string& error);
@@ -45,13 +52,21 @@ class GameSetup {
   void StartDialogue(StateDump& dump);
   bool StartBattles(StateDump& dump, std::string& error);
   engine::Ref<engine::GameObject> FindCamera();
+  bool StartGame(std::optional<game::GameTime> time, std::optional<int> day, std::string& error);
+  bool ContinueGame(std::string& error);
+  bool ShowsTitle() const;
+  void StartTitle(StateDump& dump);
 
   engine::Engine& engine_;
   const Options& options_;
   engine::Stores stores_;
+  game::PlayerSettings settings_;
   std::unique_ptr<game::ZephletDatabase> zephlets_;
   std::vector<game::Zephlet> party_;
+  std::vector<game::Zephlet> storage_;
   game::GameController* controller_ = nullptr;
+  game::SaveLoad* saves_ = nullptr;
+  std::unique_ptr<game::StartUp> startUp_;
   game::World world_;
   game::DialogueManager* dialogue_ = nullptr;
   engine::Ref<game::BattleSystem> battle_;

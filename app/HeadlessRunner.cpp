@@ -40,7 +40,8 @@ int RunHeadless(const Options& options) {
   auto dumpAt = [&](const std::string& file) { return dump.WriteFile(file, ignored); };
   if (!player.Play(script, dumpAt, error)) return Refuse(options.inputFile + ":" + error);
   int frames = options.frames >= 0 ? options.frames : (options.inputFile.empty() ? 60 : 0);
-  while (engine.time().frameCount < frames) engine.Step(kFrameTime);
+  // A closed application plays no further frame.
+  while (!player.closed() && engine.time().frameCount < frames) engine.Step(kFrameTime);
   if (!options.dumpFile.empty() && !dump.WriteFile(options.dumpFile, error)) return Refuse(error);
   return 0;
 }

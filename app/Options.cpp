@@ -132,6 +132,7 @@ std::string CheckMode(const Options& o) {
   if (o.help) return {};
   if (o.headless && !o.screenshotFile.empty())
     return "--screenshot needs a window: leave out --headless";
+  if (o.newGame && o.continueGame) return "--new-game and --continue exclude each other";
   return {};
 }
 
@@ -147,6 +148,10 @@ OptionsResult ParseOptions(const std::vector<std::string>& args) {
     }
     if (a == "--new-game") {
       r.options.newGame = true;
+      continue;
+    }
+    if (a == "--continue") {
+      r.options.continueGame = true;
       continue;
     }
     if (a == "--help" || a == "-h") {
@@ -183,6 +188,7 @@ const char* UsageText() {
          "       zephlets --headless [options]   no window or sound, 1/60 s a frame\n"
          "\n"
          "  --new-game                  a new game: map 0 at 44.5,14.5, day 1, 6:00\n"
+         "  --continue                  load the saved game of --store\n"
          "  --map ID                    start on map ID, beside its first way in\n"
          "  --pos X,Y                   start at X,Y (a point on that map)\n"
          "  --time HH:MM                the clock, in five-minute steps (6:05, not 6:03)\n"

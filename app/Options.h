@@ -29,6 +29,7 @@ struct Options {
   std::string party;  // SPECIES:LEVEL[,SPECIES:LEVEL...]
   std::string bag;    // CODE:N[,CODE:N...], codes or item names
   bool newGame = false;
+  bool continueGame = false;    // --continue: load the saved game
   std::string time;             // HH:MM, checked by the clock
   std::string day;              // 1..140, checked by the clock
   std::string movement;         // grid|free

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/app/AppServices.h"
 #include "engine/input/Input.h"
 
 namespace app {
@@ -79,6 +80,14 @@ bool ScriptPlayer::Play(const platform::InputScript& script,
       case Kind::Pointer:
         engine_.input().SetPointer(kScriptPointer, {c.x, c.y}, c.down);
         break;
+      case Kind::Pause:
+        engine_.app().NotifyPause(true);
+        engine_.app().NotifyPause(false);
+        break;
+      case Kind::Close:
+        engine_.app().NotifyClose();
+        closed_ = true;
+        return true;
       case Kind::Dump:
         if (!dump(c.name)) {
           error = std::to_string(c.line) + ": cannot write the state dump to \"" + c.name + "\"";

@@ -20,8 +20,10 @@ class ScriptPlayer {
   static bool IsKeyName(std::string_view name);
   // Reads and parses a script file; false with out.error set when it cannot.
   static bool ReadFile(const std::string& path, platform::InputScript& out);
+  bool closed() const { return closed_; }
   // dump is called for "dump FILE"; a false from it stops the script. An action the game
-  // does not define stops it too, with the line in error.
+  // does not define stops it too, with the line in error. "pause" sends the application to
+  // the background and back; "close" closes it and ends the script (closed()).
   bool Play(const platform::InputScript& script,
             const std::function<bool(const std::string&)>& dump, std::string& error);
 
@@ -32,6 +34,7 @@ class ScriptPlayer {
   void Frames(int n);
   engine::Engine& engine_;
   std::function<void()> step_;
+  bool closed_ = false;
 };
 
 }  // namespace app

@@ -511,3 +511,87 @@ TEST_F(Runner, AFullBagLeavesThePickupLying) {
   ASSERT_EQ(mid["messages"].Size(), 1u);
   EXPECT_EQ(mid["messages"][0].AsString(), "You have no room for more items.");
 }
+
+// A game played, closed and continued in a second run of the executable on the same store
+// comes back where it was left: the map, the position, the clock and the party.
+TEST_F(Runner, ClosedGameContinuesInTheNextRun) {
+  WriteFile("walk.txt", "hold D 30\nhold W 20\nwait 10\nclose\nwait 100\n");
+  const std::string store = "--store " + Path("save.db");
+  auto first = Exec("--headless " + store + " --new-game --time 21:35 --day 36 --party tindle:7 " +
+                    "--input " + Path("walk.txt") + " --dump-state " + Path("a.json"));
+  ASSERT_EQ(first.exitCode, 0) << first.output;
+  auto second =
+      Exec("--headless " + store + " --continue --frames 1 --dump-state " + Path("b.json"));
+  ASSERT_EQ(second.exitCode, 0) << second.output;
+  auto a = Dump("a.json"), b = Dump("b.json");
+  EXPECT_EQ(a["frame"].AsInt(), 60) << "close ends the run";
+  EXPECT_EQ(b["log"].Size(), 0u) << second.output;
+  EXPECT_EQ(b["map"].AsInt(), a["map"].AsInt());
+  EXPECT_NE(a["player"]["x"].AsFloat(), 44.5f) << "the walk went nowhere";
+  EXPECT_FLOAT_EQ(b["player"]["x"].AsFloat(), a["player"]["x"].AsFloat());
+  EXPECT_FLOAT_EQ(b["player"]["y"].AsFloat(), a["player"]["y"].AsFloat());
+  for (const char* field : {"day", "hour", "minute", "year"})
+    EXPECT_EQ(b["clock"][field].AsInt(), a["clock"][field].AsInt()) << field;
+  EXPECT_EQ(b["clock"]["hour"].AsInt(), 21);
+  EXPECT_EQ(b["clock"]["minute"].AsInt(), 35);
+  ASSERT_EQ(b["party"].Size(), 1u);
+  for (const char* field : {"species", "name", "status"})
+    EXPECT_EQ(b["party"][0][field].AsString(), a["party"][0][field].AsString()) << field;
+  for (const char* field : {"level", "hp", "maxHp", "exp"})
+    EXPECT_EQ(b["party"][0][field].AsInt(), a["party"][0][field].AsInt()) << field;
+}
+
+TEST_F(Runner, ContinueWithoutASaveOrWithADamagedOneIsRefused) {
+  auto none = Exec("--headless --store " + Path("empty.db") + " --continue");
+  EXPECT_EQ(none.exitCode, 2) << none.output;
+  EXPECT_NE(none.output.find("no saved game"), std::string::npos) << none.output;
+
+  const std::string store = "--store " + Path("save.db");
+  ASSERT_EQ(Exec("--headless " + store + " --new-game --frames 5").exitCode, 0);
+  // Another key file: every value fails to open, as a tampered save would.
+  WriteFile("save.db.key", std::string(32, 'x'));
+  auto damaged = Exec("--headless " + store + " --continue");
+  EXPECT_EQ(damaged.exitCode, 2) << damaged.output;
+  EXPECT_NE(damaged.output.find("cannot be read"), std::string::npos) << damaged.output;
+}
+
+TEST_F(Runner, PauseSavesAndTheRunGoesOn) {
+  WriteFile("pause.txt", "hold D 20\npause\nhold D 20\n");
+  const std::string store = "--store " + Path("save.db");
+  auto r = Exec("--headless " + store + " --new-game --input " + Path("pause.txt") +
+                " --dump-state " + Path("a.json"));
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_EQ(Dump("a.json")["frame"].AsInt(), 40);
+  auto b = Exec("--headless " + store + " --continue --frames 1 --dump-state " + Path("b.json"));
+  ASSERT_EQ(b.exitCode, 0) << b.output;
+  EXPECT_LT(Dump("b.json")["player"]["x"].AsFloat(), Dump("a.json")["player"]["x"].AsFloat())
+      << "the pause saved the position half way";
+}
+
+// With no tester's option the game opens on the splash, then the title; a key skips the
+// splash. A tester's start goes straight into the game, with no title.
+TEST_F(Runner, WithoutOptionsTheGameOpensOnTheSplashThenTheTitle) {
+  WriteFile("skip.txt", "wait 30\ntap Space\nwait 150\n");
+  struct Case {
+    const char* args;
+    const char* screen;  // "" for no title section
+  } cases[] = {
+      {"--frames 30", "splash"},
+      {"--frames 540", "title"},
+      {"--input skip.txt", "title"},
+      {"--new-game --frames 30", ""},
+  };
+  for (const Case& c : cases) {
+    std::string args = c.args;
+    if (args.find("skip.txt") != std::string::npos) args = "--input " + Path("skip.txt");
+    auto r = Exec("--headless " + args + " --dump-state " + Path("t.json"));
+    ASSERT_EQ(r.exitCode, 0) << c.args << "\n" << r.output;
+    auto d = Dump("t.json");
+    if (*c.screen) {
+      EXPECT_EQ(d["title"]["screen"].AsString(), c.screen) << c.args;
+      EXPECT_EQ(d["clock"]["hour"].AsInt(), 6) << "the clock waits for a game";
+    } else {
+      EXPECT_FALSE(d.Has("title")) << c.args;
+    }
+  }
+}

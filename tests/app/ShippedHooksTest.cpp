@@ -9,6 +9,7 @@
 #include "app/StateDump.h"
 #include "game/core/GameController.h"
 #include "game/core/PendingHooks.h"
+#include "game/core/SaveLoad.h"
 #include "testkit/Harness.h"
 
 namespace {
@@ -20,7 +21,8 @@ bool Pending(const std::string& name) {
 
 // The game as the executable sets it up, windowed or headless, on each platform: every hook is
 // plugged but those that wait for a part not built yet. A wiring slip fails here by name;
-// so does a part that plugged its hooks without taking them off the pending list.
+// so does a part that plugged its hooks without taking them off the pending list. The save's
+// sections count as hooks of their own ("save.<section>").
 class ShippedHooks : public ::testing::TestWithParam<engine::PlatformType> {};
 
 TEST_P(ShippedHooks, OnlyThePendingHooksAreUnplugged) {
@@ -37,7 +39,10 @@ TEST_P(ShippedHooks, OnlyThePendingHooksAreUnplugged) {
   h.Step();  // the controller's first frame: its set-up is complete
   ASSERT_NE(setup.controller(), nullptr);
 
-  const std::vector<std::string> unplugged = setup.controller()->hooks.UnpluggedHooks();
+  std::vector<std::string> unplugged = setup.controller()->hooks.UnpluggedHooks();
+  ASSERT_NE(game::SaveLoad::sl, nullptr);
+  for (std::string& section : game::SaveLoad::sl->MissingSections())
+    unplugged.push_back(std::move(section));
   for (const std::string& name : unplugged) {
     EXPECT_TRUE(Pending(name)) << name << " is unplugged in the shipped game";
   }

@@ -70,15 +70,17 @@ class Component : public Object {
 // The component as a T (a base type, an interface it implements or its own type), or null.
 template <typename T>
 T* As(Component& c) {
+  using Plain = std::remove_cv_t<T>;
+  // An upcast never fails; written as a cast, g++ -O2 warns that it compares a reference's
+  // address with null.
   constexpr auto isA = [](const Component& x) {
-    // An upcast always holds (and a null test of it is a warning in optimized builds).
-    if constexpr (std::is_base_of_v<std::remove_cv_t<T>, Component>) {
+    if constexpr (std::is_base_of_v<Plain, Component>) {
       return true;
     } else {
-      return dynamic_cast<const T*>(&x) != nullptr;
+      const T* cast = dynamic_cast<const T*>(&x);
+      return cast != nullptr;
     }
   };
-  using Plain = std::remove_cv_t<T>;
   if (!ComponentTypes::Is(c.typeId(), ComponentTypes::Of<Plain>(), c, isA)) return nullptr;
   if constexpr (std::is_base_of_v<Component, T>) {
     return static_cast<T*>(&c);

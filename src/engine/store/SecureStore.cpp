@@ -81,6 +81,15 @@ void SecureStore::Unreadable(std::string_view key, const std::string& why) const
 }
 
 std::optional<std::string> SecureStore::Open(std::string_view key, char type) const {
+  auto plaintext = OpenTyped(key);
+  if (!plaintext) return std::nullopt;
+  if ((*plaintext)[0] != type) {
+    Unreadable(key, std::string("is ") + TypeName((*plaintext)[0]) + ", read as " + TypeName(type));
+  }
+  return plaintext->substr(1);
+}
+
+std::optional<std::string> SecureStore::OpenTyped(std::string_view key) const {
   auto sealed = plain_.GetSealed(key);
   if (!sealed) return std::nullopt;
   if (sealed->size() < kHeaderSize + kTagSize + 1 ||
@@ -95,10 +104,7 @@ std::optional<std::string> SecureStore::Open(std::string_view key, char type) co
           sealed->size() - kHeaderSize, Bytes(ad), ad.size(), nonce, key_.data()) != 0) {
     Unreadable(key, "failed to decrypt (altered, moved from another key, or another key file)");
   }
-  if (plaintext[0] != type) {
-    Unreadable(key, std::string("is ") + TypeName(plaintext[0]) + ", read as " + TypeName(type));
-  }
-  return plaintext.substr(1);
+  return plaintext;
 }
 
 bool SecureStore::SetInt(std::string_view key, int value) {
@@ -177,6 +183,21 @@ bool SecureStore::Delete(std::string_view key) {
 
 std::vector<std::string> SecureStore::Keys() const {
   return plain_.SealedNames();
+}
+
+bool SecureStore::Copy(std::string_view from, std::string_view to) {
+  auto plaintext = OpenTyped(from);
+  if (!plaintext) return false;
+  const bool sealed = Seal(to, (*plaintext)[0], std::string_view(*plaintext).substr(1));
+  sodium_memzero(plaintext->data(), plaintext->size());
+  return sealed;
+}
+
+bool SecureStore::Verify(std::string_view key) const {
+  auto plaintext = OpenTyped(key);
+  if (!plaintext) return false;
+  sodium_memzero(plaintext->data(), plaintext->size());
+  return true;
 }
 
 }  // namespace engine

@@ -39,6 +39,13 @@ class SecureStore {
   bool Has(std::string_view key) const;
   bool Delete(std::string_view key);
   std::vector<std::string> Keys() const;
+  // Seals the value of from, whatever its type, again under to (a sealed value is bound to
+  // its name, so its bytes cannot simply be copied). False when from is absent; throws
+  // StoreError when it cannot be opened.
+  bool Copy(std::string_view from, std::string_view to);
+  // Opens the value of key without reading it as any type: true when present and sound,
+  // false when absent; throws StoreError when it cannot be opened.
+  bool Verify(std::string_view key) const;
 
   PlainStore& plain() { return plain_; }
 
@@ -46,6 +53,8 @@ class SecureStore {
   bool Seal(std::string_view key, char type, std::string_view text);
   // Throws StoreError (and logs) for a value that cannot be opened or has another type.
   std::optional<std::string> Open(std::string_view key, char type) const;
+  // The type letter followed by the value's text.
+  std::optional<std::string> OpenTyped(std::string_view key) const;
   [[noreturn]] void Unreadable(std::string_view key, const std::string& why) const;
 
   PlainStore& plain_;

@@ -58,6 +58,36 @@ bool LacksDatabaseHeader(const std::string& path) {
   return got > 0 && (got < sizeof header || std::memcmp(header, kMagic, sizeof header) != 0);
 }
 
+// A database file is a whole number of pages (the size is at offset 16, big-endian, 1 meaning
+// 65536); a file cut short anywhere else lost its tail.
+bool CutShort(const std::string& path, std::string& why) {
+  constexpr long kHeaderBytes = 100;
+  struct stat info;
+  if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) return false;  // unreadable: let SQLite report why
+  unsigned char header[kHeaderBytes] = {};
+  const size_t got = std::fread(header, 1, sizeof header, file);
+  std::fseek(file, 0, SEEK_END);
+  const long size = std::ftell(file);
+  std::fclose(file);
+  if (size <= 0) return false;  // an empty file is a new database
+  if (got < sizeof header) {
+    why = "the file ends inside its header";
+    return true;
+  }
+  long page = (static_cast<long>(header[16]) << 8) | header[17];
+  if (page == 1) page = 65536;
+  if (page < 512 || (page & (page - 1)) != 0) {
+    why = "the header names no valid page size";
+    return true;
+  }
+  if (size % page == 0) return false;
+  why = "the file is " + FormatInt(size) + " bytes, not a whole number of " + FormatInt(page) +
+        "-byte pages";
+  return true;
+}
+
 // Reads the header and every page's structure before anything is written.
 Probe CheckExisting(sqlite3* db, int& version, std::string& error) {
   std::string text;
@@ -176,6 +206,8 @@ StoreDatabase OpenStoreDatabase(const std::string& path, Log* log) {
   if (path == kInMemoryStorePath) return {OpenMemoryFallback(), StoreOpenStatus::InMemory, {}};
   bool existed = FileExists(path);
   if (existed && LacksDatabaseHeader(path)) return Recover(path, "no database header", log);
+  std::string cut;
+  if (existed && CutShort(path, cut)) return Recover(path, cut, log);
   Attempt attempt = TryOpen(path);
   switch (attempt.probe) {
     case Probe::Ok:

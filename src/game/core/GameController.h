@@ -48,8 +48,8 @@ class GameController : public engine::Component {
   engine::Ref<engine::Component> currentScene;
   engine::Ref<engine::Component> prevScene;
   int stepsSinceBattle = 0;
-  // LATER(save): stands in for the save manager's flag while hooks.saveLoad.gameStarted is
-  // unset.
+  // Stands in for the save manager's flag while hooks.saveLoad.gameStarted is unset (a core
+  // without a save manager, as in tests).
   bool gameStarted = false;
 
   // Every change of the state, after it happened: from, to.

@@ -12,10 +12,13 @@
 #include "engine/ui/UiPalette.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiText.h"
+#include "game/core/CoreSaveSections.h"
 #include "game/core/DayCycle.h"
 #include "game/core/Fader.h"
 #include "game/core/GameController.h"
 #include "game/core/PassOut.h"
+#include "game/core/SaveLoad.h"
+#include "game/core/SaveLoadHooks.h"
 
 namespace game {
 
@@ -80,6 +83,15 @@ GameController& CreateGameCore(engine::Engine& engine) {
   days.timeLabel = engine::Ref<engine::UiText>(MakeLabel(clockCanvas, "TimeText", 0, watch));
   days.dateLabel = engine::Ref<engine::UiText>(MakeLabel(clockCanvas, "DateText", 14, watch));
   return controller;
+}
+
+SaveLoad& CreateSaveLoad(GameController& controller, engine::SecureStore& secure,
+                         engine::PlainStore& plain) {
+  auto& saves = controller.gameObject().AddComponent<SaveLoad>();
+  saves.Bind(controller, secure, plain);
+  InstallSaveLoadHooks(controller.hooks.saveLoad, saves);
+  InstallCoreSaveSections(saves, controller);
+  return saves;
 }
 
 void SetUpNewGameCore(GameController& controller, std::optional<GameTime> time,

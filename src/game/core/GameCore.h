@@ -9,11 +9,14 @@
 namespace engine {
 class Engine;
 class JsonWriter;
+class PlainStore;
+class SecureStore;
 }  // namespace engine
 
 namespace game {
 
 class GameController;
+class SaveLoad;
 
 // Set-up of the game core in a scene and the runner's view of it.
 
@@ -21,6 +24,11 @@ class GameController;
 // the engine's active scene; the clock's sounds and music play on the engine's mixer until
 // an audio manager plugs in its own hooks.
 GameController& CreateGameCore(engine::Engine& engine);
+
+// The save manager on the controller's object, over the stores: the save hooks plugged, the
+// core's own records registered, saving when the application is paused or closed.
+SaveLoad& CreateSaveLoad(GameController& controller, engine::SecureStore& secure,
+                         engine::PlainStore& plain);
 
 // A new game's clock: day 1 (or `day`), 6:00 (or `time`), year 0; the game counts as
 // started and the clock runs.

@@ -103,13 +103,14 @@ struct GameHooks {
     }
   } dialogue;
 
-  // The save manager and its stores.
+  // core/: InstallSaveLoadHooks (core/SaveLoadHooks.h). The save manager and its stores.
   struct SaveLoad {
     Hook<bool()> gameStarted;  // unset: the controller's own gameStarted flag
     Hook<void()> saveAll;
     Hook<std::string(std::string)> getString;
     Hook<void(std::string, std::string)> setString;
     Hook<int(std::string)> getInt;
+    Hook<int(std::string, int)> getSetting;  // an int of the plain store: key, fallback
 
     template <typename V>
     void Visit(V&& v) const {
@@ -118,6 +119,7 @@ struct GameHooks {
       v("getString", getString);
       v("setString", setString);
       v("getInt", getInt);
+      v("getSetting", getSetting);
     }
   } saveLoad;
 

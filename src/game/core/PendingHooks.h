@@ -7,14 +7,22 @@ namespace game {
 // The hooks of GameHooks that the shipped game leaves unplugged because the part that plugs
 // them is not built yet, by that part. A test builds the shipped game and fails on any other
 // unplugged hook, and on any hook here that is in fact plugged: the part that lands removes
-// its lines in the same change.
+// its lines in the same change. "save.<section>" names a row of the save's key table
+// (SaveKeyTable.h) whose part registers its SaveSection when it lands.
 inline constexpr std::string_view kPendingHooks[] = {
-    // save and load
-    "saveLoad.gameStarted",
-    "saveLoad.saveAll",
-    "saveLoad.getString",
-    "saveLoad.setString",
-    "saveLoad.getInt",
+    // records of the save owned by later parts
+    "save.npcs",
+    "save.quests",
+    "save.bag",
+    "save.chests",
+    "save.hotBar",
+    "save.cutscenes",
+    "save.recipes",
+    "save.money",
+    "save.energy",
+    "save.skills",
+    "save.farm",
+    "save.hotBarItems",
     // game window and top menu (the items plug the bag menu and the hot bar)
     "gameWindow.openMenu",
     "gameWindow.closeMenu",

@@ -47,6 +47,7 @@ GenericWindow* WindowManager::Open(int value, bool closeAllOpen) {
   if (!window) return nullptr;
   currentWindowID = value;
   ToggleVisability(value, closeAllOpen);
+  OnWindowOpened.Invoke(value);
   return window;
 }
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/seq/Co.h"
@@ -20,6 +21,8 @@ class WindowManager : public engine::Component {
   int currentWindowID = 0;
   int defaultWindowID = 0;
   engine::Ref<Fader> fader;
+  // A window was opened: its identifier.
+  engine::Event<int> OnWindowOpened;
 
   // The window opened, or null when value names none (then nothing changes).
   GenericWindow* Open(int value, bool closeAllOpen = true);

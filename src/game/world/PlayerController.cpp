@@ -223,7 +223,7 @@ const PlayerAnims* PlayerController::CurrentAnims() const {
 
 void PlayerController::SetFollowMonOnLoad() {
   GameController* gc = controller();
-  const int index = gc ? gc->hooks.saveLoad.getInt.CallOr(-1, StoreKeys::kFavMon) : -1;
+  const int index = gc ? gc->hooks.saveLoad.getSetting.CallOr(-1, StoreKeys::kFavMon, -1) : -1;
   if (index >= 0) summonFollowMon(index);
 }
 

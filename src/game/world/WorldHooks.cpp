@@ -5,6 +5,9 @@
 #include "engine/data/DataNode.h"
 #include "engine/render/Lamp.h"
 #include "engine/scene/GameObject.h"
+#include "game/core/SaveLoad.h"
+#include "game/core/SaveRecords.h"
+#include "game/core/StoreKeys.h"
 #include "game/world/Character.h"
 #include "game/world/CharacterAnimator.h"
 #include "game/world/MapArea.h"
@@ -78,11 +81,45 @@ void InstallMaps(GameHooks::World& h, MapManager& maps) {
   };
 }
 
+void InstallSaveSections(SaveLoad& saves, PlayerController& player, MapManager& maps) {
+  engine::Ref<PlayerController> p(player);
+  engine::Ref<MapManager> m(maps);
+  saves.Register({.name = "world.position", .save = [p](SaveRecords& r) {
+                    if (p) r.SetString(StoreKeys::kPlayerPos, p->movement()->GetPlayerPosString());
+                  }});
+  saves.Register({.name = "world.loadables",
+                  .save =
+                      [m](SaveRecords& r) {
+                        if (m) r.SetString(StoreKeys::kLoadables, m->GetLoadablesString());
+                      },
+                  .load =
+                      [m](const SaveRecords& r) {
+                        if (m) m->ApplyLoadables(r.GetString(StoreKeys::kLoadables));
+                      }});
+  saves.Register({.name = "world.map", .save = [m](SaveRecords& r) {
+                    if (m) r.SetInt(StoreKeys::kCurrMap, m->currMapID);
+                  }});
+  SaveLoad* s = &saves;
+  auto heroSprites = [p, s] {
+    if (!p) return;
+    p->gender = s->gender;
+    p->SetHeroSprites();
+  };
+  saves.Register({.name = "world.hero",
+                  .load = [heroSprites](const SaveRecords&) { heroSprites(); },
+                  .newGame = heroSprites});
+  saves.AddStarterData([p, m] {
+    if (m) m->SetMapsStarterData(p && !p->movement()->isGridMovement);
+  });
+}
+
 }  // namespace
 
-void InstallWorldHooks(GameHooks::World& hooks, PlayerController& player, MapManager& maps) {
+void InstallWorldHooks(GameHooks::World& hooks, PlayerController& player, MapManager& maps,
+                       SaveLoad* saves) {
   InstallPlayer(hooks, player);
   InstallMaps(hooks, maps);
+  if (saves) InstallSaveSections(*saves, player, maps);
 }
 
 }  // namespace game

@@ -25,6 +25,7 @@
 #include "game/core/EnergyRules.h"
 #include "game/core/GameController.h"
 #include "game/core/Helpers.h"
+#include "game/core/SaveLoad.h"
 #include "game/world/Character.h"
 #include "game/world/CharacterAnimator.h"
 #include "game/world/GameLayers.h"
@@ -296,7 +297,7 @@ bool CreateWorld(engine::Engine& engine, GameController& controller, const World
     out.maps = engine::Ref<MapManager>(maps);
     out.player = engine::Ref<PlayerController>(player);
     if (options.follower) out.follower = engine::Ref<Character>(BuildFollower(engine, player));
-    InstallWorldHooks(controller.hooks.world, player, maps);
+    InstallWorldHooks(controller.hooks.world, player, maps, SaveLoad::sl);
     player.movement()->SetMoveState();
     return true;
   } catch (const std::exception& e) {

@@ -40,6 +40,7 @@ class ZephletDatabase {
   const ZephletBase* FindSpecies(std::string_view name) const;
 
   const MoveDatabase& Moves() const { return moves_; }
+  MoveDatabase& MutableMoves() { return moves_; }  // for the ids set at every start
   int SkillTreeCount() const { return static_cast<int>(trees_.size()); }
   const SkillTree* Tree(int id) const;
 

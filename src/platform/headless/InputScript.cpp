@@ -59,6 +59,8 @@ struct LineParser {
     }
     if (op == "action") return Set(Kind::Action) && ParseAction();
     if (op == "pointer") return Set(Kind::Pointer) && ParsePointer();
+    if (op == "pause") return Set(Kind::Pause) && Count(1, "pause");
+    if (op == "close") return Set(Kind::Close) && Count(1, "close");
     if (op == "dump") {
       if (!Set(Kind::Dump) || !Count(2, "dump FILE")) return false;
       cmd.name = w[1];

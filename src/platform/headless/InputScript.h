@@ -9,7 +9,7 @@ namespace platform {
 
 // One line of a headless input script.
 struct ScriptCommand {
-  enum class Kind { Wait, Press, Release, Tap, Hold, Action, Pointer, Dump };
+  enum class Kind { Wait, Press, Release, Tap, Hold, Action, Pointer, Dump, Pause, Close };
   Kind kind = Kind::Wait;
   int line = 0;
   std::string name;  // key, action or file

@@ -173,3 +173,32 @@ TEST_F(SecureStoreTest, RefusedValueRollsBackTheSavePass) {
 }
 
 }  // namespace
+
+namespace {
+
+// A backup copy keeps each value's type, and a copy of a damaged value is refused rather
+// than sealed afresh (which would launder it).
+TEST_F(SecureStoreTest, CopyResealsUnderTheNewNameKeepingTheType) {
+  secure.SetInt("Money", 20);
+  secure.SetString("CurrTime", "21.35");
+  secure.SetBool("Demo", true);
+  for (const char* key : {"Money", "CurrTime", "Demo"}) {
+    ASSERT_TRUE(secure.Copy(key, std::string("Backup/") + key)) << key;
+    EXPECT_TRUE(secure.Verify(std::string("Backup/") + key)) << key;
+  }
+  EXPECT_EQ(secure.GetInt("Backup/Money"), 20);
+  EXPECT_EQ(secure.GetString("Backup/CurrTime"), "21.35");
+  EXPECT_EQ(secure.GetBool("Backup/Demo"), true);
+  EXPECT_FALSE(secure.Copy("Absent", "Backup/Absent"));
+  EXPECT_FALSE(secure.Verify("Absent"));
+
+  auto sealed = plain.GetSealed("Money");
+  ASSERT_TRUE(sealed);
+  (*sealed)[sealed->size() - 1] ^= 1;
+  plain.SetSealed("Money", *sealed);
+  EXPECT_THROW(secure.Verify("Money"), StoreError);
+  EXPECT_THROW(secure.Copy("Money", "Backup/Money"), StoreError);
+  EXPECT_EQ(secure.GetInt("Backup/Money"), 20);
+}
+
+}  // namespace

@@ -7,6 +7,7 @@
 
 #include "game/core/GameHooks.h"
 #include "game/core/PendingHooks.h"
+#include "game/core/SaveKeyTable.h"
 
 namespace {
 
@@ -50,7 +51,9 @@ TEST(HookList, UnpluggedHooksNamesWhatNothingHasPlugged) {
 
 // A misspelt entry would wait forever without ever failing the shipped-game check.
 TEST(HookList, EveryPendingHookNamesAHookOnce) {
-  const std::vector<std::string> names = AllNames(GameHooks());
+  std::vector<std::string> names = AllNames(GameHooks());
+  for (const game::SaveSectionRow& row : game::kSaveSections)
+    names.push_back("save." + std::string(row.name));
   std::set<std::string_view> seen;
   for (std::string_view pending : game::kPendingHooks) {
     EXPECT_EQ(std::count(names.begin(), names.end(), pending), 1) << pending;

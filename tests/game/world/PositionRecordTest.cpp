@@ -37,7 +37,9 @@ TEST_F(MapFixture, MalformedSavedPositionStopsTheLoadAndLeavesThePlayer) {
 TEST_F(MapFixture, EmptySavedPositionOnlyBringsTheFollower) {
   int summoned = -2;
   player().summonFollowMon = [&](int i) { summoned = i; };
-  gc.hooks.saveLoad.getInt = [](const std::string& key) { return key == "FavMon" ? 2 : 0; };
+  gc.hooks.saveLoad.getSetting = [](const std::string& key, int fallback) {
+    return key == "FavMon" ? 2 : fallback;
+  };
   EXPECT_TRUE(movement().SetPlayerPos(""));
   EXPECT_EQ(pos(), game::kNewGameSpawn);
   EXPECT_EQ(summoned, 2);

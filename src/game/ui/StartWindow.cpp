@@ -1,0 +1,181 @@
+#include "game/ui/StartWindow.h"
+
+#include "engine/Engine.h"
+#include "engine/app/AppServices.h"
+#include "engine/scene/GameObject.h"
+#include "engine/store/SecureStore.h"
+#include "engine/ui/UiInputField.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/ui/UiText.h"
+#include "game/core/EntryName.h"
+#include "game/core/SaveLoad.h"
+#include "game/core/StoreKeys.h"
+#include "game/ui/ErrorWindow.h"
+
+namespace game {
+
+namespace {
+
+const char* kHeroNames[StartWindow::kHeroCount] = {"Hero: Rowan", "Hero: Juniper"};
+
+std::string Trimmed(const std::string& text) {
+  const size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+}  // namespace
+
+void StartWindow::Open() {
+  GenericWindow::Open();
+  if (!shownOnce_) {
+    shownOnce_ = true;
+    if (versionText) {
+      const bool demo = saves && saves->isDemo;
+      versionText->text =
+          std::string(demo ? "Demo Version : " : "Version : ") + engine().app().versionText;
+    }
+    if (saves) saves->SetAllStarterData();
+  }
+  ShowMenu();
+}
+
+void StartWindow::ShowMenu() {
+  if (intro) intro->SetActive(false);
+  if (menu) menu->SetActive(true);
+  const bool saved = saves && saves->HasSavedGame();
+  if (continueButton) continueButton->SetActive(saved);
+  engine::UiSelectable* first = newGameButton.Get();
+  if (saved && continueButton) {
+    if (auto* button = continueButton->GetComponent<engine::UiSelectable>()) first = button;
+  }
+  if (first) engine().ui().SetFocus(first);
+}
+
+// A failure anywhere on the way in is shown rather than leaving the title frozen.
+void StartWindow::PlayGameButton() {
+  try {
+    StartGame();
+  } catch (const std::exception& e) {
+    if (!errorWindow) throw;
+    errorWindow->Append(std::string("Oops! Sorry for this =/\nPlease give this info to the "
+                                    "developer\n\n") +
+                        e.what() + "\n\n");
+    errorWindow->Show();
+  }
+}
+
+void StartWindow::StartGame() {
+  if (!saves) return;
+  if (saves->isDemo) {
+    StartDemo();
+    return;
+  }
+  if (!saves->secure().Has(StoreKeys::kPlayerName)) {
+    StartIntro();
+    return;
+  }
+  if (!saves->LoadAll()) {
+    LoadFailed("The saved game cannot be read.");
+    return;
+  }
+  EnterGame();
+}
+
+void StartWindow::LoadFailed(const std::string& message) {
+  if (!errorWindow) return;
+  const bool backup = saves->BackupAvailable();
+  std::string text = message + "\n" + saves->CurrentSaveProblem() + "\n";
+  text += backup ? "\nThe save before it can be loaded instead." : "\nThere is no backup.";
+  errorWindow->Append(text);
+  errorWindow->OfferBackup(backup);
+  engine::Ref<StartWindow> self(*this);
+  errorWindow->onLoadBackup = [self] {
+    if (self) self->LoadBackup();
+  };
+  errorWindow->Show();
+}
+
+void StartWindow::LoadBackup() {
+  if (!saves) return;
+  if (!saves->RestoreBackup() || !saves->LoadAll()) {
+    if (errorWindow) {
+      errorWindow->Append("The backup cannot be read either.\n");
+      errorWindow->Show();
+    }
+    return;
+  }
+  EnterGame();
+}
+
+void StartWindow::StartIntro() {
+  if (menu) menu->SetActive(false);
+  if (intro) intro->SetActive(true);
+  if (introMessage) {
+    const bool saved = saves && saves->HasSavedGame();
+    introMessage->text = saved ? "Your saved game is kept as the backup." : "";
+  }
+  ChooseHero(heroChoice);
+  if (nameField) {
+    engine().ui().SetFocus(nameField.Get());
+    nameField->BeginEdit();
+  }
+}
+
+void StartWindow::ChooseHero(int hero) {
+  heroChoice = (hero % kHeroCount + kHeroCount) % kHeroCount;
+  if (heroText) heroText->text = kHeroNames[heroChoice];
+}
+
+void StartWindow::ConfirmIntro() {
+  if (!saves) return;
+  const std::string name = nameField ? Trimmed(nameField->text()) : std::string();
+  if (name.empty() || !IsValidEntryName(name)) {
+    if (introMessage) introMessage->text = "A name of letters, digits and spaces, please.";
+    if (nameField) engine().ui().SetFocus(nameField.Get());
+    return;
+  }
+  NewGameStart start;
+  start.playerName = name;
+  start.gender = heroChoice;
+  saves->SetNewGame(start);
+  EnterGame();
+}
+
+void StartWindow::BackToMenu() {
+  ShowMenu();
+}
+
+void StartWindow::StartDemo() {
+  engine::SecureStore& secure = saves->secure();
+  if (secure.Has(StoreKeys::kDemo)) {
+    if (!saves->LoadAll()) {
+      LoadFailed("The saved game cannot be read.");
+      return;
+    }
+  } else {
+    secure.SetBool(StoreKeys::kDemo, true);
+    saves->SetDemoUp();
+  }
+  EnterGame();
+}
+
+void StartWindow::EnterGame() {
+  if (playSound) playSound(kPlaySound);
+  if (openGame) openGame();
+  OnNextWindow();
+}
+
+void StartWindow::SettingsButton() {
+  if (openSettings) openSettings();
+}
+
+void StartWindow::QuitButton() {
+  engine().app().Quit();
+}
+
+std::string StartWindow::screen() const {
+  return intro && intro->activeSelf() ? "intro" : "title";
+}
+
+}  // namespace game

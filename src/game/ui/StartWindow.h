@@ -1,0 +1,68 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/scene/Ref.h"
+#include "game/ui/GenericWindow.h"
+
+namespace engine {
+class GameObject;
+class UiInputField;
+class UiSelectable;
+class UiText;
+}  // namespace engine
+
+namespace game {
+
+class ErrorWindow;
+class SaveLoad;
+
+// The title screen: the version, Continue (when a game is saved), New Game through the
+// intro (a name and a hero), Settings and Quit. A save that cannot be read is shown in the
+// error window, which offers the backup when there is one; it never becomes a new game.
+class StartWindow : public GenericWindow {
+ public:
+  static constexpr int kPlaySound = 1;
+  static constexpr int kHeroCount = 2;
+
+  SaveLoad* saves = nullptr;
+  engine::Ref<engine::UiText> versionText;
+  engine::Ref<engine::GameObject> menu;
+  engine::Ref<engine::GameObject> continueButton;
+  engine::Ref<engine::UiSelectable> newGameButton;
+  engine::Ref<engine::GameObject> intro;
+  engine::Ref<engine::UiInputField> nameField;
+  engine::Ref<engine::UiText> introMessage;
+  engine::Ref<engine::UiText> heroText;
+  engine::Ref<ErrorWindow> errorWindow;
+  int heroChoice = 0;
+  // The game window's first map and position, before the window opens.
+  std::function<void()> openGame;
+  std::function<void()> openSettings;
+  std::function<void(int)> playSound;
+
+  void Open() override;
+
+  void PlayGameButton();  // Continue
+  void StartGame();
+  void StartIntro();  // New Game
+  void ChooseHero(int hero);
+  void ConfirmIntro();  // the intro's Start
+  void BackToMenu();
+  void StartDemo();
+  void SettingsButton();
+  void QuitButton();
+  void LoadBackup();
+
+  // "title" or "intro", for the state dump.
+  std::string screen() const;
+
+ private:
+  void ShowMenu();
+  void EnterGame();
+  void LoadFailed(const std::string& message);
+  bool shownOnce_ = false;
+};
+
+}  // namespace game

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <vector>
+
+#include "game/zephlets/Zephlet.h"
+
+namespace engine {
+class Log;
+}
+
+namespace game {
+
+class SaveLoad;
+class ZephletDatabase;
+
+// The zephlets' share of the save: the party ("CurrMons") and the storage cloud
+// ("StorageMons") in the list record, given by whoever holds the two lists, and the species
+// and moves' starter data (registry ids, nothing seen). The lists, the database and the log
+// must outlive the save manager.
+void InstallZephletSaves(SaveLoad& saves, std::vector<Zephlet>& party,
+                         std::vector<Zephlet>& storage, ZephletDatabase& db, engine::Log& log);
+
+}  // namespace game
