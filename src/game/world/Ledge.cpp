@@ -30,8 +30,7 @@ engine::Vec2 Ledge::Landing(engine::Vec2 from) const {
 engine::Co Ledge::JumpCo(Character& character) {
   engine::GameObject& figure = character.gameObject();
   const engine::Vec2 landing = Landing(figure.Position());
-  GameController* gc = GameController::Instance;
-  if (gc) gc->PauseGame(true);
+  if (GameController* gc = GameController::Instance) gc->PauseGame(true);
   if (PlayerController* p = character.player())
     if (PlayerMovement* m = p->movement()) m->CancelMove();
   CharacterAnimator* anim = character.animator();
@@ -45,7 +44,7 @@ engine::Co Ledge::JumpCo(Character& character) {
   if (sprite) sprite->sortingOrder = 0;
   if (anim) anim->isJumping = false;
   character.isMoving = false;
-  if (gc) gc->PauseGame(false);
+  if (GameController* now = GameController::Instance) now->PauseGame(false);
 }
 
 }  // namespace game

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include "WorldFixture.h"
 
 namespace worldtest {
