@@ -20,6 +20,7 @@ using Cell = std::pair<int, int>;
 struct WorldMap {
   bool safe = false;
   std::set<Cell> grass;
+  std::set<Cell> water;
 };
 
 bool BoolProperty(const engine::DataNode& map, const char* name, int& out) {
@@ -43,12 +44,14 @@ WorldMap LoadMap(const std::string& file) {
   const int w = map["width"].AsInt(), h = map["height"].AsInt();
   const engine::DataNode layers = map["layers"];
   for (size_t l = 0; l < layers.Size(); ++l) {
-    if (layers[l]["name"].AsString() != "grass") continue;
+    const std::string name = layers[l]["name"].AsString();
+    if (name != "grass" && name != "water") continue;
+    std::set<Cell>& cells = name == "grass" ? out.grass : out.water;
     const engine::DataNode data = layers[l]["data"];
     for (size_t k = 0; k < data.Size(); ++k)
       if (data[k].AsInt() != 0) {
         const int col = static_cast<int>(k) % w, row = static_cast<int>(k) / w;
-        out.grass.insert({ox + col, oy + h - 1 - row});
+        cells.insert({ox + col, oy + h - 1 - row});
       }
   }
   return out;
@@ -109,6 +112,23 @@ TEST_F(EncounterContent, PatchesCoverExactlyTheLongGrassTiles) {
     for (const Cell& c : maps_[i].grass)
       EXPECT_TRUE(covered[i].count(c))
           << "long grass of map " << i << " at " << c.first << "," << c.second << " has no table";
+}
+
+// A water's area lies on water tiles only: its trigger over the shore would block the path.
+TEST_F(EncounterContent, WatersLieOnWaterTiles) {
+  int waters = 0;
+  for (const auto& e : encounters_) {
+    if (e.map < 0 || e.map >= static_cast<int>(maps_.size())) continue;
+    const WorldMap& m = maps_[static_cast<size_t>(e.map)];
+    for (const auto& w : e.water) {
+      ++waters;
+      for (int x = w.x0; x <= w.x1; ++x)
+        for (int y = w.y0; y <= w.y1; ++y)
+          EXPECT_TRUE(m.water.count({x, y}))
+              << "water " << w.name << " of map " << e.map << " at " << x << "," << y;
+    }
+  }
+  EXPECT_GT(waters, 0) << "the world has waters with tables";
 }
 
 }  // namespace

@@ -138,6 +138,30 @@ def outdoor_props(music, maps_to_load, safe=False):
             "mapsToLoad": maps_to_load}
 
 
+def ledge_row(m, name, x0, x1, y):
+    """A row of ledges jumped down-screen: solid from every other side."""
+    m.fill("walls", x0, y, x1, y, "ledge_down")
+    m.obj(name, "Ledge", x0, y, [prop("xDir", 0), prop("yDir", -1)], w=x1 - x0 + 1)
+
+
+def mud_patch(m, name, x0, y0, x1, y1):
+    m.fill("ground", x0, y0, x1, y1, "mud")
+    m.obj(name, "Mud", x0, y0, w=x1 - x0 + 1, h=y1 - y0 + 1)
+
+
+def route_terrain(m):
+    ledge_row(m, "RouteLedge", 88, 100, 27)
+
+
+def farm_terrain(m):
+    mud_patch(m, "FarmMud", 8, 70, 13, 74)
+
+
+def north_fields_terrain(m):
+    ledge_row(m, "NorthLedge", 24, 40, 134)
+    m.fill("water", 56, 97, 57, 142, "water_0")  # the river, the encounter table's "NorthRiver"
+
+
 def route():
     m = MapDraft(64, 0, 48, 32)
     m.fill("ground", 64, 0, 111, 31, "grass")
@@ -157,6 +181,7 @@ def route():
     m.obj("RoutePotion", "Pickup", 100, 21, [prop("item", "p0"), prop("saveIndex", 0)])
     m.obj("RouteBerries", "Pickup", 68, 8, [prop("item", "f7"), prop("saveIndex", 1)])
     m.obj("RouteCard", "Pickup", 88, 4, [prop("item", "m4"), prop("saveIndex", 2)])
+    route_terrain(m)
     return m, outdoor_props("music_route", "0,2")
 
 
@@ -195,6 +220,7 @@ def farm():
     m.obj("FarmFromHome", "MapLoader", 20, 32, [prop("map", 3)], w=3)
     m.obj("FarmFromNorth", "MapLoader", 18, 95, [prop("map", 3)], w=5)
     m.obj("FarmSign", "MapSign", 23, 34, [prop("text", "The farm. North: the fields.")])
+    farm_terrain(m)
     return m, outdoor_props("music_farm", "0,4", safe=True)
 
 
@@ -209,6 +235,7 @@ def north_fields():
     m.obj("NorthFromFarm", "MapLoader", 18, 96, [prop("map", 4)], w=5)
     m.obj("NorthSign", "MapSign", 21, 131, [prop("text", "The north fields.")])
     m.obj("NorthStart", "Spawn", 19, 129)
+    north_fields_terrain(m)
     return m, outdoor_props("music_route", "3")
 
 

@@ -15,6 +15,7 @@
 #include "game/battle/BattleUi.h"
 #include "game/battle/EncounterLoader.h"
 #include "game/battle/LongGrass.h"
+#include "game/battle/SurfableWater.h"
 #include "game/battle/TrainerController.h"
 #include "game/core/GameController.h"
 #include "game/world/GameLayers.h"
@@ -44,6 +45,25 @@ void AddGrass(MapArea& area, const GrassPatch& patch) {
   o.AddComponent<LongGrass>().wildMons = patch.wildMons;
 }
 
+// Over the water's own tiles, on their layer: found by steps while surfing.
+void AddWater(MapArea& area, const WaterArea& w) {
+  engine::GameObject& parent = area.mapParent ? *area.mapParent : area.gameObject();
+  engine::GameObject& o = parent.CreateChild("Water " + w.name);
+  o.layer = GameLayers::kWaterLayer;
+  const float width = static_cast<float>(w.x1 - w.x0 + 1);
+  const float height = static_cast<float>(w.y1 - w.y0 + 1);
+  o.localPosition = {static_cast<float>(w.x0) + width * 0.5f,
+                     static_cast<float>(w.y0) + height * 0.5f};
+  auto& box = o.AddComponent<engine::BoxCollider>();
+  box.size = {width - kGrassInset, height - kGrassInset};
+  box.isTrigger = true;
+  auto& water = o.AddComponent<SurfableWater>();
+  water.wildWaterMons = w.wildWaterMons;
+  water.fishAreaType = static_cast<FishAreaType>(w.fishAreaType);
+  water.canFishHere = w.canFishHere;
+  water.canSwimHere = w.canSwimHere;
+}
+
 // The night rows: every long-grass patch under the map's parent, then the map's own.
 void PlugNightTable(engine::Engine& engine, MapArea& area, std::vector<MonEncounterRate> own) {
   engine::Ref<MapArea> ref(area);
@@ -68,6 +88,7 @@ void AddEncounters(engine::Engine& engine, const BattleSetupOptions& o) {
     MapArea* area = o.maps->MapAt(m.map);
     if (!area) throw engine::ContentError(file + ": no map with id " + std::to_string(m.map));
     for (const GrassPatch& p : m.grass) AddGrass(*area, p);
+    for (const WaterArea& w : m.water) AddWater(*area, w);
     PlugNightTable(engine, *area, m.wildNightMons);
   }
 }

@@ -51,6 +51,50 @@ std::vector<MonEncounterRate> ReadRows(const engine::DataNode& rows, const std::
   return out;
 }
 
+void CheckWeights(const EncounterTable& table, const std::string& where, const char* key) {
+  int total = 0;
+  for (const MonEncounterRate& r : table.rows) total += r.chancePercentage;
+  if (total != kWeightTotal)
+    throw engine::ContentError(where + ": " + key + " weights add up to " + std::to_string(total) +
+                               ", not 100");
+}
+
+void ReadArea(const engine::DataNode& node, const std::string& where, int& x0, int& y0, int& x1,
+              int& y1) {
+  const engine::DataNode area = node["area"];
+  if (area.Size() != 4) throw engine::ContentError(where + ": area needs [x0, y0, x1, y1]");
+  x0 = area[0].AsInt();
+  y0 = area[1].AsInt();
+  x1 = area[2].AsInt();
+  y1 = area[3].AsInt();
+  if (x1 < x0 || y1 < y0) throw engine::ContentError(where + ": area is empty");
+}
+
+int ReadFishAreaType(const engine::DataNode& node, const std::string& where) {
+  static const char* const names[] = {"Pond", "River", "Ocean"};
+  const std::string name = node.GetString("fishAreaType", "Pond");
+  for (int i = 0; i < 3; ++i)
+    if (name == names[i]) return i;
+  throw engine::ContentError(where + ": fishAreaType \"" + name + "\" is not Pond, River or Ocean");
+}
+
+// An empty table is allowed: a water to fish in where no battles start.
+WaterArea ReadWater(const engine::DataNode& node, const std::string& where,
+                    const ZephletDatabase& db) {
+  OnlyKeys(node, where,
+           {"name", "area", "fishAreaType", "canFishHere", "canSwimHere", "wildWaterMons"});
+  WaterArea w;
+  w.name = node.GetString("name", "");
+  ReadArea(node, where, w.x0, w.y0, w.x1, w.y1);
+  w.fishAreaType = ReadFishAreaType(node, where);
+  w.canFishHere = node.GetBool("canFishHere", true);
+  w.canSwimHere = node.GetBool("canSwimHere", true);
+  w.wildWaterMons.rows = ReadRows(node["wildWaterMons"], where + ".wildWaterMons", db);
+  if (!w.wildWaterMons.rows.empty()) CheckWeights(w.wildWaterMons, where, "wildWaterMons");
+  w.wildWaterMons.ComputeRanges();
+  return w;
+}
+
 GrassPatch ReadPatch(const engine::DataNode& node, const std::string& where,
                      const ZephletDatabase& db) {
   OnlyKeys(node, where, {"name", "area", "wildMons"});
@@ -85,7 +129,7 @@ std::vector<MapEncounters> EncounterLoader::Load(const std::string& file,
   for (size_t m = 0; m < maps.Size(); ++m) {
     const std::string where = file + ": maps[" + std::to_string(m) + "]";
     const engine::DataNode node = maps[m];
-    OnlyKeys(node, where, {"map", "wildNightMons", "grass"});
+    OnlyKeys(node, where, {"map", "wildNightMons", "grass", "water"});
     MapEncounters e;
     e.map = node.GetInt("map", -1);
     if (e.map < 0) throw engine::ContentError(where + ": map needs an id");
@@ -93,6 +137,9 @@ std::vector<MapEncounters> EncounterLoader::Load(const std::string& file,
     const engine::DataNode grass = node["grass"];
     for (size_t g = 0; g < grass.Size(); ++g)
       e.grass.push_back(ReadPatch(grass[g], where + ".grass[" + std::to_string(g) + "]", db));
+    const engine::DataNode water = node["water"];
+    for (size_t w = 0; w < water.Size(); ++w)
+      e.water.push_back(ReadWater(water[w], where + ".water[" + std::to_string(w) + "]", db));
     out.push_back(std::move(e));
   }
   return out;

@@ -285,6 +285,21 @@ struct GameHooks {
     }
   } trade;
 
+  // Fishing and the rod in the hot bar, as water uses them.
+  struct Fishing {
+    // The rod's tool sprite while the hot bar's current slot holds the fishing rod, else "".
+    Hook<std::string()> heldRodSprite;
+    // The way into fishing at a water (its fish area type, whether fishing is allowed):
+    // the bag's room and bait checks, their messages and the fishing game.
+    Hook<engine::Co(int, bool)> fishAt;
+
+    template <typename V>
+    void Visit(V&& v) const {
+      v("heldRodSprite", heldRodSprite);
+      v("fishAt", fishAt);
+    }
+  } fishing;
+
   // Calls v(name, hook) for every member, named "group.member".
   template <typename V>
   void Visit(V&& v) const {
@@ -301,6 +316,7 @@ struct GameHooks {
     VisitGroup("npcs", npcs, v);
     VisitGroup("farm", farm, v);
     VisitGroup("trade", trade, v);
+    VisitGroup("fishing", fishing, v);
   }
 
   // The members nothing has plugged in, as "group.member", in declaration order.

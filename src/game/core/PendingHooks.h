@@ -44,6 +44,9 @@ inline constexpr std::string_view kPendingHooks[] = {
     // wallet, shops and the shipping chest
     "trade.loseMoneyOnDeath",
     "trade.sellAllChestItems",
+    // fishing, and the rod in the hot bar
+    "fishing.heldRodSprite",
+    "fishing.fishAt",
 };
 
 }  // namespace game

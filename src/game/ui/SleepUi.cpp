@@ -27,7 +27,9 @@ constexpr int kBarCanvasOrder = 11;    // beside the clock
 constexpr float kSmallFont = 10;
 constexpr float kTimeFont = 12;
 constexpr float kPanelWidth = 184;
-constexpr float kPanelHeight = 108;
+constexpr float kPanelHeight = 112;
+constexpr float kTrackWidth = 128;
+constexpr float kKnob = 10;
 constexpr float kRowInset = 8;
 const engine::Color kFocusTint{1.f, 0.9f, 0.45f, 1.f};
 
@@ -91,19 +93,23 @@ engine::UiButton& Button(engine::GameObject& parent, const char* name, const cha
 }
 
 // Rows from the panel's top: title, alarm time and date, the slider of hours, the energy
-// now and after sleeping, the buttons.
+// now and after sleeping with the energy it restores, the buttons. The time and the date sit
+// either side of the centre line, so neither can run into the other.
 void BuildPanel(engine::GameObject& panel, SleepMenu& menu) {
   const engine::Vec2 top{0.5f, 0};
   Label(panel, "Title", top, {kPanelWidth, 12}, {0, 4}, kSmallFont).text = "Sleep until";
-  menu.alarmTimeText = engine::Ref<engine::UiText>(
-      Label(panel, "AlarmTime", top, {80, 14}, {-28, 16}, kTimeFont, engine::TextAlign::Right));
-  menu.alarmDateText = engine::Ref<engine::UiText>(
-      Label(panel, "AlarmDate", top, {80, 14}, {44, 16}, kSmallFont, engine::TextAlign::Left));
+  const float half = kPanelWidth / 2 - kRowInset;
+  menu.alarmTimeText =
+      engine::Ref<engine::UiText>(Label(panel, "AlarmTime", top, {half - 2, 14},
+                                        {-half / 2 - 2, 17}, kTimeFont, engine::TextAlign::Right));
+  menu.alarmDateText =
+      engine::Ref<engine::UiText>(Label(panel, "AlarmDate", top, {half - 2, 14}, {half / 2 + 2, 17},
+                                        kSmallFont, engine::TextAlign::Left));
 
   engine::GameObject& row =
-      Box(panel, "SliderPanel", top, {kPanelWidth - 2 * kRowInset, 14}, {0, 34});
+      Box(panel, "SliderPanel", top, {kPanelWidth - 2 * kRowInset, 14}, {0, 35});
   menu.sliderPanel = engine::Ref<engine::UiRect>(*row.GetComponent<engine::UiRect>());
-  engine::GameObject& track = Box(row, "Slider", {0, 0.5f}, {128, 8}, {0, 0});
+  engine::GameObject& track = Box(row, "Slider", {0, 0.5f}, {kTrackWidth, 8}, {kKnob / 2, 0});
   track.GetComponent<engine::UiRect>()->pivot = {0, 0.5f};
   Image(track, "ui_bar_frame", true);
   engine::GameObject& fillObject = track.CreateChild("Fill");
@@ -111,24 +117,30 @@ void BuildPanel(engine::GameObject& panel, SleepMenu& menu) {
   auto& fill = Image(fillObject, "ui_white", false);
   fill.type = engine::UiImageType::Filled;
   fill.color = engine::palette::sky;
+  engine::GameObject& knob = Box(track, "Handle", {0, 0.5f}, {kKnob, kKnob}, {0, 0});
+  knob.GetComponent<engine::UiRect>()->pivot = {0.5f, 0.5f};
+  Image(knob, "ui_stick_knob", false).preserveAspect = true;
   auto& slider = track.AddComponent<engine::UiSlider>();
   slider.fill = engine::Ref<engine::UiImage>(fill);
+  slider.handle = engine::Ref<engine::UiRect>(*knob.GetComponent<engine::UiRect>());
   slider.highlightedTint = kFocusTint;
   menu.alarmSlider = engine::Ref<engine::UiSlider>(slider);
   menu.hoursText = engine::Ref<engine::UiText>(
-      Label(row, "Hours", {1, 0.5f}, {36, 12}, {0, 0}, kSmallFont, engine::TextAlign::Right));
+      Label(row, "Hours", {1, 0.5f}, {28, 12}, {0, 0}, kSmallFont, engine::TextAlign::Right));
   menu.hoursText->gameObject().GetComponent<engine::UiRect>()->pivot = {1, 0.5f};
 
   const float barsY = 56;
-  Label(panel, "EnergyLabel", {0, 0}, {40, 12}, {kRowInset + 20, barsY + 6}, kSmallFont,
+  const float barsX = kRowInset + 44;
+  const float barWidth = kPanelWidth - barsX - kRowInset;
+  Label(panel, "EnergyLabel", {0, 0}, {40, 12}, {kRowInset, barsY + 1}, kSmallFont,
         engine::TextAlign::Left)
       .text = "Energy";
-  menu.addedEnergyBar = engine::Ref<engine::UiImage>(Bar(
-      panel, "AddedEnergy", {0, 0}, {72, 6}, {kRowInset + 80, barsY + 3}, engine::palette::lime));
+  menu.addedEnergyBar = engine::Ref<engine::UiImage>(
+      Bar(panel, "AddedEnergy", {0, 0}, {barWidth, 6}, {barsX, barsY}, engine::palette::lime));
   menu.energyBar = engine::Ref<engine::UiImage>(
-      Bar(panel, "Energy", {0, 0}, {72, 6}, {kRowInset + 80, barsY + 10}, engine::palette::gold));
-  menu.energyText = engine::Ref<engine::UiText>(Label(panel, "EnergyText", {1, 0}, {60, 12},
-                                                      {-kRowInset - 22, barsY + 22}, kSmallFont,
+      Bar(panel, "Energy", {0, 0}, {barWidth, 6}, {barsX, barsY + 7}, engine::palette::gold));
+  menu.energyText = engine::Ref<engine::UiText>(Label(panel, "EnergyText", {1, 0}, {barWidth, 12},
+                                                      {-kRowInset, barsY + 16}, kSmallFont,
                                                       engine::TextAlign::Right));
 
   const float buttonsY = kPanelHeight - 22;

@@ -61,7 +61,8 @@ void Character::StartMove(engine::Vec2 moveVec, MoveOver onMoveOver, bool checkC
 }
 
 void Character::CancelMove() {
-  if (!moveCo.IsRunning()) return;
+  // A jump always lands: cut short it would leave the figure off the grid in mid-air.
+  if (!moveCo.IsRunning() || jumping_) return;
   StopCo(moveCo);
   EndSlide(heldMoveSpeed_);
 }
@@ -130,6 +131,9 @@ engine::Co Character::Move(engine::Vec2 moveVec, MoveOver onMoveOver, bool check
   if (anim) anim->currDir = Helpers::GetFacingDirection(start, target);
   if (ledge && ledge->TryToJump(*this, moveVec)) {
     moveSpeed = remembered;
+    jumping_ = true;
+    co_await ledge->JumpCo(*this);
+    jumping_ = false;
     co_return;
   }
   if (checkColl && !IsPathClear(target)) {
@@ -188,8 +192,12 @@ engine::Co Character::StartMovePatternCo(std::vector<engine::Vec2> moves) {
   for (engine::Vec2 step : moves) co_await Move(step, nullptr, false, true, 0);
 }
 
+float Character::GridStepSpeed() const {
+  return origMoveSpeed * (isInMud ? 1 - kMudSlowing : 1.f);
+}
+
 void Character::SetWalkSpeed() {
-  const float mud = isInMud ? 0.25f : 0.f;
+  const float mud = isInMud ? kMudSlowing : 0.f;
   const float run = isRunning ? 0.5f : 0.f;
   moveSpeed = origMoveSpeed * (1 - mud + run);
 }

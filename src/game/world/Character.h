@@ -24,6 +24,7 @@ class Character : public engine::Component {
   static constexpr float kPathBox = 0.2f;
   static constexpr float kLedgeRadius = 0.15f;
   static constexpr float kWaterRadius = 0.3f;
+  static constexpr float kMudSlowing = 0.25f;
 
   float moveSpeed = 5;
   float offSet = 0.5f;
@@ -50,11 +51,16 @@ class Character : public engine::Component {
   void MoveFreely(engine::Vec2 targetPos, float speed, bool stopShortOfPlayer = true);
   engine::Co MoveFreelyCo(engine::Vec2 targetPos, float speed, bool stopShortOfPlayer);
   // Stops the held move where the slide brought it; the figure counts as standing again.
+  // A ledge jump under way is not stopped.
   void CancelMove();
   void HandleUpdate();
   engine::Co StartMovePatternCo(std::vector<engine::Vec2> moves);
   void SetWalkSpeed();
+  // The speed of the player's grid step: the walking speed, slowed in mud (running changes
+  // only the walk's animation on the grid).
+  float GridStepSpeed() const;
   void LookTowards(engine::Vec2 targetPos);
+  bool IsJumping() const { return jumping_; }
   bool IsPathClear(engine::Vec2 targetPos) const;
   Ledge* CheckForLedge(engine::Vec2 targetPos) const;
 
@@ -63,7 +69,8 @@ class Character : public engine::Component {
   engine::Co SlideCo(engine::Vec2 target);
   bool PlayerBlockedByObjectTile(engine::Vec2 targetPos) const;
 
-  float heldMoveSpeed_ = 5;  // the speed to restore when the held move is cut short
+  float heldMoveSpeed_ = 5;
+  bool jumping_ = false;  // the speed to restore when the held move is cut short
 };
 
 }  // namespace game

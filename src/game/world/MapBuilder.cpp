@@ -26,6 +26,7 @@
 #include "game/world/Portal.h"
 #include "game/world/Sit.h"
 #include "game/world/Sleep.h"
+#include "game/world/TerrainBuilder.h"
 
 namespace game {
 
@@ -231,7 +232,7 @@ engine::BoundsInt MapBounds(const engine::TiledMap& map) {
 bool MapBuilder::IsKnownType(const std::string& type) {
   for (const char* t : kTypes)
     if (type == t) return true;
-  return IsLoadableType(type);
+  return IsLoadableType(type) || TerrainBuilder::IsTerrainType(type);
 }
 
 bool MapBuilder::IsLoadableType(const std::string& type) {
@@ -305,7 +306,7 @@ void MapBuilder::AddObject(MapArea& area, const engine::TiledMap& map,
         true);
     obj.AddComponent<MapLoader>();
     loaders_.push_back({&obj, map.source, o.name, o.properties.GetInt("map", area.mapID)});
-  } else if (o.type != "Spawn") {
+  } else if (o.type != "Spawn" && !TerrainBuilder::Add(root, o, where)) {
     throw engine::ContentError(where + ": unknown type \"" + o.type + "\"");
   }
 }

@@ -142,7 +142,7 @@ void PlayerMovement::TryStep() {
   PlayerController* p = Player();
   playStepSound(ch->isRunning);
   prevPos = pos;
-  ch->moveSpeed = ch->origMoveSpeed;
+  ch->moveSpeed = ch->GridStepSpeed();
   if (p && p->energy <= kTiredEnergy) ch->moveSpeed *= 0.5f;
   ch->StartMove(
       input, [this] { OnMoveOver(); }, true, true, 0);
@@ -477,6 +477,10 @@ void PlayerMovement::OnTriggerEnter(engine::Collider& other) {
       owner->StartCo(portal->OnPlayerTriggered(*p));
   } else if (trig && trig->IsLongGrass()) {
     if (GameController* gc = Controller()) ++gc->stepsSinceBattle;
+    trig->OnPlayerTriggered(*p);
+  } else if (trig && trig->IsMud()) {
+    // Entering marks the player as the leaving clears it: the step path fires mud only once
+    // a run, so a second visit would otherwise walk at full speed.
     trig->OnPlayerTriggered(*p);
   }
   if (keep) collectDrop(*keep);

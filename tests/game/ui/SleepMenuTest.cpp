@@ -1,7 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/Engine.h"
+#include "engine/app/AppServices.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/FixedTextMeasurer.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/UiSlider.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/ui/UiText.h"
 #include "game/core/DayCycle.h"
 #include "game/core/GameController.h"
 #include "game/core/GameCore.h"
@@ -97,6 +108,70 @@ TEST(SleepInPlay, ArithmeticAndTheNewDayOnce) {
     w.h.StepSeconds(12);  // one tick later: nothing runs the new day again
     EXPECT_EQ(w.gc->clock.currGameDay, 1 + c.days);
     EXPECT_EQ(w.gc->clock.MinuteOfDay(), c.wakeMinute + 5);
+  }
+}
+
+// What a person reads must not run into anything: every label and button of the open panel
+// lies inside the panel, apart from the others, wide enough for its text in a font a little
+// wider than the headless one; on a watch the panel fits the round face.
+TEST(SleepMenuLayout, BoxesApartInsideThePanelOnEveryPlatform) {
+  struct Case {
+    engine::PlatformType type;
+    int width, height;
+  };
+  for (const Case& c :
+       {Case{engine::PlatformType::PC, 1280, 720}, Case{engine::PlatformType::Mobile, 1152, 648},
+        Case{engine::PlatformType::Watch, 512, 512}}) {
+    SCOPED_TRACE(static_cast<int>(c.type));
+    SleepWorld w;
+    w.h.engine().app().SetPlatformType(c.type);
+    w.h.engine().ui().SetScreenSize(c.width, c.height);
+    w.Start({21, 55});
+    w.GetInBed();
+    w.menu->alarmSlider->SetValue(24);  // the widest texts: "21:55", "Tue, 2", "24 h"
+    w.h.StepSeconds(1);
+    w.h.engine().ui().Prepare();
+
+    engine::GameObject& panel = *w.menu->topMenu;
+    const engine::UiRectF outer = panel.GetComponent<engine::UiRect>()->worldRect();
+    std::vector<std::pair<engine::GameObject*, engine::UiRectF>> boxes;
+    std::vector<engine::GameObject*> todo{&panel};
+    while (!todo.empty()) {
+      engine::GameObject* o = todo.back();
+      todo.pop_back();
+      const bool button = o->GetComponent<engine::UiButton>() != nullptr;
+      if (o != &panel && (button || o->GetComponent<engine::UiText>()))
+        boxes.emplace_back(o, o->GetComponent<engine::UiRect>()->worldRect());
+      if (!button)
+        for (auto& child : o->children()) todo.push_back(child.get());
+    }
+    ASSERT_GE(boxes.size(), 9u);
+    const engine::FixedTextMeasurer wide(0.6f);
+    for (size_t i = 0; i < boxes.size(); ++i) {
+      const auto& [o, r] = boxes[i];
+      SCOPED_TRACE(o->name);
+      EXPECT_TRUE(r.x >= outer.x && r.y >= outer.y && r.Right() <= outer.Right() &&
+                  r.Bottom() <= outer.Bottom());
+      if (const engine::UiText* t = o->GetComponent<engine::UiText>()) {
+        const float scale = r.width / o->GetComponent<engine::UiRect>()->size().x;
+        EXPECT_LE(wide.Width(t->text, t->fontSize) * scale, r.width) << t->text;
+      }
+      for (size_t j = i + 1; j < boxes.size(); ++j) {
+        const engine::UiRectF& q = boxes[j].second;
+        const bool apart =
+            r.Right() <= q.x || q.Right() <= r.x || r.Bottom() <= q.y || q.Bottom() <= r.y;
+        EXPECT_TRUE(apart) << "overlaps " << boxes[j].first->name;
+      }
+    }
+    if (c.type == engine::PlatformType::Watch) {
+      const engine::Vec2 size = panel.GetComponent<engine::UiRect>()->canvas()->size();
+      const engine::Vec2 centre = size * 0.5f;
+      const float radius = std::min(size.x, size.y) * 0.5f;
+      for (engine::Vec2 corner :
+           {engine::Vec2{outer.x, outer.y}, engine::Vec2{outer.Right(), outer.y},
+            engine::Vec2{outer.x, outer.Bottom()}, engine::Vec2{outer.Right(), outer.Bottom()}})
+        EXPECT_LE((corner - centre).Length(), radius);
+    }
   }
 }
 

@@ -105,33 +105,36 @@ TEST_F(GridFixture, CancelledStepLeavesTheFigureStandingWithItsSpeed) {
   EXPECT_EQ(PosOf(c).x, x) << "stays where the slide brought it";
 }
 
-// A ledge that takes steps made in its direction and records who asked.
-class TestLedge : public engine::Component, public game::Ledge {
- public:
-  engine::Vec2 dir{0, -1};
-  int asked = 0;
-  bool TryToJump(game::Character&, engine::Vec2 moveDir) override {
-    ++asked;
-    return moveDir == dir;
+TEST_F(GridFixture, LedgeJumpsOnlyThePlayerAndOnlyInItsDirection) {
+  game::Ledge& ledge = Block({0, -1}, GameLayers::kLedgeLayer, true).AddComponent<game::Ledge>();
+  struct Case {
+    const char* name;
+    bool player;
+    engine::Vec2 dir;  // the ledge's
+    engine::Vec2 landing;
+    int over;  // end-of-step callbacks
+  };
+  const Case cases[] = {
+      {"player, down the ledge", true, {0, -1}, {0.5f, -1.5f}, 0},
+      {"player, ledge facing the other way", true, {1, 0}, {0.5f, -0.5f}, 1},
+      {"townsperson, down the ledge", false, {0, -1}, {0.5f, -0.5f}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ledge.xDir = static_cast<int>(c.dir.x);
+    ledge.yDir = static_cast<int>(c.dir.y);
+    game::Character& ch = Figure({0.5f, 0.5f});
+    if (c.player) ch.gameObject().AddComponent<game::PlayerController>();
+    int over = 0;
+    ch.StartMove(
+        {0, -1}, [&] { ++over; }, true, true, 8);
+    h.RunUntil([&] { return !ch.isMoving; }, 120);
+    EXPECT_EQ(PosOf(ch), c.landing);
+    EXPECT_EQ(over, c.over);
+    EXPECT_FLOAT_EQ(ch.moveSpeed, 5);
+    h.engine().Destroy(ch.gameObject());
+    h.Step();
   }
-};
-
-TEST_F(GridFixture, LedgeTakesOnlyStepsInItsDirectionAndSpeedIsRestored) {
-  engine::GameObject& l = Block({0, -1}, GameLayers::kLedgeLayer, true);
-  auto& ledge = l.AddComponent<TestLedge>();
-  game::Character& c = Figure({0.5f, 0.5f});
-  int over = 0;
-  c.StartMove(
-      {0, -1}, [&] { ++over; }, true, true, 8);
-  EXPECT_EQ(ledge.asked, 1);
-  EXPECT_FALSE(c.isMoving) << "the ledge carries out the jump";
-  EXPECT_EQ(over, 0);
-  EXPECT_FLOAT_EQ(c.moveSpeed, 5);
-
-  ledge.dir = {1, 0};
-  c.StartMove({0, -1});
-  h.RunUntil([&] { return !c.isMoving; });
-  EXPECT_EQ(PosOf(c).y, -0.5f) << "from another side it is an ordinary step";
 }
 
 TEST_F(GridFixture, ObjectTilesBlockThePlayerButNotTownspeople) {
