@@ -16,12 +16,14 @@
 #include "game/core/SaveLoad.h"
 #include "game/core/StoreKeys.h"
 #include "game/items/ItemDatabase.h"
+#include "game/items/ItemSaves.h"
 #include "game/items/ItemSetup.h"
 #include "game/ui/DialogueUi.h"
 #include "game/ui/OnScreenControls.h"
 #include "game/ui/SleepMenu.h"
 #include "game/ui/SleepUi.h"
 #include "game/ui/StartUpUi.h"
+#include "game/world/EnergySave.h"
 #include "game/world/MapManager.h"
 #include "game/world/PlayerController.h"
 #include "game/world/PlayerVitals.h"
@@ -109,7 +111,8 @@ bool GameSetup::StartCore(StateDump& dump, std::string& error) {
   const bool started = options_.continueGame ? ContinueGame(error) : StartGame(time, day, error);
   if (!started) return false;
   StartEnergy();
-  return true;
+  // After the new game, which gives the bag its starting tools.
+  return options_.bag.empty() || !items_ || game::FillBag(*items_, options_.bag, error);
 }
 
 bool GameSetup::ShowsTitle() const {
@@ -205,8 +208,9 @@ bool GameSetup::StartWorld(StateDump& dump, std::string& error) {
     game::CreateOnScreenControls(engine_, *controller_, *world_.player);
     game::SleepMenu& menu = game::CreateSleepUi(engine_, *controller_, *world_.player).menu;
     dump.AddSection([&menu](engine::JsonWriter& w) { game::WriteSleepMenuDump(menu, w); });
+    if (saves_) game::InstallEnergySave(*saves_, *world_.player);
   }
-  if (!StartItems(dump, error)) return false;
+  if (!StartItems(dump)) return false;
   dump.AddSection([this](engine::JsonWriter& w) { game::WriteWorldDump(world_, w, controller_); });
   return StartBattles(dump, error);
 }
@@ -239,13 +243,13 @@ engine::Ref<engine::GameObject> GameSetup::FindCamera() {
   return {};
 }
 
-bool GameSetup::StartItems(StateDump& dump, std::string& error) {
+bool GameSetup::StartItems(StateDump& dump) {
   if (!world_.player) return true;
   game::ItemOptions o;
   o.party = [this] { return &party_; };
   items_ = &game::InstallItemHooks(engine_, *controller_, *world_.player, *itemDb_, o);
   game::SetNewGameItems(*items_);
-  if (!options_.bag.empty() && !game::FillBag(*items_, options_.bag, error)) return false;
+  if (saves_) game::InstallItemSaves(*saves_, *items_);
   dump.AddSection([this](engine::JsonWriter& w) { game::WriteItemsDump(*items_, w); });
   return true;
 }

@@ -48,7 +48,7 @@ class GameSetup {
   bool StartCore(StateDump& dump, std::string& error);
   bool StartWorld(StateDump& dump, std::string& error);
   void StartEnergy();
-  bool StartItems(StateDump& dump, std::string& error);
+  bool StartItems(StateDump& dump);
   void StartDialogue(StateDump& dump);
   bool StartBattles(StateDump& dump, std::string& error);
   engine::Ref<engine::GameObject> FindCamera();

@@ -518,7 +518,8 @@ TEST_F(Runner, ClosedGameContinuesInTheNextRun) {
   WriteFile("walk.txt", "hold D 30\nhold W 20\nwait 10\nclose\nwait 100\n");
   const std::string store = "--store " + Path("save.db");
   auto first = Exec("--headless " + store + " --new-game --time 21:35 --day 36 --party tindle:7 " +
-                    "--input " + Path("walk.txt") + " --dump-state " + Path("a.json"));
+                    "--bag p0:3 --energy 62 --input " + Path("walk.txt") + " --dump-state " +
+                    Path("a.json"));
   ASSERT_EQ(first.exitCode, 0) << first.output;
   auto second =
       Exec("--headless " + store + " --continue --frames 1 --dump-state " + Path("b.json"));
@@ -539,6 +540,16 @@ TEST_F(Runner, ClosedGameContinuesInTheNextRun) {
     EXPECT_EQ(b["party"][0][field].AsString(), a["party"][0][field].AsString()) << field;
   for (const char* field : {"level", "hp", "maxHp", "exp"})
     EXPECT_EQ(b["party"][0][field].AsInt(), a["party"][0][field].AsInt()) << field;
+  // The bag (six tools and the potions) and the energy, whole numbers as the save keeps it.
+  ASSERT_EQ(b["bag"].Size(), a["bag"].Size());
+  EXPECT_EQ(a["bag"].Size(), 7u);
+  for (size_t i = 0; i < a["bag"].Size(); ++i) {
+    EXPECT_EQ(b["bag"][i]["code"].AsString(), a["bag"][i]["code"].AsString()) << i;
+    EXPECT_EQ(b["bag"][i]["qty"].AsInt(), a["bag"][i]["qty"].AsInt()) << i;
+  }
+  EXPECT_EQ(b["hotBar"]["selected"].AsInt(), a["hotBar"]["selected"].AsInt());
+  EXPECT_FLOAT_EQ(b["player"]["energy"].AsFloat(),
+                  static_cast<float>(static_cast<int>(a["player"]["energy"].AsFloat())));
 }
 
 TEST_F(Runner, ContinueWithoutASaveOrWithADamagedOneIsRefused) {

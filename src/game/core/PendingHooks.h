@@ -13,16 +13,11 @@ inline constexpr std::string_view kPendingHooks[] = {
     // records of the save owned by later parts
     "save.npcs",
     "save.quests",
-    "save.bag",
-    "save.chests",
-    "save.hotBar",
     "save.cutscenes",
     "save.recipes",
     "save.money",
-    "save.energy",
     "save.skills",
     "save.farm",
-    "save.hotBarItems",
     // game window and top menu (the items plug the bag menu and the hot bar)
     "gameWindow.openMenu",
     "gameWindow.closeMenu",

@@ -9,7 +9,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
-#include "engine/store/SecureStore.h"
 #include "engine/ui/UiSystem.h"
 #include "game/core/GameController.h"
 #include "game/core/StoreKeys.h"
@@ -231,28 +230,6 @@ void WriteItemsDump(const ItemSystem& items, engine::JsonWriter& out) {
   out.Field("state", static_cast<int>(menu ? menu->state : InventoryUIState::None));
   out.Field("selected", menu ? menu->currSlotIndex : -1);
   out.EndObject();
-}
-
-void SaveItems(const ItemSystem& items, engine::SecureStore& store) {
-  if (items.bag) store.SetString(StoreKeys::kInventory, items.bag->GetSlotData(false));
-  if (items.shippingChest)
-    store.SetString(StoreKeys::kShippingChest, items.shippingChest->GetSlotData(false));
-  store.SetString(StoreKeys::kChests, items.GetAllChestsString());
-  if (items.hotBarMenu) store.SetInt(StoreKeys::kHotBar, items.hotBarMenu->Selection());
-}
-
-void LoadItems(ItemSystem& items, const engine::SecureStore& store) {
-  const ItemDatabase* db = items.db.Get();
-  if (!db) return;
-  engine::Log* log = &items.engine().log();
-  if (items.bag) items.bag->SetSlotData(store.GetString(StoreKeys::kInventory, ""), *db, log);
-  if (items.shippingChest)
-    items.shippingChest->SetSlotData(store.GetString(StoreKeys::kShippingChest, ""), *db, log);
-  items.LoadAllChests(store.GetString(StoreKeys::kChests, ""));
-  if (HotBarMenu* hb = items.hotBarMenu.Get()) {
-    hb->SetSelection(store.GetInt(StoreKeys::kHotBar, -1));
-    hb->SetAllHotBarItems();
-  }
 }
 
 }  // namespace game

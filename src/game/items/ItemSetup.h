@@ -8,7 +8,6 @@
 namespace engine {
 class Engine;
 class JsonWriter;
-class SecureStore;
 }  // namespace engine
 
 namespace game {
@@ -50,9 +49,5 @@ bool FillBag(ItemSystem& items, std::string_view text, std::string& error);
 // bag [{code, name, qty, pos}] and hotBar {selected, slots [{place, code}]}, as keys of the
 // object being written.
 void WriteItemsDump(const ItemSystem& items, engine::JsonWriter& out);
-
-// The items' keys of the saved game.
-void SaveItems(const ItemSystem& items, engine::SecureStore& store);
-void LoadItems(ItemSystem& items, const engine::SecureStore& store);
 
 }  // namespace game
