@@ -9,6 +9,7 @@
 #include "game/battle/BattleAgent.h"
 #include "game/battle/BattleSetup.h"
 #include "game/battle/BattleSystem.h"
+#include "game/battle/TrainerTemplate.h"
 #include "game/core/GameController.h"
 #include "game/core/GameCore.h"
 #include "game/core/StoreKeys.h"
@@ -115,6 +116,12 @@ bool GameSetup::StartWorld(StateDump& dump, std::string& error) {
                        ? stores_.plain->GetInt(game::StoreKeys::kMoveState, 0) == 0
                        : options_.movement == "grid";
   o.platform = options_.platform;
+  try {
+    game::TrainerTemplate::Register(engine_, *zephlets_, o.contentDir);
+  } catch (const engine::ContentError& e) {
+    error = e.what();
+    return false;
+  }
   if (!game::CreateWorld(engine_, *controller_, o, world_, error)) return false;
   if (world_.player) game::CreateOnScreenControls(engine_, *controller_, *world_.player);
   dump.AddSection([this](engine::JsonWriter& w) { game::WriteWorldDump(world_, w, controller_); });

@@ -138,6 +138,18 @@ def outdoor_props(music, maps_to_load, safe=False):
             "mapsToLoad": maps_to_load}
 
 
+# Trainers by map: (trainer id in data/trainers.json, x, y). Facing and view come from there.
+TRAINERS = {
+    1: [("RouteWalkerOdie", 70, 11), ("RouteGardenerLisbet", 80, 17),
+        ("RouteScoutBran", 88, 12), ("RouteAnglerPell", 104, 17)],
+}
+
+
+def add_trainers(m, map_id):
+    for trainer, x, y in TRAINERS.get(map_id, ()):
+        m.obj(trainer, "Trainer", x, y, [prop("trainer", trainer)])
+
+
 def route():
     m = MapDraft(64, 0, 48, 32)
     m.fill("ground", 64, 0, 111, 31, "grass")
@@ -156,6 +168,7 @@ def route():
     m.obj("RouteFromTown", "MapLoader", 111, 13, [prop("map", 1)], h=3)
     m.obj("RoutePotion", "Pickup", 100, 21, [prop("item", "I0"), prop("saveIndex", 0)])
     m.obj("RouteBerries", "ForageObject", 68, 8, [prop("saveIndex", 1)])
+    add_trainers(m, 1)
     return m, outdoor_props("music_route", "0,2")
 
 

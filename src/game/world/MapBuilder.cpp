@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/core/NumberText.h"
 #include "engine/data/DataNode.h"
+#include "engine/data/JsonWriter.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Lamp.h"
 #include "engine/render/SpriteRenderer.h"
@@ -37,6 +38,15 @@ constexpr const char* kLampPostOn = "lamp_post_on";
 const char* const kTypes[] = {"MapSign", "Spawn", "Portal", "MapLoader", "Door", "Lamp", "Bed"};
 // Checked in this order when saving; made from their templates once those parts exist.
 const char* const kLoadableTypes[] = {"Pickup", "ForageObject", "CuttableTree", "ForageHelper"};
+// Made by the template of the part that owns them; a world built without that part keeps a
+// plain marker in their place.
+const char* const kTemplateTypes[] = {"Trainer", "MapMonster"};
+
+bool IsTemplateType(const std::string& type) {
+  for (const char* t : kTemplateTypes)
+    if (type == t) return true;
+  return false;
+}
 
 std::string Where(const std::string& source, const engine::TiledObject& o) {
   return source + ": object " + std::to_string(o.id) +
@@ -169,6 +179,38 @@ Portal& MakePortal(engine::GameObject& parent, const engine::TiledObject& o,
   return portal;
 }
 
+// A template's config: the object's custom properties by name, typed as Tiled types them.
+engine::DataNode PropertiesNode(const engine::TiledObject& o, const std::string& where) {
+  engine::JsonWriter w;
+  w.BeginObject();
+  for (const engine::TiledProperty& p : o.properties.items) {
+    w.Key(p.name);
+    if (p.type == "int") {
+      w.Int(o.properties.GetInt(p.name));
+    } else if (p.type == "float") {
+      w.Float(o.properties.GetFloat(p.name));
+    } else if (p.type == "bool") {
+      w.Bool(o.properties.GetBool(p.name));
+    } else {
+      w.String(p.value);
+    }
+  }
+  w.EndObject();
+  return engine::DataNode::Parse(w.str(), where);
+}
+
+void MakeFromTemplate(engine::Engine& engine, engine::GameObject& parent,
+                      const engine::TiledObject& o, const std::string& where) {
+  engine::Templates& templates = engine.templates();
+  if (!templates.Has(o.type)) {
+    Child(parent, o, o.type, 0);
+    return;
+  }
+  engine::GameObject* made =
+      templates.Instantiate(o.type, PropertiesNode(o, where), o.Center(), &parent);
+  if (!made) throw engine::ContentError(where + ": its " + o.type + " could not be made");
+}
+
 // A finite map is its declared size at its offset; an infinite one is what its layers hold.
 engine::BoundsInt MapBounds(const engine::TiledMap& map) {
   if (!map.infinite) return {map.offset, {map.width, map.height}};
@@ -193,7 +235,7 @@ engine::BoundsInt MapBounds(const engine::TiledMap& map) {
 bool MapBuilder::IsKnownType(const std::string& type) {
   for (const char* t : kTypes)
     if (type == t) return true;
-  return IsLoadableType(type);
+  return IsTemplateType(type) || IsLoadableType(type);
 }
 
 bool MapBuilder::IsLoadableType(const std::string& type) {
@@ -265,6 +307,8 @@ void MapBuilder::AddObject(MapArea& area, const engine::TiledMap& map,
         true);
     obj.AddComponent<MapLoader>();
     loaders_.push_back({&obj, map.source, o.name, o.properties.GetInt("map", area.mapID)});
+  } else if (IsTemplateType(o.type)) {
+    MakeFromTemplate(engine_, root, o, where);
   } else if (o.type != "Spawn") {
     throw engine::ContentError(where + ": unknown type \"" + o.type + "\"");
   }
