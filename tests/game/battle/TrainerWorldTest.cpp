@@ -82,9 +82,9 @@ class TrainerWorldTest : public BattleFixture {
   std::vector<std::string> said;
 };
 
-TEST_F(TrainerWorldTest, TheRouteTrainersAreMadeFromContent) {
-  for (const char* id :
-       {"RouteWalkerOdie", "RouteGardenerLisbet", "RouteScoutBran", "RouteAnglerPell"}) {
+TEST_F(TrainerWorldTest, EveryPlacedTrainerIsMadeFromContent) {
+  for (const char* id : {"RouteWalkerOdie", "RouteGardenerLisbet", "RouteScoutBran",
+                         "RouteAnglerPell", "ForestRangerIvo", "LakeFisherMaren"}) {
     game::TrainerController* t = Find(id);
     ASSERT_NE(t, nullptr) << id;
     EXPECT_FALSE(t->party.empty()) << id;
