@@ -9,7 +9,7 @@
 #include "game/battle/BattleAgent.h"
 #include "game/battle/BattleSetup.h"
 #include "game/battle/BattleSystem.h"
-#include "game/battle/TrainerTemplate.h"
+#include "game/battle/BattleTemplates.h"
 #include "game/core/GameController.h"
 #include "game/core/GameCore.h"
 #include "game/core/StoreKeys.h"
@@ -117,7 +117,7 @@ bool GameSetup::StartWorld(StateDump& dump, std::string& error) {
                        : options_.movement == "grid";
   o.platform = options_.platform;
   try {
-    game::TrainerTemplate::Register(engine_, *zephlets_, o.contentDir);
+    game::BattleTemplates::Register(engine_, *zephlets_, o.contentDir);
   } catch (const engine::ContentError& e) {
     error = e.what();
     return false;

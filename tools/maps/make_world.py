@@ -147,6 +147,21 @@ TRAINERS = {
 }
 
 
+# Map monsters by map: (name, species, x, y, walking pattern "x,y;x,y").
+MAP_MONSTERS = {
+    1: [("RouteNibbun", "Nibbun", 84, 8, "1,0;-1,0"), ("RoutePebblot", "Pebblot", 100, 27,
+                                                        "0,-1;0,1")],
+    7: [("ForestAshwren", "Ashwren", 150, 46, "1,0;1,0;-1,0;-1,0"),
+        ("ForestFungloom", "Fungloom", 122, 52, "0,1;0,-1")],
+    8: [("LakeFlitfin", "Flitfin", 67, 46, "0,1;0,1;0,-1;0,-1")],
+}
+
+
+def add_map_monsters(m, map_id):
+    for name, species, x, y, pattern in MAP_MONSTERS.get(map_id, ()):
+        m.obj(name, "MapMonster", x, y, [prop("species", species), prop("pattern", pattern)])
+
+
 def add_trainers(m, map_id):
     for trainer, x, y in TRAINERS.get(map_id, ()):
         m.obj(trainer, "Trainer", x, y, [prop("trainer", trainer)])
@@ -171,6 +186,7 @@ def route():
     m.obj("RoutePotion", "Pickup", 100, 21, [prop("item", "I0"), prop("saveIndex", 0)])
     m.obj("RouteBerries", "ForageObject", 68, 8, [prop("saveIndex", 1)])
     add_trainers(m, 1)
+    add_map_monsters(m, 1)
     return m, outdoor_props("music_route", "0,2")
 
 
@@ -227,6 +243,7 @@ def forest_path():
     m.obj("ForestSign", "MapSign", 133, 34,
           [prop("text", "Forest path. South: the town. West: the lake.")])
     add_trainers(m, 7)
+    add_map_monsters(m, 7)
     return m, outdoor_props("music_route", "2,8")
 
 
@@ -245,6 +262,7 @@ def lake_shore():
     m.obj("LakeFromForest", "MapLoader", 111, 49, [prop("map", 8)], h=3)
     m.obj("LakeSign", "MapSign", 108, 51, [prop("text", "Lake shore. Mind the reeds.")])
     add_trainers(m, 8)
+    add_map_monsters(m, 8)
     return m, outdoor_props("music_route", "7")
 
 

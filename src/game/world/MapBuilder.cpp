@@ -209,6 +209,7 @@ void MakeFromTemplate(engine::Engine& engine, engine::GameObject& parent,
   engine::GameObject* made =
       templates.Instantiate(o.type, PropertiesNode(o, where), o.Center(), &parent);
   if (!made) throw engine::ContentError(where + ": its " + o.type + " could not be made");
+  if (!o.name.empty()) made->name = o.name;
 }
 
 // A finite map is its declared size at its offset; an infinite one is what its layers hold.

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -6,8 +7,9 @@
 #include "BattleFixture.h"
 #include "engine/scene/GameObject.h"
 #include "game/battle/BattleSetup.h"
+#include "game/battle/BattleTemplates.h"
+#include "game/battle/MapMonster.h"
 #include "game/battle/TrainerController.h"
-#include "game/battle/TrainerTemplate.h"
 #include "game/core/GameController.h"
 #include "game/core/GameCore.h"
 #include "game/world/Character.h"
@@ -26,7 +28,7 @@ class TrainerWorldTest : public BattleFixture {
   explicit TrainerWorldTest(engine::Vec2 start = {66.5f, 14.5f})
       : gc(game::CreateGameCore(h.engine())) {
     game::SetUpNewGameCore(gc);
-    game::TrainerTemplate::Register(h.engine(), Db(), ZEPH_CONTENT_DIR);
+    game::BattleTemplates::Register(h.engine(), Db(), ZEPH_CONTENT_DIR);
     game::WorldOptions o;
     o.contentDir = ZEPH_CONTENT_DIR;
     o.mapId = 1;
@@ -94,6 +96,17 @@ TEST_F(TrainerWorldTest, EveryPlacedTrainerIsMadeFromContent) {
   }
   EXPECT_EQ(trainer->trainerName, "Walker Odie");
   EXPECT_EQ(TrainerPos(), (engine::Vec2{70.5f, 11.5f}));
+}
+
+TEST_F(TrainerWorldTest, TheMapsPlaceTheirWalkingMonsters) {
+  std::vector<game::MapMonster*> all;
+  world.root->GetComponentsInChildren(all);
+  for (const char* name : {"RouteNibbun", "RoutePebblot", "ForestAshwren", "LakeFlitfin"}) {
+    auto it = std::find_if(all.begin(), all.end(),
+                           [&](game::MapMonster* m) { return m->gameObject().name == name; });
+    ASSERT_NE(it, all.end()) << name;
+    EXPECT_FALSE((*it)->movementPattern.empty()) << name;
+  }
 }
 
 // The player steps into the view k cells away; the trainer stops one cell short of it.
