@@ -165,3 +165,32 @@ TEST_F(TrainerWorldTest, ABeatenTrainerStopsWatchingAndSaysItsAfterLines) {
 
 }  // namespace
 }  // namespace battletest
+
+namespace battletest {
+namespace {
+
+// West of the route's west long grass, which starts at x 70.
+class GrassMaskTest : public TrainerWorldTest {
+ protected:
+  GrassMaskTest() : TrainerWorldTest({69.5f, 19.5f}) {}
+  bool MaskShown() const {
+    const engine::GameObject* mask = world.player->gameObject().FindChild("GrassMask");
+    return mask && mask->activeSelf();
+  }
+};
+
+TEST_F(GrassMaskTest, TheGrassCoversThePlayersLegsOnlyWhileInLongGrass) {
+  EXPECT_FALSE(MaskShown());
+  StepTo(engine::Key::D);
+  ASSERT_EQ(PlayerPos(), (engine::Vec2{70.5f, 19.5f}));
+  EXPECT_TRUE(MaskShown());
+  StepTo(engine::Key::D);
+  EXPECT_TRUE(MaskShown()) << "a step within the grass keeps it";
+  StepTo(engine::Key::A);
+  StepTo(engine::Key::A);
+  ASSERT_EQ(PlayerPos(), (engine::Vec2{69.5f, 19.5f}));
+  EXPECT_FALSE(MaskShown());
+}
+
+}  // namespace
+}  // namespace battletest
