@@ -10,6 +10,7 @@
 #include "game/battle/BattleAgent.h"
 #include "game/battle/BattleSetup.h"
 #include "game/battle/BattleSystem.h"
+#include "game/battle/BattleTemplates.h"
 #include "game/core/EnergyRules.h"
 #include "game/core/GameController.h"
 #include "game/core/GameCore.h"
@@ -197,6 +198,7 @@ bool GameSetup::StartWorld(StateDump& dump, std::string& error) {
                        : options_.movement == "grid";
   o.platform = options_.platform;
   try {
+    game::BattleTemplates::Register(engine_, *zephlets_, o.contentDir);
     itemDb_ =
         &game::CreateItemDatabase(engine_, o.contentDir + "/data/items.json", zephlets_->Moves());
   } catch (const engine::ContentError& e) {

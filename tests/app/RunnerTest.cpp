@@ -606,3 +606,25 @@ TEST_F(Runner, WithoutOptionsTheGameOpensOnTheSplashThenTheTitle) {
     }
   }
 }
+
+TEST_F(Runner, ARouteTrainerSpotsThePlayerAndTheAgentEndsItsBattle) {
+  // East along the path into the first trainer's view; the presses read its lines.
+  std::string script = "hold D 70\nwait 120\n";
+  for (int i = 0; i < 6; ++i) script += "action Submit\nwait 40\n";
+  script += "dump " + Path("mid.json") + "\nwait 3000\n";
+  WriteFile("t.txt", script);
+  auto r = Exec(
+      "--headless --new-game --party Nibbun:10 --map 1 --pos 66.5,14.5 --battle-agent "
+      "first --input " +
+      Path("t.txt") + " --frames 6000 --dump-state " + Path("end.json"));
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  auto mid = Dump("mid.json");
+  ASSERT_TRUE(mid["battle"].IsObject()) << r.output;
+  EXPECT_TRUE(mid["battle"]["isTrainerBattle"].AsBool());
+  EXPECT_EQ(mid["battle"]["messages"][0].AsString(), "Walker Odie wants to battle!");
+  auto end = Dump("end.json");
+  EXPECT_TRUE(end["battle"].IsNull());
+  EXPECT_EQ(end["gameState"].AsString(), "FreeRoam");
+  EXPECT_GT(end["party"][0]["exp"].AsInt(), 0);
+  EXPECT_EQ(end["log"].Size(), 0u);
+}

@@ -162,6 +162,35 @@ def north_fields_terrain(m):
     m.fill("water", 56, 97, 57, 142, "water_0")  # the river, the encounter table's "NorthRiver"
 
 
+# Trainers by map: (trainer id in data/trainers.json, x, y). Facing and view come from there.
+TRAINERS = {
+    1: [("RouteWalkerOdie", 70, 11), ("RouteGardenerLisbet", 80, 17),
+        ("RouteScoutBran", 88, 12), ("RouteAnglerPell", 104, 17)],
+    7: [("ForestRangerIvo", 137, 44)],
+    8: [("LakeFisherMaren", 96, 52)],
+}
+
+
+# Map monsters by map: (name, species, x, y, walking pattern "x,y;x,y").
+MAP_MONSTERS = {
+    1: [("RouteNibbun", "Nibbun", 84, 8, "1,0;-1,0"), ("RoutePebblot", "Pebblot", 100, 27,
+                                                        "0,-1;0,1")],
+    7: [("ForestAshwren", "Ashwren", 150, 46, "1,0;1,0;-1,0;-1,0"),
+        ("ForestFungloom", "Fungloom", 122, 52, "0,1;0,-1")],
+    8: [("LakeFlitfin", "Flitfin", 67, 46, "0,1;0,1;0,-1;0,-1")],
+}
+
+
+def add_map_monsters(m, map_id):
+    for name, species, x, y, pattern in MAP_MONSTERS.get(map_id, ()):
+        m.obj(name, "MapMonster", x, y, [prop("species", species), prop("pattern", pattern)])
+
+
+def add_trainers(m, map_id):
+    for trainer, x, y in TRAINERS.get(map_id, ()):
+        m.obj(trainer, "Trainer", x, y, [prop("trainer", trainer)])
+
+
 def route():
     m = MapDraft(64, 0, 48, 32)
     m.fill("ground", 64, 0, 111, 31, "grass")
@@ -182,6 +211,8 @@ def route():
     m.obj("RouteBerries", "Pickup", 68, 8, [prop("item", "f7"), prop("saveIndex", 1)])
     m.obj("RouteCard", "Pickup", 88, 4, [prop("item", "m4"), prop("saveIndex", 2)])
     route_terrain(m)
+    add_trainers(m, 1)
+    add_map_monsters(m, 1)
     return m, outdoor_props("music_route", "0,2")
 
 
@@ -206,7 +237,59 @@ def town():
     m.obj("TownFromRoute", "MapLoader", 112, 13, [prop("map", 2)], h=3)
     for i, (x, y) in enumerate(((130, 12), (142, 12), (136, 18))):
         m.obj("TownLamp%d" % i, "Lamp", x, y, [prop("radius", 3)])
-    return m, outdoor_props("music_town_day", "1", safe=True)
+    open_town_north(m)
+    return m, outdoor_props("music_town_day", "1,7", safe=True)
+
+
+def open_town_north(m):
+    """The gap in the town's north hedge that leads up the forest path."""
+    m.fill("walls", 134, 31, 136, 31, None)
+    m.fill("ground", 135, 20, 135, 31, "path")
+    m.obj("TownFromForest", "MapLoader", 134, 31, [prop("map", 2)], w=3)
+
+
+def forest_path():
+    """North of the town: a path through the trees, west to the lake shore."""
+    m = MapDraft(112, 32, 48, 32)
+    m.fill("ground", 112, 32, 159, 63, "grass")
+    m.border("bush")
+    m.fill("walls", 134, 32, 136, 32, None)
+    m.fill("walls", 112, 49, 112, 51, None)
+    m.fill("ground", 135, 32, 135, 50, "path")
+    m.fill("ground", 112, 50, 135, 50, "path")
+    m.fill("grass", 118, 36, 128, 42, "long_grass_0")
+    m.fill("grass", 140, 52, 150, 58, "long_grass_0")
+    for x, y in ((116, 45), (120, 56), (126, 46), (131, 58), (140, 38), (146, 44), (152, 36),
+                 (154, 48), (156, 60), (124, 60), (116, 34), (144, 61), (130, 36)):
+        m.put("walls", x, y, "tree_trunk")
+    for x, y in ((121, 47), (142, 47), (150, 40)):
+        m.put("objects", x, y, "stump")
+    m.obj("ForestFromTown", "MapLoader", 134, 32, [prop("map", 7)], w=3)
+    m.obj("ForestFromLake", "MapLoader", 112, 49, [prop("map", 7)], h=3)
+    m.obj("ForestSign", "MapSign", 133, 34,
+          [prop("text", "Forest path. South: the town. West: the lake.")])
+    add_trainers(m, 7)
+    add_map_monsters(m, 7)
+    return m, outdoor_props("music_route", "2,8")
+
+
+def lake_shore():
+    """West of the forest: a lake in a ring of sand, reeds of long grass to the north-east."""
+    m = MapDraft(64, 32, 48, 32)
+    m.fill("ground", 64, 32, 111, 63, "grass")
+    m.border("bush")
+    m.fill("walls", 111, 49, 111, 51, None)
+    m.fill("ground", 71, 35, 93, 57, "sand")
+    m.fill("water", 72, 36, 92, 56, "water_0")
+    m.fill("ground", 94, 50, 111, 50, "path")
+    m.fill("grass", 96, 36, 104, 44, "long_grass_0")
+    for x, y in ((68, 40), (68, 54), (100, 58), (107, 38)):
+        m.put("objects", x, y, "rock")
+    m.obj("LakeFromForest", "MapLoader", 111, 49, [prop("map", 8)], h=3)
+    m.obj("LakeSign", "MapSign", 108, 51, [prop("text", "Lake shore. Mind the reeds.")])
+    add_trainers(m, 8)
+    add_map_monsters(m, 8)
+    return m, outdoor_props("music_route", "7")
 
 
 def farm():
@@ -283,6 +366,8 @@ MAPS = [
     (4, "NorthFields", "map4.tmj", north_fields),
     (5, "PlayerHouse", "map5.tmj", player_house),
     (6, "TownHouse", "map6.tmj", town_house),
+    (7, "ForestPath", "map7.tmj", forest_path),
+    (8, "LakeShore", "map8.tmj", lake_shore),
 ]
 
 

@@ -7,6 +7,7 @@
 #include "engine/data/DataNode.h"
 #include "engine/data/JsonWriter.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "game/battle/BattleAgent.h"
 #include "game/battle/BattleAgentDriver.h"
@@ -30,6 +31,7 @@ namespace game {
 namespace {
 
 constexpr float kGrassInset = 0.2f;
+constexpr const char* kGrassMaskSprite = "long_grass_0";
 
 void AddGrass(MapArea& area, const GrassPatch& patch) {
   engine::GameObject& parent = area.mapParent ? *area.mapParent : area.gameObject();
@@ -62,6 +64,18 @@ void AddWater(MapArea& area, const WaterArea& w) {
   water.fishAreaType = static_cast<FishAreaType>(w.fishAreaType);
   water.canFishHere = w.canFishHere;
   water.canSwimHere = w.canSwimHere;
+}
+
+// The grass over the lower half of the player's figure while it stands in long grass: the
+// grass tile squashed to half height, drawn over the figure.
+void AddGrassMask(PlayerController& player) {
+  engine::GameObject& mask = player.gameObject().CreateChild("GrassMask");
+  mask.localPosition = {0, -0.25f};
+  mask.localScale = {1, 0.5f};
+  auto& ren = mask.AddComponent<engine::SpriteRenderer>(kGrassMaskSprite);
+  ren.SetSortingLayer("Above");
+  mask.SetActive(false);
+  player.masks.emplace_back(mask);
 }
 
 // The night rows: every long-grass patch under the map's parent, then the map's own.
@@ -155,6 +169,7 @@ BattleParts InstallBattleHooks(engine::Engine& engine, GameController& controlle
     options.player->partyHasHealthyMon = [party] {
       return party && BattleSystem::FirstHealthy(*party) >= 0;
     };
+    AddGrassMask(*options.player);
   }
   stage.camera = options.camera;
   if (options.maps && options.maps->currMapArea)

@@ -101,12 +101,14 @@ engine::Co BattleSystem::RunMove(BattleUnit& source, BattleUnit& target, Move& m
   const engine::Vec2 dir = (target.originalPos - source.originalPos).Normalized();
   for (int h = 1; h <= hitTimes; ++h) {
     co_await source.PlayAttackAnimation(dir, mb);
+    co_await source.PlayMoveEffect(target, mb);
     if (mb.target == MoveTarget::Foe) target.PlayHitAnimation();
     if (mb.category == MoveCategory::Status) {
       co_await RunMoveEffects(mb.effects, user, foe, mb.target);
     } else {
       const HitDetails details = BattleRules::TakeDamage(move, user, foe, field.Weather, Rng());
       foe.DecreaseHP(details.Damage);
+      target.ShowDamage(details.Damage);
       if (BattleHud* hud = target.Hud()) co_await hud->UpdateHPAsync();
       if (details.Critical > 1) co_await ShowMessage("A Critical Hit!");
       co_await Pause(speedMultiplier);

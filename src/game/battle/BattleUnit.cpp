@@ -6,6 +6,8 @@
 #include "engine/seq/Wait.h"
 #include "engine/tween/TweenManager.h"
 #include "game/battle/BattleHud.h"
+#include "game/battle/DamageText.h"
+#include "game/battle/MoveEffect.h"
 #include "game/zephlets/MoveBase.h"
 #include "game/zephlets/Zephlet.h"
 
@@ -74,6 +76,16 @@ engine::Co BattleUnit::PlayAttackAnimation(engine::Vec2 direction, const MoveBas
   seq.Append(engine->tweens().MoveLocal(o, originalPos + direction * 0.5f, kDashTime));
   seq.Append(engine->tweens().MoveLocal(o, originalPos, kDashTime));
   co_await engine::WaitSeconds(kDashTime * 2);
+}
+
+engine::Co BattleUnit::PlayMoveEffect(const BattleUnit& target, const MoveBase& move) {
+  if (!Animated()) co_return;
+  const engine::Vec2 to = target.monster ? target.monster->Position() : target.originalPos;
+  co_await MoveEffect::Play(*engine, move, monster->Position(), to, speedMultiplier);
+}
+
+void BattleUnit::ShowDamage(int damage) {
+  if (Animated()) DamageText::Show(*engine, monster->Position(), damage);
 }
 
 void BattleUnit::PlayHitAnimation() {

@@ -35,7 +35,10 @@ class BattleUnit {
   void ClearHud();
   // The user dashes half a tile towards the target and back.
   engine::Co PlayAttackAnimation(engine::Vec2 direction, const MoveBase& move);
+  // The move's picture, from this unit to the target (or on this unit for a move on itself).
+  engine::Co PlayMoveEffect(const BattleUnit& target, const MoveBase& move);
   void PlayHitAnimation();
+  void ShowDamage(int damage);
   engine::Co PlayFaintAnimation();
   engine::Co PlayRecallAnimation();
   engine::Co PlayCaptureAnimation();

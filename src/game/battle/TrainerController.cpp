@@ -61,6 +61,8 @@ engine::Co TrainerController::TriggerTrainerBattle(engine::Ref<engine::GameObjec
     if (Character* c = Char(); c && (offset.x != 0 || offset.y != 0))
       co_await c->Move(offset, nullptr, false, true, 0);
   }
+  // The dialogue reads its input only in the dialogue state.
+  if (GameController* gc = GameController::Instance) gc->StartDialogState();
   co_await SayCo(dialog);
   if (GameController* gc = GameController::Instance) gc->StartTrainerBattle(*this);
 }

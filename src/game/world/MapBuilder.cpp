@@ -42,6 +42,15 @@ const char* const kTypes[] = {"MapSign", "Spawn", "Portal", "MapLoader",
                               "Door",    "Lamp",  "Bed",    "Chair"};
 // Checked in this order when saving; made from their templates once those parts exist.
 const char* const kLoadableTypes[] = {"Pickup", "ForageObject", "CuttableTree", "ForageHelper"};
+// Made by the template of the part that owns them; a world built without that part keeps a
+// plain marker in their place.
+const char* const kTemplateTypes[] = {"Trainer", "MapMonster"};
+
+bool IsTemplateType(const std::string& type) {
+  for (const char* t : kTemplateTypes)
+    if (type == t) return true;
+  return false;
+}
 
 std::string Where(const std::string& source, const engine::TiledObject& o) {
   return source + ": object " + std::to_string(o.id) +
@@ -208,6 +217,19 @@ engine::DataNode PropertiesNode(const engine::TiledObject& o, const std::string&
   return engine::DataNode::Parse(w.str(), where);
 }
 
+void MakeFromTemplate(engine::Engine& engine, engine::GameObject& parent,
+                      const engine::TiledObject& o, const std::string& where) {
+  engine::Templates& templates = engine.templates();
+  if (!templates.Has(o.type)) {
+    Child(parent, o, o.type, 0);
+    return;
+  }
+  engine::GameObject* made =
+      templates.Instantiate(o.type, PropertiesNode(o, where), o.Center(), &parent);
+  if (!made) throw engine::ContentError(where + ": its " + o.type + " could not be made");
+  if (!o.name.empty()) made->name = o.name;
+}
+
 // A finite map is its declared size at its offset; an infinite one is what its layers hold.
 engine::BoundsInt MapBounds(const engine::TiledMap& map) {
   if (!map.infinite) return {map.offset, {map.width, map.height}};
@@ -232,7 +254,7 @@ engine::BoundsInt MapBounds(const engine::TiledMap& map) {
 bool MapBuilder::IsKnownType(const std::string& type) {
   for (const char* t : kTypes)
     if (type == t) return true;
-  return IsLoadableType(type) || TerrainBuilder::IsTerrainType(type);
+  return IsTemplateType(type) || IsLoadableType(type) || TerrainBuilder::IsTerrainType(type);
 }
 
 bool MapBuilder::IsLoadableType(const std::string& type) {
@@ -306,6 +328,8 @@ void MapBuilder::AddObject(MapArea& area, const engine::TiledMap& map,
         true);
     obj.AddComponent<MapLoader>();
     loaders_.push_back({&obj, map.source, o.name, o.properties.GetInt("map", area.mapID)});
+  } else if (IsTemplateType(o.type)) {
+    MakeFromTemplate(engine_, root, o, where);
   } else if (o.type != "Spawn" && !TerrainBuilder::Add(root, o, where)) {
     throw engine::ContentError(where + ": unknown type \"" + o.type + "\"");
   }

@@ -124,7 +124,7 @@ TEST_F(PortalFixture, WalkOutOfTheHouseAlongTheRouteIntoTheTownHouseAndBack) {
   ASSERT_TRUE(h.RunUntil([this] { return maps().currMapID == 2; }, 60 * 20)) << pos().x;
   h.Release(Key::Right);
   SettleStep();
-  EXPECT_EQ(Shown(), (std::vector<int>{1, 2}));
+  EXPECT_EQ(Shown(), (std::vector<int>{1, 2, 7}));
   // The town house door is at x 150 on row 4, the path on row 14.
   PlaceAt({150.5f, 3.5f});
   WalkInto(Key::Up);

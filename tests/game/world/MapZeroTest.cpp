@@ -70,11 +70,11 @@ TEST(MapZero, UnknownMapIdIsRefusedByName) {
   game::GameController& gc = game::CreateGameCore(h.engine());
   game::WorldOptions o;
   o.contentDir = ZEPH_CONTENT_DIR;
-  o.mapId = 7;
+  o.mapId = 42;
   game::World world;
   std::string error;
   EXPECT_FALSE(game::CreateWorld(h.engine(), gc, o, world, error));
-  EXPECT_NE(error.find("7"), std::string::npos) << error;
+  EXPECT_NE(error.find("42"), std::string::npos) << error;
 }
 
 }  // namespace

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+class Engine;
+}
+
+namespace game {
+
+class ZephletDatabase;
+
+// The battle's map objects, registered before the maps are built. A "Trainer" names a trainer
+// of data/trainers.json by its "trainer" property; the template makes its figure, party,
+// exclamation mark and field of view. A "MapMonster" is a species' figure that walks its
+// "pattern" ("x,y;x,y...", one step a walk) or, with "random", a random step, pausing
+// "pause" seconds between walks. Register throws ContentError on bad trainer content.
+class BattleTemplates {
+ public:
+  static constexpr const char* kTrainer = "Trainer";
+  static constexpr const char* kMapMonster = "MapMonster";
+  static constexpr const char* kExclaimSprite = "emoji_exclaim_0";
+  static constexpr int kWalkFrames = 4;
+
+  static void Register(engine::Engine& engine, const ZephletDatabase& db,
+                       const std::string& contentDir);
+};
+
+}  // namespace game
