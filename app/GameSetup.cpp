@@ -13,6 +13,7 @@
 #include "game/core/GameController.h"
 #include "game/core/GameCore.h"
 #include "game/core/StoreKeys.h"
+#include "game/items/BattleBag.h"
 #include "game/items/ItemDatabase.h"
 #include "game/items/ItemSetup.h"
 #include "game/ui/DialogueUi.h"
@@ -26,6 +27,13 @@
 #include "game/zephlets/ZephletDump.h"
 
 namespace app {
+
+namespace {
+
+// What --cards puts into the bag.
+constexpr const char* kBasicCard = "Catch Card";
+
+}  // namespace
 
 GameSetup::GameSetup(engine::Engine& engine, const Options& options)
     : engine_(engine), options_(options) {}
@@ -162,7 +170,6 @@ bool GameSetup::StartBattles(StateDump& dump, std::string& error) {
   o.maps = world_.maps;
   o.camera = FindCamera();
   o.battleSpeed = stores_.plain->GetFloat(game::StoreKeys::kBattleSpeed, 1.f);
-  o.catchingCards = options_.cards;
   if (!options_.battleAgent.empty())
     o.agent = game::BattleAgent::Make(options_.battleAgent, options_.seed);
   try {
@@ -171,6 +178,7 @@ bool GameSetup::StartBattles(StateDump& dump, std::string& error) {
     error = e.what();
     return false;
   }
+  if (items_ && battle_) game::BattleBag::Connect(*items_, *battle_);
   dump.AddSection([this](engine::JsonWriter& w) { game::WriteBattleDump(battle_.Get(), w); });
   return true;
 }
@@ -188,6 +196,10 @@ bool GameSetup::StartItems(StateDump& dump, std::string& error) {
   items_ = &game::InstallItemHooks(engine_, *controller_, *world_.player, *itemDb_, o);
   game::SetNewGameItems(*items_);
   if (!options_.bag.empty() && !game::FillBag(*items_, options_.bag, error)) return false;
+  if (options_.cards > 0 &&
+      !game::FillBag(*items_, std::string(kBasicCard) + ":" + std::to_string(options_.cards),
+                     error))
+    return false;
   dump.AddSection([this](engine::JsonWriter& w) { game::WriteItemsDump(*items_, w); });
   return true;
 }
