@@ -33,6 +33,13 @@ namespace {
 // What --cards puts into the bag.
 constexpr const char* kBasicCard = "Catch Card";
 
+// The tester's --bag and --cards, after the new game's starting tools.
+bool FillTesterBag(game::ItemSystem& items, const Options& o, std::string& error) {
+  if (!o.bag.empty() && !game::FillBag(items, o.bag, error)) return false;
+  return o.cards <= 0 ||
+         game::FillBag(items, std::string(kBasicCard) + ":" + std::to_string(o.cards), error);
+}
+
 }  // namespace
 
 GameSetup::GameSetup(engine::Engine& engine, const Options& options)
@@ -195,11 +202,7 @@ bool GameSetup::StartItems(StateDump& dump, std::string& error) {
   o.party = [this] { return &party_; };
   items_ = &game::InstallItemHooks(engine_, *controller_, *world_.player, *itemDb_, o);
   game::SetNewGameItems(*items_);
-  if (!options_.bag.empty() && !game::FillBag(*items_, options_.bag, error)) return false;
-  if (options_.cards > 0 &&
-      !game::FillBag(*items_, std::string(kBasicCard) + ":" + std::to_string(options_.cards),
-                     error))
-    return false;
+  if (!FillTesterBag(*items_, options_, error)) return false;
   dump.AddSection([this](engine::JsonWriter& w) { game::WriteItemsDump(*items_, w); });
   return true;
 }

@@ -22,25 +22,18 @@ bool Pending(const std::string& name) {
 // The game as the executable sets it up, windowed or headless, on each platform: every hook is
 // plugged but those that wait for a part not built yet. A wiring slip fails here by name;
 // so does a part that plugged its hooks without taking them off the pending list.
-class ShippedHooks : public ::testing::TestWithParam<engine::PlatformType> {
- protected:
-  static app::Options Shipped() {
-    app::Options o;
-    o.headless = true;
-    o.newGame = true;
-    o.platform = GetParam();
-    o.contentDir = ZEPH_CONTENT_DIR;
-    return o;
-  }
-
-  testkit::Harness h;
-  app::Options options = Shipped();
-  app::StateDump dump{h.engine()};
-  app::GameSetup setup{h.engine(), options};
-  std::string error;
-};
+class ShippedHooks : public ::testing::TestWithParam<engine::PlatformType> {};
 
 TEST_P(ShippedHooks, OnlyThePendingHooksAreUnplugged) {
+  testkit::Harness h;
+  app::Options options;
+  options.headless = true;
+  options.newGame = true;
+  options.platform = GetParam();
+  options.contentDir = ZEPH_CONTENT_DIR;
+  app::StateDump dump(h.engine());
+  app::GameSetup setup(h.engine(), options);
+  std::string error;
   ASSERT_TRUE(setup.Start(dump, error)) << error;
   h.Step();  // the controller's first frame: its set-up is complete
   ASSERT_NE(setup.controller(), nullptr);
@@ -53,18 +46,12 @@ TEST_P(ShippedHooks, OnlyThePendingHooksAreUnplugged) {
     EXPECT_NE(std::find(unplugged.begin(), unplugged.end(), pending), unplugged.end())
         << pending << " is plugged now: take it off the pending list";
   }
-}
-
-// The battle's own calls into the bag: unplugged, its Bag action would throw cards that the
-// bag never loses.
-TEST_P(ShippedHooks, TheBattleReachesTheBag) {
-  ASSERT_TRUE(setup.Start(dump, error)) << error;
+  // The battle's own calls into the bag: unplugged, its Bag action would throw cards that the
+  // bag never loses.
   const game::BattleSystem* battle = setup.battle();
   ASSERT_NE(battle, nullptr);
-  EXPECT_TRUE(battle->openBag);
-  EXPECT_TRUE(battle->useUpCard);
-  EXPECT_TRUE(battle->bagHasCard);
-  EXPECT_TRUE(battle->chooseCardInBag);
+  EXPECT_TRUE(battle->openBag && battle->useUpCard && battle->bagHasCard &&
+              battle->chooseCardInBag);
 }
 
 INSTANTIATE_TEST_SUITE_P(Platforms, ShippedHooks,
