@@ -16,6 +16,7 @@
 #include "game/core/GameCore.h"
 #include "game/core/SaveLoad.h"
 #include "game/core/StoreKeys.h"
+#include "game/items/BattleBag.h"
 #include "game/items/ItemDatabase.h"
 #include "game/items/ItemSaves.h"
 #include "game/items/ItemSetup.h"
@@ -34,6 +35,20 @@
 #include "game/zephlets/ZephletSaves.h"
 
 namespace app {
+
+namespace {
+
+// What --cards puts into the bag.
+constexpr const char* kBasicCard = "Catch Card";
+
+// The tester's --bag and --cards, after the new game's starting tools.
+bool FillTesterBag(game::ItemSystem& items, const Options& o, std::string& error) {
+  if (!o.bag.empty() && !game::FillBag(items, o.bag, error)) return false;
+  return o.cards <= 0 ||
+         game::FillBag(items, std::string(kBasicCard) + ":" + std::to_string(o.cards), error);
+}
+
+}  // namespace
 
 GameSetup::GameSetup(engine::Engine& engine, const Options& options)
     : engine_(engine), options_(options) {}
@@ -113,7 +128,7 @@ bool GameSetup::StartCore(StateDump& dump, std::string& error) {
   if (!started) return false;
   StartEnergy();
   // After the new game, which gives the bag its starting tools.
-  return options_.bag.empty() || !items_ || game::FillBag(*items_, options_.bag, error);
+  return !items_ || FillTesterBag(*items_, options_, error);
 }
 
 bool GameSetup::ShowsTitle() const {
@@ -226,7 +241,6 @@ bool GameSetup::StartBattles(StateDump& dump, std::string& error) {
   o.maps = world_.maps;
   o.camera = FindCamera();
   o.battleSpeed = stores_.plain->GetFloat(game::StoreKeys::kBattleSpeed, 1.f);
-  o.catchingCards = options_.cards;
   if (!options_.battleAgent.empty())
     o.agent = game::BattleAgent::Make(options_.battleAgent, options_.seed);
   try {
@@ -235,6 +249,7 @@ bool GameSetup::StartBattles(StateDump& dump, std::string& error) {
     error = e.what();
     return false;
   }
+  if (items_ && battle_) game::BattleBag::Connect(*items_, *battle_);
   dump.AddSection([this](engine::JsonWriter& w) { game::WriteBattleDump(battle_.Get(), w); });
   return true;
 }

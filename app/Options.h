@@ -38,7 +38,7 @@ struct Options {
   std::optional<float> energy;  // -10..100
   bool verbose = false;         // the log's info lines on the console too
   std::string battleAgent;      // first|random: answers every battle prompt
-  int cards = 0;                // basic catching cards until the bag exists
+  int cards = 0;                // basic catching cards put into the bag
   bool help = false;
 };
 

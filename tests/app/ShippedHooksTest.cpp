@@ -7,6 +7,7 @@
 #include "app/GameSetup.h"
 #include "app/Options.h"
 #include "app/StateDump.h"
+#include "game/battle/BattleSystem.h"
 #include "game/core/GameController.h"
 #include "game/core/PendingHooks.h"
 #include "game/core/SaveLoad.h"
@@ -50,6 +51,12 @@ TEST_P(ShippedHooks, OnlyThePendingHooksAreUnplugged) {
     EXPECT_NE(std::find(unplugged.begin(), unplugged.end(), pending), unplugged.end())
         << pending << " is plugged now: take it off the pending list";
   }
+  // The battle's own calls into the bag: unplugged, its Bag action would throw cards that the
+  // bag never loses.
+  const game::BattleSystem* battle = setup.battle();
+  ASSERT_NE(battle, nullptr);
+  EXPECT_TRUE(battle->openBag && battle->useUpCard && battle->bagHasCard &&
+              battle->chooseCardInBag);
 }
 
 INSTANTIATE_TEST_SUITE_P(Platforms, ShippedHooks,

@@ -61,7 +61,7 @@ void BattleAgent::Answer(BattleSystem& battle) {
       battle.ChooseMoveToForget(ChooseForget(battle));
       break;
     case BattleState::Bag:
-      battle.ClosedInventoryMenu(false);
+      if (!battle.chooseCardInBag()) battle.ClosedInventoryMenu(false);
       break;
     default:
       break;
@@ -96,7 +96,7 @@ void RandomAgent::ChooseAction(BattleSystem& battle) {
   std::vector<int> choices{kFight, kFight, kFight};
   if (!battle.isTrainerBattle) choices.push_back(kRun);
   if (!SwitchTargets(battle).empty()) choices.push_back(kParty);
-  if (!battle.isTrainerBattle && battle.catchingCards > 0) choices.push_back(kBag);
+  if (!battle.isTrainerBattle && battle.HasCatchingCard()) choices.push_back(kBag);
   battle.SelectAction(
       choices[static_cast<size_t>(random_.Range(0, static_cast<int>(choices.size())))]);
 }

@@ -57,7 +57,11 @@ engine::Co BattleSystem::ThrowCIMCard(BattleItem card) {
     state = BattleState::RunningTurn;
     co_return;
   }
-  if (catchingCards > 0) --catchingCards;
+  if (useUpCard) {
+    useUpCard(card);
+  } else if (catchingCards > 0) {
+    --catchingCards;
+  }
   co_await ShowMessage(playerName + " threw a " + Upper(card.itemName));
   playSound("catch_throw");
   const bool staged = stage && !instant && enemyUnit.monster;

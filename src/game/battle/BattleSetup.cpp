@@ -176,7 +176,6 @@ BattleParts InstallBattleHooks(engine::Engine& engine, GameController& controlle
     stage.objectMap = options.maps->currMapArea->objectMap;
   if (options.zephlets) battle.toilMoveBase = options.zephlets->Moves().FallbackMove();
   battle.speedMultiplier = options.battleSpeed > 0 ? 1.f / options.battleSpeed : 1.f;
-  battle.catchingCards = options.catchingCards;
   engine::AudioSystem* audio = &engine.audio();
   battle.playSound = [audio](std::string clip) { audio->PlayOneShot(clip); };
   engine::GameObject& canvas = CreateBattleUi(engine, battle);

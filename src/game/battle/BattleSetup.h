@@ -29,8 +29,7 @@ struct BattleSetupOptions {
   engine::Ref<PlayerController> player;
   engine::Ref<MapManager> maps;
   engine::Ref<engine::GameObject> camera;
-  float battleSpeed = 1;  // the stored battle speed; waits last 1 / speed
-  int catchingCards = 0;
+  float battleSpeed = 1;               // the stored battle speed; waits last 1 / speed
   std::unique_ptr<BattleAgent> agent;  // answers every prompt when set
 };
 

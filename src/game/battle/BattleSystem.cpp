@@ -267,6 +267,8 @@ void BattleSystem::SelectAction(int action) {
     }
   } else if (action == 1) {
     state = BattleState::Bag;
+    // The bag takes the actions' place; closing it shows them again.
+    if (dialogBox) dialogBox->EnableActionSelector(false);
     if (openBag) {
       openBag();
     } else if (catchingCards > 0 && !isTrainerBattle) {

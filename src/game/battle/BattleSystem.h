@@ -32,6 +32,7 @@ struct BattleItem {
   std::string itemName;
   bool isCatchingCard = false;
   float catchRateModifier = 1;
+  std::string itemCode;  // the bag's code, for using the card up
 };
 
 // The opposing trainer as the battle sees it.
@@ -75,9 +76,9 @@ class BattleSystem : public engine::Component {
   bool active = false;  // between the start and OnBattleOver
   int turn = 0;
   std::string playerName = "Player";
-  // Basic catching cards while there is no bag.
+  // Basic catching cards for battles without a bag (the headless driver's).
   int catchingCards = 0;
-  BattleItem basicCard{"Catch Card", true, 1};
+  BattleItem basicCard{"Catch Card", true, 1, ""};
   // Every line shown in this battle, in order.
   std::vector<std::string> messages;
   // The draws of the battle; the engine's source when not set.
@@ -91,6 +92,11 @@ class BattleSystem : public engine::Component {
   Hook<void()> closePartyScreen;
   Hook<void()> openBag;  // unset: a basic card is thrown while there are cards
   Hook<void()> closeBag;
+  // The bag's side of a throw: the card is used up only once the throw really happens.
+  Hook<void(const BattleItem&)> useUpCard;  // unset: one of catchingCards
+  Hook<bool()> bagHasCard;                  // unset: catchingCards > 0
+  // The battle agent's card choice: picks a catching card in the open bag as a player would.
+  Hook<bool()> chooseCardInBag;
   Hook<void(Zephlet)> addToStorage;  // unset: kept in `storageOverflow`
   Hook<void(std::string)> playSound;
   Hook<void(std::string)> playMusic;  // the battle's music
@@ -125,6 +131,7 @@ class BattleSystem : public engine::Component {
   int PlayerMonIndex() const;
   static int FirstHealthy(const std::vector<Zephlet>& party);
   bool WaitsForPlayer() const;
+  bool HasCatchingCard() const { return bagHasCard.CallOr(catchingCards > 0); }
 
  private:
   engine::Random& Rng();

@@ -21,7 +21,9 @@ namespace game {
 
 namespace {
 
-constexpr int kMenuCanvasOrder = 40;  // over the world's widgets, under the dialogue
+// Over the world's widgets and the battle's interface (the bag opens in battles), under the
+// dialogue.
+constexpr int kMenuCanvasOrder = 47;
 constexpr int kHotBarCanvasOrder = 20;
 constexpr int kColumns = 6;
 constexpr int kRows = 5;

@@ -12,8 +12,8 @@ BattleItemUse::Result BattleItemUse::Use(Inventory& bag, const ItemSlot& slot,
   const ItemBase* item = slot.item;
   if (!item || !bag.GetItemSlot(slot)) return {};
   if (!item->CanUseInBattle()) return {false, "This item can't be used in battle."};
+  // The battle uses the card up when the throw happens: a refused throw keeps it.
   if (auto* card = dynamic_cast<const ZephRingItem*>(item)) {
-    bag.UseItem(*card, 1);
     battle.ThrowCard(*card);
     return {true, ""};
   }

@@ -15,7 +15,7 @@ class BattleItemUse {
     bool used = false;
     std::string message;  // shown to the player when not empty
   };
-  // Refuses items not for battle; a card is used up and thrown; any other item is used on
+  // Refuses items not for battle; a card is handed over for the throw; any other item is used on
   // the battle's target and, when it took effect, reported through UsedItem.
   static Result Use(Inventory& bag, const ItemSlot& slot, IBattleItemUser& battle);
 };

@@ -17,7 +17,7 @@ class IBattleItemUser {
   virtual Zephlet* ItemTarget() = 0;
   // An item took effect on the target; the battle's turn goes on (UsedItem of the battle).
   virtual void UsedItem(const ItemBase& item) = 0;
-  // A catching card was chosen and used up; the battle throws it.
+  // A catching card was chosen; the battle throws it and uses it up only if the throw happens.
   virtual void ThrowCard(const ZephRingItem& card) = 0;
   // The bag closed without a use.
   virtual void BagClosed() = 0;

@@ -168,7 +168,8 @@ TEST_F(BagFixture, InBattleTheBagHandsItemsToTheBattle) {
   } cases[] = {
       {"s0", false, "", "This item can't be used in battle.", 1},
       {"p0", true, "used p0", "", 0},
-      {"m4", true, "throw m4", "", 1},
+      // The battle uses the card up when it throws; this one never does.
+      {"m4", true, "throw m4", "", 2},
   };
   for (const Case& c : cases) {
     battle.heard.clear();
