@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchFolder.h"
 #include "engine/store/PlainStore.h"
 #include "engine/store/SecureKey.h"
 #include "engine/store/SecureStore.h"
@@ -16,24 +17,6 @@ namespace {
 
 constexpr int kKeys = 40;
 constexpr const char* kHexKey = "0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef";
-
-class BenchFolder {
- public:
-  BenchFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "zeph-bench-XXXXXX").string();
-    std::vector<char> buffer(pattern.begin(), pattern.end());
-    buffer.push_back('\0');
-    if (mkdtemp(buffer.data())) path_ = buffer.data();
-  }
-  ~BenchFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  std::string File(const char* name) const { return path_ + "/" + name; }
-
- private:
-  std::string path_;
-};
 
 std::vector<std::string> SaveKeys() {
   std::vector<std::string> keys;
