@@ -33,32 +33,32 @@ namespace {
 constexpr float kGrassInset = 0.2f;
 constexpr const char* kGrassMaskSprite = "long_grass_0";
 
-void AddGrass(MapArea& area, const GrassPatch& patch) {
+// A trigger over the cells x0..x1, y0..y1 of a map, inset a little so that only a step onto
+// those cells touches it.
+engine::GameObject& AddCellTrigger(MapArea& area, const std::string& name, int layer, int x0,
+                                   int y0, int x1, int y1) {
   engine::GameObject& parent = area.mapParent ? *area.mapParent : area.gameObject();
-  engine::GameObject& o = parent.CreateChild("LongGrass " + patch.name);
-  o.layer = GameLayers::kGrassLayer;
-  const float w = static_cast<float>(patch.x1 - patch.x0 + 1);
-  const float h = static_cast<float>(patch.y1 - patch.y0 + 1);
-  o.localPosition = {static_cast<float>(patch.x0) + w * 0.5f,
-                     static_cast<float>(patch.y0) + h * 0.5f};
+  engine::GameObject& o = parent.CreateChild(name);
+  o.layer = layer;
+  const float w = static_cast<float>(x1 - x0 + 1);
+  const float h = static_cast<float>(y1 - y0 + 1);
+  o.localPosition = {static_cast<float>(x0) + w * 0.5f, static_cast<float>(y0) + h * 0.5f};
   auto& box = o.AddComponent<engine::BoxCollider>();
   box.size = {w - kGrassInset, h - kGrassInset};
   box.isTrigger = true;
+  return o;
+}
+
+void AddGrass(MapArea& area, const GrassPatch& patch) {
+  engine::GameObject& o = AddCellTrigger(area, "LongGrass " + patch.name, GameLayers::kGrassLayer,
+                                         patch.x0, patch.y0, patch.x1, patch.y1);
   o.AddComponent<LongGrass>().wildMons = patch.wildMons;
 }
 
 // Over the water's own tiles, on their layer: found by steps while surfing.
 void AddWater(MapArea& area, const WaterArea& w) {
-  engine::GameObject& parent = area.mapParent ? *area.mapParent : area.gameObject();
-  engine::GameObject& o = parent.CreateChild("Water " + w.name);
-  o.layer = GameLayers::kWaterLayer;
-  const float width = static_cast<float>(w.x1 - w.x0 + 1);
-  const float height = static_cast<float>(w.y1 - w.y0 + 1);
-  o.localPosition = {static_cast<float>(w.x0) + width * 0.5f,
-                     static_cast<float>(w.y0) + height * 0.5f};
-  auto& box = o.AddComponent<engine::BoxCollider>();
-  box.size = {width - kGrassInset, height - kGrassInset};
-  box.isTrigger = true;
+  engine::GameObject& o =
+      AddCellTrigger(area, "Water " + w.name, GameLayers::kWaterLayer, w.x0, w.y0, w.x1, w.y1);
   auto& water = o.AddComponent<SurfableWater>();
   water.wildWaterMons = w.wildWaterMons;
   water.fishAreaType = static_cast<FishAreaType>(w.fishAreaType);
