@@ -20,6 +20,8 @@
 #include "game/items/ItemDatabase.h"
 #include "game/items/ItemSaves.h"
 #include "game/items/ItemSetup.h"
+#include "game/party/EvolutionManager.h"
+#include "game/party/EvolutionSetup.h"
 #include "game/ui/DialogueUi.h"
 #include "game/ui/OnScreenControls.h"
 #include "game/ui/SleepMenu.h"
@@ -251,7 +253,18 @@ bool GameSetup::StartBattles(StateDump& dump, std::string& error) {
   }
   if (items_ && battle_) game::BattleBag::Connect(*items_, *battle_);
   dump.AddSection([this](engine::JsonWriter& w) { game::WriteBattleDump(battle_.Get(), w); });
+  StartEvolution(dump);
   return true;
+}
+
+void GameSetup::StartEvolution(StateDump& dump) {
+  game::EvolutionOptions o;
+  o.party = [this] { return &party_; };
+  if (world_.player) o.player = engine::Ref<engine::GameObject>(world_.player->gameObject());
+  o.camera = FindCamera();
+  engine::Ref<game::EvolutionManager> manager(
+      game::InstallEvolution(engine_, *controller_, std::move(o)));
+  dump.AddSection([manager](engine::JsonWriter& w) { game::WriteEvolutionDump(manager.Get(), w); });
 }
 
 engine::Ref<engine::GameObject> GameSetup::FindCamera() {

@@ -51,6 +51,7 @@ class GameSetup {
   bool StartItems(StateDump& dump);
   void StartDialogue(StateDump& dump);
   bool StartBattles(StateDump& dump, std::string& error);
+  void StartEvolution(StateDump& dump);
   engine::Ref<engine::GameObject> FindCamera();
   bool StartGame(std::optional<game::GameTime> time, std::optional<int> day, std::string& error);
   bool ContinueGame(std::string& error);

@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
     Rules, BrokenContent,
     testing::Values(
         BrokenFixture{"no_lowest_level_move", "species.json", "species[2] (Puddlet)"},
-        BrokenFixture{"too_few_skill_trees", "species.json", "species[1] (Emberlord)"},
+        BrokenFixture{"too_few_skill_trees", "species.json", "species[1].skillTrees"},
         BrokenFixture{"move_in_wrong_list", "moves.json", "moveLists.water[1].type"},
         BrokenFixture{"duplicate_species_id", "species.json", "species[2].id"},
         BrokenFixture{"duplicate_move_id", "moves.json", "moveLists.normal[1].id"},

@@ -18,6 +18,7 @@ class GameObject;
 namespace game {
 
 class IBattleTrainer;
+class Zephlet;
 class ZephletBase;
 
 // Every call the game core makes into parts built on top of it, grouped by the part that
@@ -199,6 +200,9 @@ struct GameHooks {
     Hook<void()> healAll;
     Hook<void()> addFriendShipNewDay;
     Hook<void()> refreshPartySlots;  // the party screen's member slots
+    // party/: InstallEvolution (party/EvolutionSetup.h). Starts the evolution an item gives
+    // the member; false (nothing starts) when it gives none.
+    Hook<bool(Zephlet&, std::string)> evolveWithItem;
 
     template <typename V>
     void Visit(V&& v) const {
@@ -206,6 +210,7 @@ struct GameHooks {
       v("healAll", healAll);
       v("addFriendShipNewDay", addFriendShipNewDay);
       v("refreshPartySlots", refreshPartySlots);
+      v("evolveWithItem", evolveWithItem);
     }
   } party;
 

@@ -26,7 +26,6 @@ inline constexpr std::string_view kPendingHooks[] = {
     "gameWindow.showInteractButton",
     "gameWindow.showWorldCamera",
     // party, party screen and evolution
-    "party.checkForEvolutions",
     "party.healAll",
     "party.addFriendShipNewDay",
     "party.refreshPartySlots",

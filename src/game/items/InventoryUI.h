@@ -101,6 +101,7 @@ class InventoryUI : public engine::Component {
   void ToggleUseButton();
   void UseSelectedItem();
   void UseOnMonster(const ItemSlot& slot);
+  void EvolveWith(const ItemSlot& slot);
   void TeachMove(const ItemSlot& slot);
   void Transfer(int n);
   void CloseSortMenu();

@@ -41,6 +41,17 @@ Zephlet* ChooseMonster() {
   return &party->front();
 }
 
+// Until the party screen lets the player choose, an evolution item goes to the first member
+// it evolves.
+Zephlet* ChooseEvolving(const std::string& item) {
+  std::vector<Zephlet>* party = Party();
+  if (!party) return nullptr;
+  for (Zephlet& m : *party) {
+    if (m.CheckForEvolution(item)) return &m;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 void InventoryUI::UseItemButton() {
@@ -119,13 +130,11 @@ void InventoryUI::UseOnMonster(const ItemSlot& slot) {
     TeachMove(slot);
     return;
   }
-  Zephlet* mon = ChooseMonster();
   if (dynamic_cast<const EvolutionItem*>(slot.item)) {
-    // The evolution itself comes with its own part; until then nothing is used up.
-    if (!mon || !mon->CheckIfCanEvolveFromItem(slot.item->itemName))
-      Notice("Item won't have any affect");
+    EvolveWith(slot);
     return;
   }
+  Zephlet* mon = ChooseMonster();
   const ItemBase* item = slot.item;
   if (bag->UseItem(slot, mon)) {
     Notice("The player used " + item->Name());
@@ -133,6 +142,21 @@ void InventoryUI::UseOnMonster(const ItemSlot& slot) {
     Notice("Item won't have any affect");
   }
   UpdateItemList();
+}
+
+// Any evolution naming the item counts, whatever its kind. The bag closes before the
+// evolution starts, so the state it hands back afterwards is the world's.
+void InventoryUI::EvolveWith(const ItemSlot& slot) {
+  const std::string item = slot.item->itemName;
+  Zephlet* mon = ChooseEvolving(item);
+  GameController* gc = GameController::Instance;
+  if (!mon || !gc || !gc->hooks.party.evolveWithItem) {
+    Notice("Item won't have any affect");
+    return;
+  }
+  bag->UseItemSlot(slot, 1);
+  CloseInventory();
+  gc->hooks.party.evolveWithItem(*mon, item);
 }
 
 void InventoryUI::TeachMove(const ItemSlot& slot) {

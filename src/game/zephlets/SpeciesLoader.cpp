@@ -64,6 +64,11 @@ void SpeciesLoader::ReadTrees(const engine::DataNode& n,
                               const std::vector<std::unique_ptr<SkillTree>>& trees,
                               ZephletBase& s) {
   engine::DataNode list = n["skillTrees"];
+  // Every mastery counter needs its tree: a missing one would index past the list.
+  if (list.Size() < ZephletBase::MasteryCount) {
+    list.Fail("has " + std::to_string(list.Size()) + " skill trees, needs " +
+              std::to_string(ZephletBase::MasteryCount) + " (one per mastery counter)");
+  }
   for (size_t i = 0; i < list.Size(); ++i) {
     int id = list[i].AsInt();
     if (id < 0 || id >= static_cast<int>(trees.size())) {

@@ -135,7 +135,7 @@ class Zephlet {
 
   bool isRare = false;
   std::string catchDate;  // month/day/two-digit year, empty when not made as a newborn
-  std::array<int, 3> masteries{};
+  std::array<int, ZephletBase::MasteryCount> masteries{};
   bool hasPet = false;
   bool didLevelLastBattle = false;
   int isInFarm = 0;

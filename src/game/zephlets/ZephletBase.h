@@ -35,6 +35,8 @@ struct Evolution {
 class ZephletBase {
  public:
   static constexpr int MaxNumOfMoves = 4;
+  // A monster's mastery counters; counter k belongs to skill tree k.
+  static constexpr int MasteryCount = 3;
 
   std::string monName;
   int monID = 0;  // position in the species registry; the species key in records
