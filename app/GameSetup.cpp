@@ -22,6 +22,7 @@
 #include "game/items/ItemSetup.h"
 #include "game/party/EvolutionManager.h"
 #include "game/party/EvolutionSetup.h"
+#include "game/party/MonInfoMenuBuilder.h"
 #include "game/ui/DialogueUi.h"
 #include "game/ui/OnScreenControls.h"
 #include "game/ui/SleepMenu.h"
@@ -265,6 +266,8 @@ void GameSetup::StartEvolution(StateDump& dump) {
   engine::Ref<game::EvolutionManager> manager(
       game::InstallEvolution(engine_, *controller_, std::move(o)));
   dump.AddSection([manager](engine::JsonWriter& w) { game::WriteEvolutionDump(manager.Get(), w); });
+  // LATER(party screen): MonInfoMenuBuilder::Opener(*infoMenu_) becomes its openInfoMenu.
+  infoMenu_ = &game::MonInfoMenuBuilder::Create(engine_);
 }
 
 engine::Ref<engine::GameObject> GameSetup::FindCamera() {

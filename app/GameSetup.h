@@ -21,6 +21,7 @@ class DialogueManager;
 class GameController;
 class ItemDatabase;
 class ItemSystem;
+class MonInfoMenu;
 class OutputWindow;
 class SaveLoad;
 struct StartUp;
@@ -40,6 +41,7 @@ class GameSetup {
   game::BattleSystem* battle() const { return battle_.Get(); }
   const game::StartUp* startUp() const { return startUp_.get(); }
   game::SaveLoad* saves() const { return saves_; }
+  game::MonInfoMenu* infoMenu() const { return infoMenu_; }
 
  private:
   bool OpenStores(std::string& error);
@@ -73,6 +75,7 @@ class GameSetup {
   engine::Ref<game::BattleSystem> battle_;
   game::ItemDatabase* itemDb_ = nullptr;
   game::ItemSystem* items_ = nullptr;
+  game::MonInfoMenu* infoMenu_ = nullptr;
   game::OutputWindow* output_ = nullptr;  // the party screen's list comes with its own part
 };
 
