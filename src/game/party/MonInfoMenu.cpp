@@ -20,6 +20,9 @@ namespace game {
 
 namespace {
 
+// Locked nodes are drawn grey; their text stays readable on the greyed button.
+constexpr engine::Color kLockedTint = engine::palette::mist;
+
 std::string LowerName(std::string_view s) {
   std::string out(s);
   for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -243,13 +246,13 @@ void MonInfoMenu::FillTrees() {
     if (n.image) {
       n.image->sprite = picture;
       n.image->gameObject().SetActive(!picture.empty());
-      n.image->color = unlocked ? engine::Color::White() : engine::palette::stone;
+      n.image->color = unlocked ? engine::Color::White() : kLockedTint;
     }
     if (n.label) {
       n.label->text = picture.empty() ? NodeLabel(node) : "";
       n.label->color = unlocked ? engine::palette::buttonText : engine::palette::slate;
     }
-    if (n.border) n.border->color = unlocked ? engine::Color::White() : engine::palette::stone;
+    if (n.border) n.border->color = unlocked ? engine::Color::White() : kLockedTint;
   }
   SetText(nodeText, tree ? tree->name + ": choose a node" : "");
 }

@@ -205,9 +205,10 @@ void BuildTrees(engine::GameObject& panel, MonInfoMenu& menu) {
   menu.pages[3] = Ref<engine::GameObject>(page);
   Ref<MonInfoMenu> m(menu);
   for (int k = 0; k < 3; ++k) {
-    engine::UiButton& tab = Button(page, "Tree", {k * 74.f, 0}, {70, 22}, "ui_hotbar_slot", [m, k] {
-      if (m) m->ElementClicked(k);
-    });
+    engine::UiButton& tab =
+        Button(page, "Tree", {k * 74.f, 0}, {70, 22}, "ui_button_normal", [m, k] {
+          if (m) m->ElementClicked(k);
+        });
     tab.gameObject().name = "Tree" + std::to_string(k);
     TreeTabWidget& t = menu.treeTabs[k];
     t.tab = Ref<engine::GameObject>(tab.gameObject());
@@ -218,7 +219,7 @@ void BuildTrees(engine::GameObject& panel, MonInfoMenu& menu) {
   }
   for (int k = 0; k < MonInfoMenu::kMaxNodes; ++k) {
     engine::UiButton& node =
-        Button(page, "Node", {k * 37.f, 28}, {34, 24}, "ui_hotbar_slot", [m, k] {
+        Button(page, "Node", {k * 37.f, 28}, {34, 24}, "ui_button_normal", [m, k] {
           if (m) m->NodeClicked(k);
         });
     node.gameObject().name = "Node" + std::to_string(k);

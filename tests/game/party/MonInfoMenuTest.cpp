@@ -172,7 +172,7 @@ TEST_F(MonInfoMenuTest, ACounterOf59UnlocksOnlyTheFirstNode) {
   EXPECT_EQ(menu->currentPage(), 3);
   EXPECT_EQ(Text(menu->treeTabs[0].counter), "59");
   EXPECT_EQ(menu->nodes[0].border->color, engine::Color::White());
-  EXPECT_EQ(menu->nodes[1].border->color, engine::palette::stone);
+  EXPECT_EQ(menu->nodes[1].border->color, engine::palette::mist);
   const game::SkillTree& tree = *mon->Base().skillTrees[0];
   Tap(*menu->nodes[0].node);
   EXPECT_EQ(Text(menu->nodeText), tree.nodes[0].description);
@@ -180,7 +180,7 @@ TEST_F(MonInfoMenuTest, ACounterOf59UnlocksOnlyTheFirstNode) {
   EXPECT_EQ(menu->currentTree(), 1);
   // 90 points: the third node is open on the second tree.
   EXPECT_EQ(menu->nodes[2].border->color, engine::Color::White());
-  EXPECT_EQ(menu->nodes[3].border->color, engine::palette::stone);
+  EXPECT_EQ(menu->nodes[3].border->color, engine::palette::mist);
   h.Tap(engine::Key::Down);
   h.Step();
   EXPECT_EQ(menu->currentTree(), 2);
