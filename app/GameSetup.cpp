@@ -21,6 +21,7 @@
 #include "game/items/ItemDatabase.h"
 #include "game/items/ItemSaves.h"
 #include "game/items/ItemSetup.h"
+#include "game/presentation/ItemPopUp.h"
 #include "game/ui/DialogueUi.h"
 #include "game/ui/OnScreenControls.h"
 #include "game/ui/SleepMenu.h"
@@ -278,6 +279,7 @@ bool GameSetup::StartItems(StateDump& dump) {
   game::ItemOptions o;
   o.party = [this] { return &party_; };
   items_ = &game::InstallItemHooks(engine_, *controller_, *world_.player, *itemDb_, o);
+  game::CreateItemPopUp(engine_);  // what the bag gains slides in
   game::SetNewGameItems(*items_);
   if (saves_) game::InstallItemSaves(*saves_, *items_);
   dump.AddSection([this](engine::JsonWriter& w) { game::WriteItemsDump(*items_, w); });
