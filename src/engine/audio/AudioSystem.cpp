@@ -92,8 +92,12 @@ int AudioSystem::Play(const std::string& clip, std::string_view group, bool loop
     g = kMasterIndex;
   }
   volume = std::clamp(volume, 0.f, 1.f);
-  VoiceRequest request{clip, groups_[static_cast<size_t>(g)].name, loop, volume * Gain(g),
-                       std::max(0.f, startTime), decoded};
+  VoiceRequest request{clip,
+                       groups_[static_cast<size_t>(g)].name,
+                       loop,
+                       volume * Gain(g),
+                       std::max(0.f, startTime),
+                       decoded};
   int id = backend_->Play(request);
   if (id <= 0) return 0;
   Prune();

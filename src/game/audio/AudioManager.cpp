@@ -99,9 +99,9 @@ void AudioManager::SetAudio(const std::string& musicClip) {
     currMusic = MusicIndex(musicClip);
     return;
   }
-  const bool same = musicClip == musicClip_ &&
-                    (audioCo.IsRunning() ||
-                     (audioSource->clip == musicClip && audioSource->IsPlaying()));
+  const bool same =
+      musicClip == musicClip_ &&
+      (audioCo.IsRunning() || (audioSource->clip == musicClip && audioSource->IsPlaying()));
   if (same) return;
   if (nightOn_) {
     nightFade_.Stop();

@@ -14,8 +14,8 @@
 #include "engine/tween/TweenManager.h"
 #include "game/battle/MapMonster.h"
 #include "game/core/Helpers.h"
-#include "game/world/GameLayers.h"
 #include "game/presentation/CameraMoves.h"
+#include "game/world/GameLayers.h"
 #include "game/zephlets/Zephlet.h"
 
 namespace game {

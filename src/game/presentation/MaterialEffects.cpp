@@ -12,8 +12,8 @@ void MaterialEffects::Set(engine::GameObject* obj, MatEffect effType, float valu
   if (name && sprite) sprite->SetFloat(name, value);
 }
 
-engine::Co MaterialEffects::ShaderWaveEffect(engine::Ref<engine::GameObject> obj,
-                                             MatEffect effType, float speed) {
+engine::Co MaterialEffects::ShaderWaveEffect(engine::Ref<engine::GameObject> obj, MatEffect effType,
+                                             float speed) {
   float v = 0;
   while (speed > 0 && v < 1 && obj) {
     v += speed;
@@ -29,8 +29,8 @@ engine::Co MaterialEffects::ShaderWaveEffect(engine::Ref<engine::GameObject> obj
 }
 
 // Counted in whole steps, so twenty steps from 1 land on 0 and not on a rounding error.
-engine::Co MaterialEffects::SlowToggleShader(engine::Ref<engine::GameObject> obj,
-                                             MatEffect effType, bool turnOn, float max) {
+engine::Co MaterialEffects::SlowToggleShader(engine::Ref<engine::GameObject> obj, MatEffect effType,
+                                             bool turnOn, float max) {
   if (turnOn) {
     for (int k = 0; k * kToggleStep < max && obj; ++k) {
       Set(obj.Get(), effType, k * kToggleStep);

@@ -16,9 +16,9 @@ namespace game {
 // (a seed flying into the ground). Hiding it puts back the turn it had.
 class RotateObject : public engine::Component {
  public:
-  static constexpr float kBudget = 2.5f;       // of Rotate, lowered by kBudgetStep a step
+  static constexpr float kBudget = 2.5f;  // of Rotate, lowered by kBudgetStep a step
   static constexpr float kBudgetStep = 0.1f;
-  static constexpr float kStepTime = 0.01f;    // scaled seconds between steps
+  static constexpr float kStepTime = 0.01f;  // scaled seconds between steps
   static constexpr float kAfterWait = 1;
 
   engine::Ref<engine::UiImage> seedImage;

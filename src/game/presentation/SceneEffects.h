@@ -28,8 +28,8 @@ class SceneEffects {
                                   bool deactivate);
   // A copy of summons[summonType] (a template name) at pos; null for an unknown number.
   static engine::GameObject* CreateSummon(engine::Engine& engine,
-                                          const std::vector<std::string>& summons,
-                                          int summonType, engine::Vec2 pos);
+                                          const std::vector<std::string>& summons, int summonType,
+                                          engine::Vec2 pos);
   // On: "TurnOnBoxes" with the letterbox shown; off: "TurnOffBoxes"; then it plays.
   static void ToggleCutSceneBox(engine::AnimationPlayer& box, bool turnOnBoxes);
 };

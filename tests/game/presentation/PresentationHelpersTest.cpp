@@ -45,10 +45,10 @@ TEST(Bars, HealthColoursByShareAndNoMaximumIsRed) {
     engine::Color color;
   };
   using game::Bars;
-  for (const Case& c : {Case{100, 100, Bars::kGreen}, Case{31, 100, Bars::kGreen},
-                        Case{30, 100, Bars::kYellow}, Case{11, 100, Bars::kYellow},
-                        Case{10, 100, Bars::kRed}, Case{0, 100, Bars::kRed},
-                        Case{5, 0, Bars::kRed}, Case{0, 0, Bars::kRed}}) {
+  for (const Case& c :
+       {Case{100, 100, Bars::kGreen}, Case{31, 100, Bars::kGreen}, Case{30, 100, Bars::kYellow},
+        Case{11, 100, Bars::kYellow}, Case{10, 100, Bars::kRed}, Case{0, 100, Bars::kRed},
+        Case{5, 0, Bars::kRed}, Case{0, 0, Bars::kRed}}) {
     EXPECT_EQ(Bars::GetHealthColor(c.curr, c.max), c.color) << c.curr << "/" << c.max;
   }
 }
