@@ -23,10 +23,10 @@ constexpr engine::Vec2 kPanelSize{64, 22};
 
 }  // namespace
 
-// Off the left edge and in by the panel's width; on the watch inside the round face, above
-// its centre.
+// Off the left edge and in by the panel's width; on the watch inside the round face, below
+// its centre, clear of the dialogue box at its top.
 ItemPopUp::Layout ItemPopUp::LayoutFor(bool watch) {
-  if (watch) return {{0.5f, 0.5f}, -44, 36, -40};
+  if (watch) return {{0.5f, 0.5f}, -100, -8, 48};
   return {{0, 0.5f}, 0, 68, -28};
 }
 
