@@ -7,6 +7,7 @@
 #include "engine/data/DataNode.h"
 #include "engine/input/Input.h"
 #include "engine/render/RenderWorld.h"
+#include "game/audio/AudioSetup.h"
 #include "game/battle/BattleAgent.h"
 #include "game/battle/BattleSetup.h"
 #include "game/battle/BattleSystem.h"
@@ -23,6 +24,7 @@
 #include "game/party/EvolutionManager.h"
 #include "game/party/EvolutionSetup.h"
 #include "game/party/MonInfoMenuBuilder.h"
+#include "game/presentation/ItemPopUp.h"
 #include "game/ui/DialogueUi.h"
 #include "game/ui/OnScreenControls.h"
 #include "game/ui/SleepMenu.h"
@@ -120,6 +122,7 @@ bool GameSetup::StartCore(StateDump& dump, std::string& error) {
     if (!day) return false;
   }
   controller_ = &game::CreateGameCore(engine_);
+  if (!StartAudio(error)) return false;
   saves_ = &game::CreateSaveLoad(*controller_, *stores_.secure, *stores_.plain);
   game::InstallZephletSaves(*saves_, party_, storage_, *zephlets_, engine_.log());
   StartDialogue(dump);
@@ -190,6 +193,17 @@ void GameSetup::StartEnergy() {
   const int spend = static_cast<int>(game::EnergyRules::kMax - target);
   if (spend > 0) vitals->UseEnergy(spend);
   vitals->ModifyEnergy(target - player->energy, false);
+}
+
+// Before the world, whose first map starts its music.
+bool GameSetup::StartAudio(std::string& error) {
+  try {
+    game::CreateAudioManager(engine_, *controller_, options_.contentDir, stores_.plain.get());
+  } catch (const engine::ContentError& e) {
+    error = e.what();
+    return false;
+  }
+  return true;
 }
 
 void GameSetup::StartDialogue(StateDump& dump) {
@@ -281,6 +295,7 @@ bool GameSetup::StartItems(StateDump& dump) {
   game::ItemOptions o;
   o.party = [this] { return &party_; };
   items_ = &game::InstallItemHooks(engine_, *controller_, *world_.player, *itemDb_, o);
+  game::CreateItemPopUp(engine_);  // what the bag gains slides in
   game::SetNewGameItems(*items_);
   if (saves_) game::InstallItemSaves(*saves_, *items_);
   dump.AddSection([this](engine::JsonWriter& w) { game::WriteItemsDump(*items_, w); });

@@ -51,6 +51,7 @@ class GameSetup {
   bool StartWorld(StateDump& dump, std::string& error);
   void StartEnergy();
   bool StartItems(StateDump& dump);
+  bool StartAudio(std::string& error);
   void StartDialogue(StateDump& dump);
   bool StartBattles(StateDump& dump, std::string& error);
   void StartEvolution(StateDump& dump);

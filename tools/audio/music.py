@@ -14,6 +14,11 @@ SONGS = {
     "music_town_day": dict(bpm=112, root=60, scale=MAJOR, prog=[0, 4, 5, 3, 0, 3, 4, 4],
                            lead="square", duty=0.5, arp="eighths", bass="walk", drums="light",
                            repeat=2, seed=11),
+    # The town theme's night version: the same tune, bars and length (so it can take over at
+    # the same playback time), played softly without drums.
+    "music_moonlit": dict(bpm=112, root=60, scale=MAJOR, prog=[0, 4, 5, 3, 0, 3, 4, 4],
+                          lead="triangle", duty=0.5, arp="slow", bass="long", drums="none",
+                          repeat=2, seed=11),
     "music_night": dict(bpm=76, root=57, scale=MINOR, prog=[0, 5, 3, 4, 0, 5, 6, 4],
                         lead="triangle", duty=0.5, arp="slow", bass="long", drums="none",
                         repeat=1, seed=23),

@@ -12,6 +12,9 @@ struct VoiceRequest {
   bool loop = false;
   float volume = 1;
   float startTime = 0;  // seconds into the clip
+  // A "Music" voice decoded whole instead of streamed, so it can play beside the song that
+  // streams (a layer of it); other groups are always decoded.
+  bool decoded = false;
 };
 
 // A sound device (SDL, or the recording headless one). Voice ids are positive; 0 is none.

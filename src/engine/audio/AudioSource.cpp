@@ -20,7 +20,7 @@ void AudioSource::SetVolume(float volume) {
 void AudioSource::Play() {
   if (voice_) audio().Stop(voice_);
   paused_ = false;
-  voice_ = audio().Play(clip, group, loop, volume_, startTime_);
+  voice_ = audio().Play(clip, group, loop, volume_, startTime_, decoded);
   startTime_ = 0;
 }
 

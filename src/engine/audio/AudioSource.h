@@ -17,6 +17,7 @@ class AudioSource : public Component {
   bool loop = false;
   std::string group = "SFX";
   bool playOnAwake = false;  // starts each time the object is shown
+  bool decoded = false;      // a "Music" source that plays beside the streamed song
 
   float volume() const { return volume_; }
   void SetVolume(float volume);  // 0 .. 1, also for the clip now playing

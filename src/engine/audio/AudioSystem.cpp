@@ -84,7 +84,7 @@ void AudioSystem::Prune() {
 }
 
 int AudioSystem::Play(const std::string& clip, std::string_view group, bool loop, float volume,
-                      float startTime) {
+                      float startTime, bool decoded) {
   if (!backend_ || clip.empty()) return 0;
   int g = FindGroup(group);
   if (g < 0) {
@@ -92,8 +92,12 @@ int AudioSystem::Play(const std::string& clip, std::string_view group, bool loop
     g = kMasterIndex;
   }
   volume = std::clamp(volume, 0.f, 1.f);
-  VoiceRequest request{clip, groups_[static_cast<size_t>(g)].name, loop, volume * Gain(g),
-                       std::max(0.f, startTime)};
+  VoiceRequest request{clip,
+                       groups_[static_cast<size_t>(g)].name,
+                       loop,
+                       volume * Gain(g),
+                       std::max(0.f, startTime),
+                       decoded};
   int id = backend_->Play(request);
   if (id <= 0) return 0;
   Prune();

@@ -38,7 +38,7 @@ class AudioSystem {
 
   // Voices. Play returns 0 when nothing plays (no back end, unknown clip).
   int Play(const std::string& clip, std::string_view group, bool loop, float volume,
-           float startTime = 0);
+           float startTime = 0, bool decoded = false);
   int PlayOneShot(const std::string& clip, std::string_view group = kSfx, float volume = 1);
   void Stop(int voice);
   void SetPaused(int voice, bool paused);

@@ -9,6 +9,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
+#include "game/presentation/Bars.h"
 #include "game/zephlets/ConditionsDB.h"
 #include "game/zephlets/Zephlet.h"
 
@@ -30,6 +31,7 @@ void BattleHud::SetData(Zephlet& mon) {
   if (nameText) nameText->text = mon.GetNickName();
   SetLevel();
   if (hpBar) hpBar->fillAmount = static_cast<float>(mon.HP()) / std::max(mon.MaxHP(), 1);
+  if (hpBar) hpBar->color = Bars::GetHealthColor(mon.HP(), mon.MaxHP());
   SetExp();
   SetStatusText();
   engine::Ref<BattleHud> self(*this);
@@ -90,6 +92,7 @@ void BattleHud::SetStatusText() {
 void BattleHud::UpdateHP() {
   if (!hpBar || !zephlet_) return;
   const float to = static_cast<float>(zephlet_->HP()) / std::max(zephlet_->MaxHP(), 1);
+  hpBar->color = Bars::GetHealthColor(zephlet_->HP(), zephlet_->MaxHP());
   if (instant) {
     hpBar->fillAmount = to;
     return;

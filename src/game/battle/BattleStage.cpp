@@ -14,6 +14,7 @@
 #include "engine/tween/TweenManager.h"
 #include "game/battle/MapMonster.h"
 #include "game/core/Helpers.h"
+#include "game/presentation/CameraMoves.h"
 #include "game/world/GameLayers.h"
 #include "game/zephlets/Zephlet.h"
 
@@ -140,14 +141,12 @@ engine::Co BattleStage::FocusCamera(engine::Vec2 a, engine::Vec2 b) {
   if (!camera) co_return;
   if (auto* cam = camera->GetComponent<engine::Camera>()) cam->target.Reset();
   const engine::Vec2 mid{(a.x + b.x) * 0.5f + kCameraRight, (a.y + b.y) * 0.5f};
-  engine::TweenHandle move = engine().tweens().Move(*camera, mid, speedMultiplier);
-  co_await move;
+  co_await CameraMoves::MoveCamera(camera, mid, speedMultiplier);
 }
 
 engine::Co BattleStage::ReturnCamera() {
   if (!camera) co_return;
-  engine::TweenHandle move = engine().tweens().Move(*camera, PlayerPos(), 0.5f);
-  co_await move;
+  co_await CameraMoves::MoveCamera(camera, PlayerPos(), 0.5f);
   if (auto* cam = camera->GetComponent<engine::Camera>()) {
     cam->target = player;
     cam->SnapToTarget();

@@ -6,7 +6,6 @@
 #include "engine/render/RenderWorld.h"
 #include "engine/scene/GameObject.h"
 #include "engine/seq/Wait.h"
-#include "game/core/CoreAudio.h"
 #include "game/core/DayCycle.h"
 #include "game/core/Fader.h"
 #include "game/core/IBattleTrainer.h"
@@ -29,11 +28,6 @@ GameController::~GameController() = default;
 void GameController::Attach(DayCycle& dayCycle, PassOut& passOut) {
   dayCycle_ = &dayCycle;
   passOut_ = &passOut;
-}
-
-void GameController::UseEngineAudio() {
-  if (!coreAudio_) coreAudio_ = std::make_unique<CoreAudio>(engine().audio());
-  coreAudio_->Install(hooks);
 }
 
 void GameController::Awake() {
@@ -267,6 +261,8 @@ void GameController::StartTrainerBattle(IBattleTrainer& battleTrainer) {
     return;
   }
   SetState(GameState::Battle);
+  // As a wild battle does: the battle's end returns to this music, not an older one.
+  hooks.audio.rememberMusicForBattle();
   hooks.battle.showBattleSystem(true);
   hooks.gameWindow.showWorldCamera(false);
   hooks.gameWindow.showTopButton(false);

@@ -19,7 +19,6 @@ class GameObject;
 
 namespace game {
 
-class CoreAudio;
 class DayCycle;
 class Fader;
 class IBattleTrainer;
@@ -62,10 +61,6 @@ class GameController : public engine::Component {
   void Attach(DayCycle& dayCycle, PassOut& passOut);
   DayCycle& days() const { return *dayCycle_; }
   PassOut& passOut() const { return *passOut_; }
-
-  // Plays the clock's sounds and music on the engine's mixer while no audio manager has
-  // plugged its own hooks in.
-  void UseEngineAudio();
 
   void Awake() override;
   void Start() override;
@@ -140,7 +135,6 @@ class GameController : public engine::Component {
   GameState stateBeforeEvolution_ = GameState::FreeRoam;
   DayCycle* dayCycle_ = nullptr;
   PassOut* passOut_ = nullptr;
-  std::unique_ptr<CoreAudio> coreAudio_;
   IBattleTrainer* trainer_ = nullptr;
   engine::Ref<engine::Component> trainerAlive_;
 };

@@ -76,7 +76,6 @@ GameController& CreateGameCore(engine::Engine& engine) {
   days.Bind(controller);
   passOut.Bind(controller);
   controller.Attach(days, passOut);
-  controller.UseEngineAudio();
   controller.fader = engine::Ref<Fader>(MakeFader(engine));
   engine::GameObject& clockCanvas = MakeCanvas(engine, "ClockCanvas", kClockCanvasOrder);
   const bool watch = engine.app().platformType() == engine::PlatformType::Watch;

@@ -237,13 +237,17 @@ struct GameHooks {
     }
   } inventory;
 
-  // The audio manager. LATER(audio): until it exists, CoreAudio (core/) plugs the clock's
-  // sounds and music.
+  // The audio manager (InstallAudioHooks, audio/AudioSetup.h).
   struct Audio {
     Hook<void()> rememberMusicForBattle;  // the music now, for after the battle
     Hook<void()> setPreviousMusic;
     Hook<void(int, bool)> playSound;             // index in the sound list, loop
     Hook<void(int, int)> changeMainThemeByTime;  // hour, minute
+    Hook<void(std::string)> setAudio;            // a music clip, faded in
+    Hook<void(bool)> toggleIndoorOutdoor;        // indoors: the music 10 dB lower
+    Hook<void(int)> playHitWithToolSound;        // index in the tool hit list
+    Hook<void()> stopSound;
+    Hook<void(bool)> toggleSound;  // the player's sound switch: on, off
 
     template <typename V>
     void Visit(V&& v) const {
@@ -251,6 +255,11 @@ struct GameHooks {
       v("setPreviousMusic", setPreviousMusic);
       v("playSound", playSound);
       v("changeMainThemeByTime", changeMainThemeByTime);
+      v("setAudio", setAudio);
+      v("toggleIndoorOutdoor", toggleIndoorOutdoor);
+      v("playHitWithToolSound", playHitWithToolSound);
+      v("stopSound", stopSound);
+      v("toggleSound", toggleSound);
     }
   } audio;
 

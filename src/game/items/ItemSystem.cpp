@@ -15,6 +15,7 @@
 #include "game/items/InventoryUI.h"
 #include "game/items/ItemDatabase.h"
 #include "game/items/SlotRecord.h"
+#include "game/presentation/ItemPopUp.h"
 
 namespace game {
 
@@ -43,8 +44,9 @@ bool ItemSystem::GiveToBag(const ItemBase& item, int n) {
     Message(kNoRoom);
     return false;
   }
-  b->AddItem(item, n);
+  const int now = b->AddItem(item, n).quantity;
   if (HotBarMenu* hb = hotBarMenu.Get()) hb->SetAllHotBarItems();
+  if (ItemPopUp* popUp = ItemPopUp::i) popUp->OpenItemAddPopUp(item.icon, n, now);
   return true;
 }
 
@@ -86,7 +88,8 @@ std::string ItemSystem::TakeAllIntoBag(std::string_view record) {
   Inventory rest;
   for (const ItemSlot& s : SlotRecord::Read(record, *items, &engine().log())) {
     if (b->CanTake(*s.item)) {
-      b->AddItem(*s.item, s.quantity);
+      const int now = b->AddItem(*s.item, s.quantity).quantity;
+      if (ItemPopUp* popUp = ItemPopUp::i) popUp->OpenItemAddPopUp(s.item->icon, s.quantity, now);
     } else {
       rest.Append(s);
     }

@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/seq/Wait.h"
 #include "engine/ui/UiImage.h"
+#include "game/presentation/SceneEffects.h"
 
 namespace game {
 
@@ -93,12 +94,12 @@ engine::Co PlayAnim::EndActionsCo() {
 }
 
 engine::Co PlayAnim::FadeOutCo(bool hideAtEnd) {
-  for (;;) {
-    engine::UiImage* image = Image();
-    if (!image || image->color.a <= 0) break;
-    image->color.a = std::max(0.f, image->color.a - kFadeStep);
-    co_await engine::WaitFrame();
+  engine::UiImage* image = Image();
+  if (!image) {
+    if (hideAtEnd) gameObject().SetActive(false);
+    co_return;
   }
+  co_await SceneEffects::FadeOutObject(engine::Ref<engine::UiImage>(*image), kFadeStep, false);
   if (hideAtEnd) gameObject().SetActive(false);
 }
 

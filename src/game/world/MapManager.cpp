@@ -96,6 +96,7 @@ bool MapManager::ChangeMap(int mapID) {
   currMapArea = engine::Ref<MapArea>(area);
   engine().log().Info(area->gameObject().name);
   setAudio(area->music);
+  toggleIndoorOutdoor(area->isInside);
   ShowOnly(*area, old != -1 ? area->GetMapIDList() : std::vector<int>{});
   SetLighting(*area);
   onMapChanged(*area);

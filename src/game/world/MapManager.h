@@ -38,7 +38,8 @@ class MapManager : public engine::Component {
   bool isDemo = false;
 
   // Calls into other parts; unset they do nothing.
-  Hook<void(std::string)> setAudio;  // the map's music clip
+  Hook<void(std::string)> setAudio;      // the map's music clip
+  Hook<void(bool)> toggleIndoorOutdoor;  // the map is indoors: its music plays lower
   Hook<void()> checkSetCurrentCutscenes;
   Hook<void()> setFarmBuildableRules;
   Hook<engine::Co()> tutorials;                 // the tutorial sequence

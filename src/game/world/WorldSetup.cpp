@@ -165,16 +165,13 @@ MapManager& BuildMaps(engine::Engine& engine, const std::string& mapsDir) {
   return maps;
 }
 
-// LATER(audio): the map's music on the engine's mixer until an audio manager plugs in its own.
-void PlugMapMusic(engine::Engine& engine, MapManager& maps) {
-  auto voice = std::make_shared<int>(0);
-  auto clip = std::make_shared<std::string>();
-  engine::AudioSystem* audio = &engine.audio();
-  maps.setAudio = [audio, voice, clip](std::string music) {
-    if (music.empty() || (music == *clip && audio->IsPlaying(*voice))) return;
-    if (*voice != 0) audio->Stop(*voice);
-    *clip = music;
-    *voice = audio->Play(music, engine::AudioSystem::kMusic, true, 1);
+// The map's music and its indoor level go to the audio manager.
+void PlugMapMusic(GameController& controller, MapManager& maps) {
+  maps.setAudio = [&controller](std::string music) {
+    controller.hooks.audio.setAudio(std::move(music));
+  };
+  maps.toggleIndoorOutdoor = [&controller](bool indoors) {
+    controller.hooks.audio.toggleIndoorOutdoor(indoors);
   };
 }
 
@@ -286,7 +283,7 @@ bool CreateWorld(engine::Engine& engine, GameController& controller, const World
         options.position ? *options.position : ArrivalPoint(engine, maps, options.mapId);
     PlayerController& player = BuildPlayer(engine, start, options.gridMovement);
     engine::Camera& camera = BuildCamera(engine, player);
-    PlugMapMusic(engine, maps);
+    PlugMapMusic(controller, maps);
     PlugStepSounds(engine, player);
     PlugSeats(player);
     PlugMaps(controller, maps, player, camera);

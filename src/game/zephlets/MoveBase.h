@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/MatEffect.h"
 #include "game/zephlets/Condition.h"
 #include "game/zephlets/Stat.h"
 #include "game/zephlets/ZephletType.h"
@@ -17,18 +18,6 @@ namespace game {
 enum class MoveCategory { Physical = 0, Special = 1, Status = 2, Map = 3 };
 enum class MoveTarget { Foe = 0, Self = 1 };
 enum class TotalTargets { One = 0, Adjacent = 1, All = 2 };  // data only
-enum class MatEffect {
-  Hologram = 0,
-  Glitch = 1,
-  Frozen = 2,
-  Rainbow = 3,
-  Camo = 4,
-  Metal = 5,
-  Shine = 6,
-  Burn = 7,
-  Poison = 8,
-  None = 9,
-};
 
 // Stages to add to one stat (negative lowers); an HP boost heals or hurts in whole hundreds
 // of percent of the current HP.

@@ -34,7 +34,7 @@ int HeadlessAudio::Play(const engine::VoiceRequest& request) {
   int id = nextId_++;
   voices_.push_back(
       {id, request.clip, request.loop, request.volume, length, Now() - request.startTime, -1.0});
-  played_.push_back({id, request.clip, request.group, request.loop, request.volume,
+  played_.push_back({id, request.clip, request.group, request.loop, request.decoded, request.volume,
                      engine_.time().frameCount, engine_.time().time});
   return id;
 }

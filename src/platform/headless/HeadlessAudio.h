@@ -19,7 +19,8 @@ class HeadlessAudio : public engine::AudioBackend {
     std::string clip;
     std::string group;
     bool loop = false;
-    float volume = 1;  // effective volume when it started
+    bool decoded = false;  // a "Music" voice decoded whole, beside the streamed song
+    float volume = 1;      // effective volume when it started
     int64_t frame = 0;
     double time = 0;  // engine scaled time when it started
   };

@@ -168,7 +168,8 @@ void SdlAudio::Start(Timing& t, int voice, float length, bool loop, float startT
 
 int SdlAudio::Play(const engine::VoiceRequest& request) {
   if (!open_) return 0;
-  return request.group == engine::AudioSystem::kMusic ? PlayMusic(request) : PlayChunk(request);
+  const bool stream = request.group == engine::AudioSystem::kMusic && !request.decoded;
+  return stream ? PlayMusic(request) : PlayChunk(request);
 }
 
 int SdlAudio::PlayChunk(const engine::VoiceRequest& request) {

@@ -15,7 +15,8 @@ namespace platform {
 // The SDL2_mixer sound device. Clips are WAV or OGG files of one folder, found by name
 // (without extension). Sound effects are decoded whole as chunks the first time they play;
 // "Music" voices stream from their file (a song decoded whole would take tens of MB), one at
-// a time: a new music voice replaces the one playing.
+// a time: a new music voice replaces the one playing. A "Music" voice asked for decoded (a
+// layer of the song, such as its night version) plays as a chunk beside it.
 class SdlAudio : public engine::AudioBackend {
  public:
   SdlAudio() = default;

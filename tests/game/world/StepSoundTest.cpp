@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/audio/AudioSetup.h"
 #include "game/core/GameCore.h"
 #include "game/world/WorldSetup.h"
 #include "testkit/Harness.h"
@@ -8,13 +9,14 @@
 TEST(StepSound, EachGridStepPlaysAStepAndTheMapPlaysItsMusic) {
   testkit::Harness h;
   auto& controller = game::CreateGameCore(h.engine());
+  game::CreateAudioManager(h.engine(), controller, ZEPH_CONTENT_DIR, nullptr);
   game::WorldOptions o;
   o.contentDir = ZEPH_CONTENT_DIR;
   game::World world;
   std::string error;
   ASSERT_TRUE(game::CreateWorld(h.engine(), controller, o, world, error)) << error;
   game::SetUpNewGameCore(controller);
-  h.Step(2);
+  h.Step(41);  // the music fades in through the audio manager
   EXPECT_EQ(h.audio().PlayCount("music_town_day"), 1);
   h.Hold(engine::Key::Right, 60);
   h.Step(20);

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace game {
+
+// The audio manager's numbered clip lists, read from content/data/sounds.json. Other parts
+// name sounds by their number in these lists, so entries only ever grow at the end.
+struct SoundLists {
+  std::vector<std::string> musics;  // musics[0] is the main theme
+  std::string nightTheme;           // the main theme's night version, as long as it
+  std::vector<std::string> sounds;
+  std::vector<std::string> battleSounds;
+  std::vector<std::string> hitToolSounds;
+
+  // A content error names the file and the entry.
+  static SoundLists Load(const std::string& path);
+};
+
+}  // namespace game
