@@ -193,12 +193,14 @@ struct GameHooks {
     }
   } battle;
 
-  // The party, its screen and evolutions.
+  // The party, its screen and evolutions. party/: InstallPartyHooks (party/PartySetup.h)
+  // plugs all but checkForEvolutions.
   struct Party {
     Hook<engine::Co()> checkForEvolutions;
     Hook<void()> healAll;
     Hook<void()> addFriendShipNewDay;
     Hook<void()> refreshPartySlots;  // the party screen's member slots
+    Hook<void()> openPartyScreen;    // the party screen from the top menu
 
     template <typename V>
     void Visit(V&& v) const {
@@ -206,6 +208,7 @@ struct GameHooks {
       v("healAll", healAll);
       v("addFriendShipNewDay", addFriendShipNewDay);
       v("refreshPartySlots", refreshPartySlots);
+      v("openPartyScreen", openPartyScreen);
     }
   } party;
 

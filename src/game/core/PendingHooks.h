@@ -27,9 +27,6 @@ inline constexpr std::string_view kPendingHooks[] = {
     "gameWindow.showWorldCamera",
     // party, party screen and evolution
     "party.checkForEvolutions",
-    "party.healAll",
-    "party.addFriendShipNewDay",
-    "party.refreshPartySlots",
     // townspeople
     "npcs.npcTransitions",
     // farm

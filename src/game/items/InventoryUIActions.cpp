@@ -30,15 +30,10 @@ std::vector<Zephlet>* Party() {
   return items && items->party ? items->party() : nullptr;
 }
 
-// Until a party screen lets the player choose, an item goes to the first member it helps:
-// the first hurt one, else the first.
-Zephlet* ChooseMonster() {
+// Without a party screen to choose on (a bag on its own), the item goes to the first member.
+Zephlet* FirstMember() {
   std::vector<Zephlet>* party = Party();
-  if (!party || party->empty()) return nullptr;
-  for (Zephlet& m : *party) {
-    if (m.HP() < m.MaxHP() || m.Status() || m.VolatileStatus()) return &m;
-  }
-  return &party->front();
+  return party && !party->empty() ? &party->front() : nullptr;
 }
 
 }  // namespace
@@ -114,12 +109,28 @@ void InventoryUI::UseSelectedItem() {
   UseOnMonster(*slot);
 }
 
-void InventoryUI::UseOnMonster(const ItemSlot& slot) {
+void InventoryUI::UseOnMonster(const ItemSlot&) {
+  ItemSystem* items = ItemSystem::i;
+  // The party screen takes the choice and comes back through UseItemOnMonster.
+  if (items && items->choosePartyMember && items->choosePartyMember()) return;
+  if (Zephlet* mon = FirstMember()) UseItemOnMonster(*mon);
+}
+
+bool InventoryUI::UseItemOnMonster(Zephlet& mon) {
+  const ItemSlot* slot = currSlot();
+  if (!slot || !bag) return true;
+  const ItemBase* item = slot->item;
+  UseSlotOn(*slot, mon);
+  const ItemSlot* left = bag->GetItemSlot(*item);
+  return !left || left->quantity <= 0;
+}
+
+void InventoryUI::UseSlotOn(const ItemSlot& slot, Zephlet& target) {
+  Zephlet* mon = &target;
   if (dynamic_cast<const TmItem*>(slot.item)) {
-    TeachMove(slot);
+    TeachMove(slot, target);
     return;
   }
-  Zephlet* mon = ChooseMonster();
   if (dynamic_cast<const EvolutionItem*>(slot.item)) {
     // The evolution itself comes with its own part; until then nothing is used up.
     if (!mon || !mon->CheckIfCanEvolveFromItem(slot.item->itemName))
@@ -135,18 +146,10 @@ void InventoryUI::UseOnMonster(const ItemSlot& slot) {
   UpdateItemList();
 }
 
-void InventoryUI::TeachMove(const ItemSlot& slot) {
+void InventoryUI::TeachMove(const ItemSlot& slot, Zephlet& target) {
   auto* disc = static_cast<const TmItem*>(slot.item);
-  std::vector<Zephlet>* party = Party();
-  if (!disc->move || !party || party->empty()) return;
-  // The first member that can learn it, else the first, who says it can't.
-  Zephlet* mon = &party->front();
-  for (Zephlet& m : *party) {
-    if (disc->CanBeTaught(m) && !disc->AlreadyKnows(m)) {
-      mon = &m;
-      break;
-    }
-  }
+  if (!disc->move) return;
+  Zephlet* mon = &target;
   const std::string name = mon->Base().monName;
   const std::string& move = disc->move->moveName;
   if (disc->AlreadyKnows(*mon)) {
