@@ -31,6 +31,7 @@ void ReleaseMenu::OpenReleaseMenu(Zephlet& mon, int index, bool isParty) {
   monInfo.SetData(mon, false);
   SetPictureScale(1);
   if (auto* o = root.Get()) o->SetActive(true);
+  if (auto* button = releaseButton.Get()) engine().ui().SetFocus(button);
 }
 
 void ReleaseMenu::ReleaseMonButtonUp() {
