@@ -21,9 +21,14 @@
 #include "game/items/ItemDatabase.h"
 #include "game/items/ItemSaves.h"
 #include "game/items/ItemSetup.h"
+#include "game/party/CloudMenu.h"
 #include "game/party/EvolutionManager.h"
 #include "game/party/EvolutionSetup.h"
+#include "game/party/MonInfoMenu.h"
 #include "game/party/MonInfoMenuBuilder.h"
+#include "game/party/PartyScreen.h"
+#include "game/party/PartySetup.h"
+#include "game/party/ZephletParty.h"
 #include "game/presentation/ItemPopUp.h"
 #include "game/ui/DialogueUi.h"
 #include "game/ui/OnScreenControls.h"
@@ -72,8 +77,8 @@ bool GameSetup::Start(StateDump& dump, std::string& error) {
   dump.AddSection([this](engine::JsonWriter& w) { settings_.WriteDump(w); });
   if (!StartCore(dump, error) || !MakeParty(error)) return false;
   dump.AddSection([this](engine::JsonWriter& w) {
-    w.Key("party");
-    game::WriteZephletListDump(party_, w);
+    game::WritePartyDump(*party_, w);
+    game::WritePartyMenusDump(*partyParts_, w);
   });
   return true;
 }
@@ -124,7 +129,6 @@ bool GameSetup::StartCore(StateDump& dump, std::string& error) {
   controller_ = &game::CreateGameCore(engine_);
   if (!StartAudio(error)) return false;
   saves_ = &game::CreateSaveLoad(*controller_, *stores_.secure, *stores_.plain);
-  game::InstallZephletSaves(*saves_, party_, storage_, *zephlets_, engine_.log());
   StartDialogue(dump);
   if (!StartWorld(dump, error)) return false;
   saves_->SetAllStarterData();
@@ -230,6 +234,7 @@ bool GameSetup::StartWorld(StateDump& dump, std::string& error) {
                        : options_.movement == "grid";
   o.platform = options_.platform;
   try {
+    partyLinks_ = game::RegisterPartyTemplates(engine_);
     game::BattleTemplates::Register(engine_, *zephlets_, o.contentDir);
     itemDb_ =
         &game::CreateItemDatabase(engine_, o.contentDir + "/data/items.json", zephlets_->Moves());
@@ -238,6 +243,7 @@ bool GameSetup::StartWorld(StateDump& dump, std::string& error) {
     return false;
   }
   if (!game::CreateWorld(engine_, *controller_, o, world_, error)) return false;
+  StartParty();
   if (world_.player) {
     game::CreateOnScreenControls(engine_, *controller_, *world_.player);
     game::SleepMenu& menu = game::CreateSleepUi(engine_, *controller_, *world_.player).menu;
@@ -249,9 +255,20 @@ bool GameSetup::StartWorld(StateDump& dump, std::string& error) {
   return StartBattles(dump, error);
 }
 
+// The party on the player, its menus and hooks, and its share of the save (the follower is
+// made again from "FavMon" once the lists are read).
+void GameSetup::StartParty() {
+  partyParts_ = std::make_unique<game::PartyParts>(game::InstallPartyHooks(
+      engine_, *controller_, world_.player.Get(), stores_.plain.get(), partyLinks_));
+  party_ = &partyParts_->party;
+  game::ZephletParty* party = party_;
+  game::InstallZephletSaves(*saves_, party->Zephlets, party->StorageZephlets, *zephlets_,
+                            engine_.log(), [party] { party->SetFollowMonOnLoad(); });
+}
+
 bool GameSetup::StartBattles(StateDump& dump, std::string& error) {
   game::BattleSetupOptions o;
-  o.party = &party_;
+  o.party = &party_->Zephlets;
   o.zephlets = zephlets_.get();
   o.contentDir = options_.contentDir;
   o.player = world_.player;
@@ -267,6 +284,7 @@ bool GameSetup::StartBattles(StateDump& dump, std::string& error) {
     return false;
   }
   if (items_ && battle_) game::BattleBag::Connect(*items_, *battle_);
+  if (battle_) game::ConnectPartyToBattle(*partyParts_, *battle_);
   dump.AddSection([this](engine::JsonWriter& w) { game::WriteBattleDump(battle_.Get(), w); });
   StartEvolution(dump);
   return true;
@@ -274,14 +292,21 @@ bool GameSetup::StartBattles(StateDump& dump, std::string& error) {
 
 void GameSetup::StartEvolution(StateDump& dump) {
   game::EvolutionOptions o;
-  o.party = [this] { return &party_; };
+  o.party = [this] { return &party_->Zephlets; };
   if (world_.player) o.player = engine::Ref<engine::GameObject>(world_.player->gameObject());
   o.camera = FindCamera();
   engine::Ref<game::EvolutionManager> manager(
       game::InstallEvolution(engine_, *controller_, std::move(o)));
   dump.AddSection([manager](engine::JsonWriter& w) { game::WriteEvolutionDump(manager.Get(), w); });
-  // LATER(party screen): MonInfoMenuBuilder::Opener(*infoMenu_) becomes its openInfoMenu.
   infoMenu_ = &game::MonInfoMenuBuilder::Create(engine_);
+  game::MonInfoMenu* info = infoMenu_;
+  if (game::PartyScreen* screen = partyParts_->screen) {
+    screen->openInfoMenu = game::MonInfoMenuBuilder::Opener(*info);
+    screen->isInfoMenuOpen = [info] { return info->IsOpen(); };
+    screen->closeInfoMenu = [info] { info->Close(); };
+  }
+  if (game::CloudMenu* cloud = partyParts_->cloud)
+    cloud->openInfoMenu = game::MonInfoMenuBuilder::Opener(*info);
 }
 
 engine::Ref<engine::GameObject> GameSetup::FindCamera() {
@@ -293,9 +318,10 @@ engine::Ref<engine::GameObject> GameSetup::FindCamera() {
 bool GameSetup::StartItems(StateDump& dump) {
   if (!world_.player) return true;
   game::ItemOptions o;
-  o.party = [this] { return &party_; };
+  o.party = [this] { return &party_->Zephlets; };
   items_ = &game::InstallItemHooks(engine_, *controller_, *world_.player, *itemDb_, o);
   game::CreateItemPopUp(engine_);  // what the bag gains slides in
+  game::ConnectPartyToItems(*partyParts_, *items_);
   game::SetNewGameItems(*items_);
   if (saves_) game::InstallItemSaves(*saves_, *items_);
   dump.AddSection([this](engine::JsonWriter& w) { game::WriteItemsDump(*items_, w); });
@@ -310,7 +336,7 @@ bool GameSetup::MakeParty(std::string& error) {
     return false;
   }
   auto now = engine_.app().Now();
-  party_ =
+  party_->Zephlets =
       party.CreateMonsters(engine_.random(), game::FormatCatchDate(now.month, now.day, now.year));
   return true;
 }

@@ -23,6 +23,9 @@ class ItemDatabase;
 class ItemSystem;
 class MonInfoMenu;
 class OutputWindow;
+struct PartyLinks;
+struct PartyParts;
+class ZephletParty;
 class SaveLoad;
 struct StartUp;
 }  // namespace game
@@ -50,6 +53,7 @@ class GameSetup {
   bool StartCore(StateDump& dump, std::string& error);
   bool StartWorld(StateDump& dump, std::string& error);
   void StartEnergy();
+  void StartParty();
   bool StartItems(StateDump& dump);
   bool StartAudio(std::string& error);
   void StartDialogue(StateDump& dump);
@@ -66,8 +70,9 @@ class GameSetup {
   engine::Stores stores_;
   game::PlayerSettings settings_;
   std::unique_ptr<game::ZephletDatabase> zephlets_;
-  std::vector<game::Zephlet> party_;
-  std::vector<game::Zephlet> storage_;
+  std::shared_ptr<game::PartyLinks> partyLinks_;
+  std::unique_ptr<game::PartyParts> partyParts_;
+  game::ZephletParty* party_ = nullptr;  // on the player's object
   game::GameController* controller_ = nullptr;
   game::SaveLoad* saves_ = nullptr;
   std::unique_ptr<game::StartUp> startUp_;

@@ -337,6 +337,22 @@ def heal_station(frame):
     return cv
 
 
+def cloud_terminal():
+    """The storage terminal: a screen with the cloud's mark on a desk."""
+    cv = Canvas(16, 24)
+    cv.rect(1, 14, 14, 9, "wood")
+    shade_region(cv, "wood", "bark")
+    cv.rect(2, 2, 12, 11, "slate")
+    cv.rect(3, 3, 10, 8, "navy")
+    cv.ellipse(6.5, 7.5, 2, 1.6, "ice")
+    cv.ellipse(9.5, 7, 2.2, 2, "ice")
+    cv.hline(5, 11, 9, "ice")
+    cv.rect(7, 12, 2, 2, "stone")
+    cv.put(12, 12, "lime")
+    cv.outline()
+    return cv
+
+
 def scarecrow():
     cv = Canvas(16, 24)
     cv.vline(8, 6, 23, "wood")
@@ -430,6 +446,7 @@ def build():
         a.add("heal_station_%d" % f, heal_station(f), pivot=(0.5, 0.6667))
     a.animate("heal_station", ["heal_station_%d" % f for f in range(3)], 6)
     a.add("scarecrow", scarecrow(), pivot=(0.5, 0.6667))
+    a.add("cloud_terminal", cloud_terminal(), pivot=(0.5, 0.6667))
     a.add("sprinkler", sprinkler())
     a.add("mailbox", mailbox(), pivot=(0.5, 0.6667))
     return [a]

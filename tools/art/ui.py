@@ -163,6 +163,10 @@ def icon(kind):
         cv.put(3, 3, "white")
     elif kind == "energy":
         cv.poly([(7, 0), (2, 7), (6, 7), (4, 12), (10, 4), (6, 4)], "gold")
+    elif kind == "star":  # the favourite's mark
+        cv.poly([(6, 0), (7.6, 4), (12, 4.4), (8.6, 7.2), (9.8, 11.6), (6, 9.2), (2.2, 11.6),
+                 (3.4, 7.2), (0, 4.4), (4.4, 4)], "gold")
+        cv.put(5, 4, "white")
     elif kind == "coin":
         cv.ellipse(6, 6, 5, 5, "gold")
         cv.vline(6, 3, 8, "orange")
@@ -357,7 +361,7 @@ def build():
               "heart_empty", "energy", "coin", "clock", "check", "cross", "lock", "arrow_down",
               "bag", "run", "menu", "party", "map", "gear", "save", "season_spring", "season_summer",
               "season_autumn", "season_winter", "weather_sun", "weather_cloud", "weather_rain",
-              "weather_snow", "bed"):
+              "weather_snow", "bed", "star"):
         a.add("ui_icon_" + k, icon(k))
     for t in TYPES:
         a.add("type_" + t.lower(), badge(t.upper(), TYPE_COLOURS[t.lower()]))

@@ -344,6 +344,7 @@ def player_house():
     m.obj("Bed", "Bed", 201, 4)
     m.obj("HomeChair", "Chair", 207, 5, [prop("isHorizontal", True)])
     m.obj("HomeLamp", "Lamp", 204, 4, [prop("radius", 2)])
+    m.obj("HomeCloudTerminal", "ZephletPC", 203, 6)
     return m, props
 
 

@@ -90,7 +90,10 @@ engine::Co BattleSystem::ThrowCIMCard(BattleItem card) {
 }
 
 engine::Co BattleSystem::CaughtCo(Zephlet caught) {
-  if (askNickname) co_await askNickname(caught.GetNickName());
+  if (askNickname) {
+    const std::optional<std::string> name = co_await askNickname(caught.GetNickName());
+    if (name && !name->empty()) caught.nickname = *name;
+  }
   AddNewZephletToParty(caught);
   co_await GainExp(enemyUnit);
   co_await BattleOver(true, false);

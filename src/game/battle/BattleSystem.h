@@ -9,6 +9,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/seq/Co.h"
+#include "engine/seq/CoOf.h"
 #include "game/battle/BattleState.h"
 #include "game/battle/BattleUnit.h"
 #include "game/core/BattleTrigger.h"
@@ -101,8 +102,9 @@ class BattleSystem : public engine::Component {
   Hook<void(std::string)> playSound;
   Hook<void(std::string)> playMusic;  // the battle's music
   Hook<void()> restoreMusic;
-  Hook<engine::Co(std::string)> askNickname;  // the caught monster's name
-  Hook<void()> noSpots;                       // the wild battle could not start
+  // The caught monster's name offered for a nickname: the new one, or empty when declined.
+  Hook<engine::CoOf<std::string>(std::string)> askNickname;
+  Hook<void()> noSpots;  // the wild battle could not start
   std::vector<Zephlet> storageOverflow;
 
   // Called by the game controller.

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/app/AppServices.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputAction.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/scene/GameObject.h"
 #include "engine/seq/Wait.h"
@@ -41,6 +42,7 @@ void GameController::OnDestroy() {
 // Not OnEnable: the object is shown as soon as it is made, before the other parts of the
 // game have plugged in their hooks.
 void GameController::Start() {
+  partyAction_ = engine().input().FindAction("PlayerInputActions.Player/Party");
   SubscribeEvents();
   LogUnpluggedHooks();
   if (!OnPc()) SetMoveButtons(true);
@@ -101,6 +103,8 @@ void GameController::HandleFrame() {
       } else if (input.GetKeyDown(engine::Key::Tab)) {
         hooks.gameWindow.openMenu();
         hooks.gameWindow.openBagMenu(false);
+      } else if (partyAction_ && partyAction_->WasPressedThisFrame()) {
+        hooks.party.openPartyScreen();
       }
       break;
     case GameState::Building:

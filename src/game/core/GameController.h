@@ -14,6 +14,10 @@
 #include "game/core/GameState.h"
 
 namespace engine {
+class InputAction;
+}
+
+namespace engine {
 class GameObject;
 }  // namespace engine
 
@@ -130,6 +134,7 @@ class GameController : public engine::Component {
   void ReturnToWorld();
   engine::Co WaitToAutoTileFarmBuildables();
 
+  engine::InputAction* partyAction_ = nullptr;  // opens the party screen in free roam
   GameState state_ = GameState::FreeRoam;
   GameState prevState_ = GameState::FreeRoam;
   GameState stateBeforeEvolution_ = GameState::FreeRoam;

@@ -194,12 +194,14 @@ struct GameHooks {
     }
   } battle;
 
-  // The party, its screen and evolutions.
+  // The party, its screen and evolutions. party/: InstallPartyHooks (party/PartySetup.h)
+  // plugs all but checkForEvolutions.
   struct Party {
     Hook<engine::Co()> checkForEvolutions;
     Hook<void()> healAll;
     Hook<void()> addFriendShipNewDay;
     Hook<void()> refreshPartySlots;  // the party screen's member slots
+    Hook<void()> openPartyScreen;    // the party screen from the top menu
     // party/: InstallEvolution (party/EvolutionSetup.h). Starts the evolution an item gives
     // the member; false (nothing starts) when it gives none.
     Hook<bool(Zephlet&, std::string)> evolveWithItem;
@@ -210,6 +212,7 @@ struct GameHooks {
       v("healAll", healAll);
       v("addFriendShipNewDay", addFriendShipNewDay);
       v("refreshPartySlots", refreshPartySlots);
+      v("openPartyScreen", openPartyScreen);
       v("evolveWithItem", evolveWithItem);
     }
   } party;

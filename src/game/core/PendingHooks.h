@@ -25,10 +25,6 @@ inline constexpr std::string_view kPendingHooks[] = {
     "gameWindow.showHotBarPullOut",
     "gameWindow.showInteractButton",
     "gameWindow.showWorldCamera",
-    // party, party screen and evolution
-    "party.healAll",
-    "party.addFriendShipNewDay",
-    "party.refreshPartySlots",
     // townspeople
     "npcs.npcTransitions",
     // farm

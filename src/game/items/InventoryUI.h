@@ -24,6 +24,7 @@ class IBattleItemUser;
 class Inventory;
 class ItemBase;
 struct ItemSlot;
+class Zephlet;
 
 // One grid button of the bag.
 struct InvItemButton {
@@ -93,6 +94,9 @@ class InventoryUI : public engine::Component {
   void CountSelected();  // the count selector's OK: a transfer or a discard
   void CloseInventory();
   void HotBarClicked(int place);
+  // The selected item on a monster the party screen chose; true when the screen should
+  // close (none of it is left, or an evolution started).
+  bool UseItemOnMonster(Zephlet& mon);
 
   void Update() override;
 
@@ -101,8 +105,9 @@ class InventoryUI : public engine::Component {
   void ToggleUseButton();
   void UseSelectedItem();
   void UseOnMonster(const ItemSlot& slot);
-  void EvolveWith(const ItemSlot& slot);
-  void TeachMove(const ItemSlot& slot);
+  void UseSlotOn(const ItemSlot& slot, Zephlet& mon);
+  void TeachMove(const ItemSlot& slot, Zephlet& mon);
+  bool EvolveWith(const ItemSlot& slot, Zephlet& mon);
   void Transfer(int n);
   void CloseSortMenu();
   void EndSelection();

@@ -30,19 +30,13 @@ std::vector<Zephlet>* Party() {
   return items && items->party ? items->party() : nullptr;
 }
 
-// Until a party screen lets the player choose, an item goes to the first member it helps:
-// the first hurt one, else the first.
-Zephlet* ChooseMonster() {
+// Without a party screen to choose on (a bag on its own), the item goes to the first member.
+Zephlet* FirstMember() {
   std::vector<Zephlet>* party = Party();
-  if (!party || party->empty()) return nullptr;
-  for (Zephlet& m : *party) {
-    if (m.HP() < m.MaxHP() || m.Status() || m.VolatileStatus()) return &m;
-  }
-  return &party->front();
+  return party && !party->empty() ? &party->front() : nullptr;
 }
 
-// Until the party screen lets the player choose, an evolution item goes to the first member
-// it evolves.
+// Without a party screen, an evolution item goes to the first member it evolves.
 Zephlet* ChooseEvolving(const std::string& item) {
   std::vector<Zephlet>* party = Party();
   if (!party) return nullptr;
@@ -126,17 +120,33 @@ void InventoryUI::UseSelectedItem() {
 }
 
 void InventoryUI::UseOnMonster(const ItemSlot& slot) {
+  ItemSystem* items = ItemSystem::i;
+  // The party screen takes the choice and comes back through UseItemOnMonster.
+  if (items && items->choosePartyMember && items->choosePartyMember()) return;
+  Zephlet* mon = nullptr;
+  if (dynamic_cast<const EvolutionItem*>(slot.item)) mon = ChooseEvolving(slot.item->itemName);
+  if (!mon) mon = FirstMember();
+  if (mon) UseItemOnMonster(*mon);
+}
+
+// True when the party screen should close: the item is used up, or an evolution started.
+bool InventoryUI::UseItemOnMonster(Zephlet& mon) {
+  const ItemSlot* slot = currSlot();
+  if (!slot || !bag) return true;
+  const ItemBase* item = slot->item;
+  if (dynamic_cast<const EvolutionItem*>(item)) return EvolveWith(*slot, mon);
+  UseSlotOn(*slot, mon);
+  const ItemSlot* left = bag->GetItemSlot(*item);
+  return !left || left->quantity <= 0;
+}
+
+void InventoryUI::UseSlotOn(const ItemSlot& slot, Zephlet& target) {
   if (dynamic_cast<const TmItem*>(slot.item)) {
-    TeachMove(slot);
+    TeachMove(slot, target);
     return;
   }
-  if (dynamic_cast<const EvolutionItem*>(slot.item)) {
-    EvolveWith(slot);
-    return;
-  }
-  Zephlet* mon = ChooseMonster();
   const ItemBase* item = slot.item;
-  if (bag->UseItem(slot, mon)) {
+  if (bag->UseItem(slot, &target)) {
     Notice("The player used " + item->Name());
   } else if (item->itemType == ItemType::Potion || item->itemType == ItemType::Food) {
     Notice("Item won't have any affect");
@@ -146,31 +156,23 @@ void InventoryUI::UseOnMonster(const ItemSlot& slot) {
 
 // Any evolution naming the item counts, whatever its kind. The bag closes before the
 // evolution starts, so the state it hands back afterwards is the world's.
-void InventoryUI::EvolveWith(const ItemSlot& slot) {
+bool InventoryUI::EvolveWith(const ItemSlot& slot, Zephlet& mon) {
   const std::string item = slot.item->itemName;
-  Zephlet* mon = ChooseEvolving(item);
   GameController* gc = GameController::Instance;
-  if (!mon || !gc || !gc->hooks.party.evolveWithItem) {
+  if (!mon.CheckForEvolution(item) || !gc || !gc->hooks.party.evolveWithItem) {
     Notice("Item won't have any affect");
-    return;
+    return false;
   }
   bag->UseItemSlot(slot, 1);
   CloseInventory();
-  gc->hooks.party.evolveWithItem(*mon, item);
+  gc->hooks.party.evolveWithItem(mon, item);
+  return true;
 }
 
-void InventoryUI::TeachMove(const ItemSlot& slot) {
+void InventoryUI::TeachMove(const ItemSlot& slot, Zephlet& target) {
   auto* disc = static_cast<const TmItem*>(slot.item);
-  std::vector<Zephlet>* party = Party();
-  if (!disc->move || !party || party->empty()) return;
-  // The first member that can learn it, else the first, who says it can't.
-  Zephlet* mon = &party->front();
-  for (Zephlet& m : *party) {
-    if (disc->CanBeTaught(m) && !disc->AlreadyKnows(m)) {
-      mon = &m;
-      break;
-    }
-  }
+  if (!disc->move) return;
+  Zephlet* mon = &target;
   const std::string name = mon->Base().monName;
   const std::string& move = disc->move->moveName;
   if (disc->AlreadyKnows(*mon)) {

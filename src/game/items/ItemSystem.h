@@ -40,8 +40,11 @@ class ItemSystem : public engine::Component {
   engine::Ref<InventoryUI> inventoryMenu;
   engine::Ref<HotBarMenu> hotBarMenu;
   engine::Ref<PlayerController> player;
-  // The monsters items are used on; until a party screen exists, the first hurt one.
+  // The monsters items are used on.
   std::function<std::vector<Zephlet>*()> party;
+  // Opens the party screen to choose who the bag's selected item goes to; true when it
+  // opened (the screen then calls InventoryUI::UseItemOnMonster). Unset: the first member.
+  std::function<bool()> choosePartyMember;
 
   void Awake() override;
   void OnDestroy() override;

@@ -44,7 +44,7 @@ const char* const kTypes[] = {"MapSign", "Spawn", "Portal", "MapLoader",
 const char* const kLoadableTypes[] = {"Pickup", "ForageObject", "CuttableTree", "ForageHelper"};
 // Made by the template of the part that owns them; a world built without that part keeps a
 // plain marker in their place.
-const char* const kTemplateTypes[] = {"Trainer", "MapMonster"};
+const char* const kTemplateTypes[] = {"Trainer", "MapMonster", "ZephletPC"};
 
 bool IsTemplateType(const std::string& type) {
   for (const char* t : kTemplateTypes)

@@ -12,6 +12,8 @@ void WriteZephletDump(const Zephlet& mon, engine::JsonWriter& out) {
   out.Field("hp", mon.HP());
   out.Field("maxHp", mon.MaxHP());
   out.Field("exp", mon.Exp());
+  out.Field("nickname", mon.nickname);
+  out.Field("friendship", static_cast<int>(mon.Friendship()));
   out.Field("status", ConditionsDB::GetStatusText(mon.Status()));
   out.Key("moves").BeginArray();
   for (const Move& m : mon.Moves()) {

@@ -9,7 +9,8 @@
 namespace game {
 
 void InstallZephletSaves(SaveLoad& saves, std::vector<Zephlet>& party,
-                         std::vector<Zephlet>& storage, ZephletDatabase& db, engine::Log& log) {
+                         std::vector<Zephlet>& storage, ZephletDatabase& db, engine::Log& log,
+                         std::function<void()> loaded) {
   auto* p = &party;
   auto* s = &storage;
   auto* d = &db;
@@ -25,16 +26,18 @@ void InstallZephletSaves(SaveLoad& saves, std::vector<Zephlet>& party,
        // The reader appends: the lists are emptied first, so a second load (the
        // backup after a failed one) does not double them.
        .load =
-           [p, s, d, l](const SaveRecords& r) {
+           [p, s, d, l, loaded](const SaveRecords& r) {
              p->clear();
              s->clear();
              ZephletRecord::LoadAllZephletData(*p, r.GetString(StoreKeys::kCurrMons), *d, *l);
              ZephletRecord::LoadAllZephletData(*s, r.GetString(StoreKeys::kStorageMons), *d, *l);
+             if (loaded) loaded();
            },
        .newGame =
-           [p, s] {
+           [p, s, loaded] {
              p->clear();
              s->clear();
+             if (loaded) loaded();
            }});
   saves.AddStarterData([d] {
     for (int id = 0; id < d->SpeciesCount(); ++id) {

@@ -288,9 +288,10 @@ class CardThrower final : public game::BattleAgent {
 
 TEST_F(BattleFlowTest, AWaitThatNeverEndsIsReportedAsADeadlock) {
   std::vector<game::Zephlet> party{Mon("Tindle", 20)};
-  Battle().askNickname = [](std::string) -> engine::Co {
+  Battle().askNickname = [](std::string) -> engine::CoOf<std::string> {
     auto never = [] { return false; };
     co_await engine::WaitUntil(never);
+    co_return std::string();
   };
   engine::ScriptedRandom r;
   r.Int(0).Int(0).Int(0).Int(0);
