@@ -12,14 +12,14 @@ ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)
 if ROOT not in sys.path:
     sys.path.insert(0, ROOT)
 
-from tools.art import (buildings, effects, figures, items, terrain, ui,  # noqa: E402
-                       zephlets)
+from tools.art import (buildings, effects, figures, items, terrain, trainers,  # noqa: E402
+                       ui, zephlets)
 from tools.art import tilesheet  # noqa: E402
 from tools.art.icon import build_icon  # noqa: E402
 from tools.art.preview import build_preview  # noqa: E402
 from tools.common.png import encode_png  # noqa: E402
 
-THEMES = [terrain, buildings, figures, zephlets, items, ui, effects]
+THEMES = [terrain, buildings, figures, trainers, zephlets, items, ui, effects]
 SPECIES_FILE = os.path.join(ROOT, "content", "data", "species.json")
 
 

@@ -5,7 +5,7 @@ import shutil
 import tempfile
 import unittest
 
-from tools.art import generate, tilesheet, zephlets
+from tools.art import generate, tilesheet, trainers, zephlets
 from tools.common.png import decode_png
 from tools.tests import helpers
 
@@ -104,6 +104,22 @@ class ThemeContentTest(unittest.TestCase):
                        for f in range(4)]
                 self.assertNotEqual(pix[0], pix[1], (who, d))
                 self.assertNotEqual(pix[1], pix[3], (who, d))
+
+    def test_trainers_walk_like_the_heroes_and_look_like_no_one_else(self):
+        anims = {a for index, _ in helpers.atlases().values() for a in index["animations"]}
+        hero = sorted(n[len("hero_a"):] for n in self.frames
+                      if n.startswith("hero_a_walk_"))
+        faces = {}
+        for who in trainers.TRAINERS:
+            walk = sorted(n[len(who):] for n in self.frames if n.startswith(who + "_walk_"))
+            self.assertEqual(walk, hero, who)
+            for d in DIRS:
+                self.assertIn("%s_walk_%s" % (who, d), anims)
+                self.assertIn("%s_idle_%s" % (who, d), anims)
+            faces[who] = helpers.frame_pixels(*self.frames[who + "_walk_down_0"])
+        for other in ["hero_a", "hero_b"] + ["npc_%d" % i for i in range(12)]:
+            faces[other] = helpers.frame_pixels(*self.frames[other + "_walk_down_0"])
+        self.assertEqual(len(set(faces.values())), len(faces), "two people look the same")
 
     def test_the_themes_cover_what_the_world_needs(self):
         needed = ["grass", "long_grass_0", "long_grass_1", "path", "sand", "mud", "water_0",

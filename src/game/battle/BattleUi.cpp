@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/app/AppServices.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiButton.h"
@@ -23,6 +24,58 @@ constexpr float kTextFont = 12;
 const engine::Color kFocusTint{1.f, 0.9f, 0.45f, 1.f};
 // Dark ink: every battle label sits on a light panel.
 const engine::Color kInk{0.16f, 0.12f, 0.2f, 1.f};
+
+// Where a widget sits: an anchor on its parent (also its pivot), its size and an offset.
+struct Spot {
+  engine::Vec2 anchor;
+  engine::Vec2 size;
+  engine::Vec2 offset;
+};
+
+struct BattleLayout {
+  Spot enemyHud, playerHud, box, actions, moves, details, choice;
+  engine::UiPadding boxText;
+  engine::Vec2 actionButton;
+  engine::Vec2 moveButton;
+  int moveColumns;
+};
+
+// A round watch face shows only the circle inscribed in its square screen: there both HUDs
+// sit side by side under the clock, the actions get their own row under the message box,
+// and the moves are one column (long names with their PP do not fit two abreast).
+BattleLayout LayoutFor(engine::PlatformType type) {
+  if (type == engine::PlatformType::Watch) {
+    const engine::Vec2 bottom{0.5f, 1};
+    return {{{0.5f, 0}, {112, 28}, {-60, 66}},
+            {{0.5f, 0}, {112, 34}, {60, 66}},
+            {bottom, {220, 44}, {0, -60}},
+            {bottom, {124, 36}, {0, 40}},
+            {bottom, {220, 80}, {0, -58}},
+            {bottom, {220, 60}, {0, -142}},
+            {bottom, {60, 44}, {80, -108}},
+            {8, 6, 8, 4},
+            {60, 16},
+            {208, 17},
+            1};
+  }
+  return {{{0, 0}, {112, 28}, {8, 8}},
+          {{1, 1}, {112, 34}, {-8, -54}},
+          {{0.5f, 1}, {304, 44}, {0, -4}},
+          {{1, 0}, {108, 36}, {-4, 4}},
+          {{0.5f, 1}, {304, 44}, {0, -4}},
+          {{0.5f, 1}, {304, 44}, {0, -52}},
+          {{1, 1}, {60, 44}, {-8, -52}},
+          {8, 6, 118, 4},
+          {52, 16},
+          {140, 17},
+          2};
+}
+
+engine::GameObject& Placed(engine::GameObject& parent, const char* name, const Spot& spot) {
+  engine::GameObject& o = parent.CreateChild(name);
+  o.AddComponent<engine::UiRect>().Place(spot.anchor, spot.size, spot.offset);
+  return o;
+}
 
 engine::UiImage& Panel(engine::GameObject& o, const char* sprite) {
   auto& image = o.AddComponent<engine::UiImage>();
@@ -55,10 +108,8 @@ engine::UiImage& Bar(engine::GameObject& parent, const char* name, const char* s
   return image;
 }
 
-BattleHud& MakeHud(engine::GameObject& canvas, const char* name, engine::Vec2 anchor,
-                   engine::Vec2 offset, bool withExp) {
-  engine::GameObject& o = canvas.CreateChild(name);
-  o.AddComponent<engine::UiRect>().Place(anchor, {112, withExp ? 34.f : 28.f}, offset);
+BattleHud& MakeHud(engine::GameObject& canvas, const char* name, const Spot& spot, bool withExp) {
+  engine::GameObject& o = Placed(canvas, name, spot);
   Panel(o, "ui_panel");
   auto& hud = o.AddComponent<BattleHud>();
   hud.nameText = engine::Ref<engine::UiText>(Label(o, "Name", kSmallFont, {5, 3, 40, 18}));
@@ -83,14 +134,17 @@ engine::UiButton& Button(engine::GameObject& parent, const std::string& name, en
   return button;
 }
 
-void MakeActions(engine::GameObject& box, BattleDialogueBox& dialog, BattleSystem& battle) {
-  engine::GameObject& o = box.CreateChild("ActionSelector");
-  o.AddComponent<engine::UiRect>().Place({1, 0}, {108, 36}, {-4, 4});
+// The four actions two by two, filling the selector's width.
+void MakeActions(engine::GameObject& box, BattleDialogueBox& dialog, BattleSystem& battle,
+                 const BattleLayout& layout) {
+  engine::GameObject& o = Placed(box, "ActionSelector", layout.actions);
+  const engine::Vec2 size = layout.actionButton;
+  const float across = layout.actions.size.x - size.x;
   const char* names[] = {"Fight", "Bag", "Party", "Run"};
   engine::Ref<BattleSystem> ref(battle);
   for (int i = 0; i < 4; ++i) {
     engine::UiButton& b =
-        Button(o, names[i], {52, 16}, {static_cast<float>((i % 2) * 56), (i / 2) * 19.f}, names[i]);
+        Button(o, names[i], size, {(i % 2) * across, (i / 2) * (size.y + 3)}, names[i]);
     b.OnClick.Subscribe([ref, i] {
       if (ref) ref->SelectAction(i);
     });
@@ -100,14 +154,17 @@ void MakeActions(engine::GameObject& box, BattleDialogueBox& dialog, BattleSyste
   o.SetActive(false);
 }
 
-void MakeMoves(engine::GameObject& canvas, BattleDialogueBox& dialog, BattleSystem& battle) {
-  engine::GameObject& o = canvas.CreateChild("MoveSelector");
-  o.AddComponent<engine::UiRect>().Place({0.5f, 1}, {304, 44}, {0, -4});
+void MakeMoves(engine::GameObject& canvas, BattleDialogueBox& dialog, BattleSystem& battle,
+               const BattleLayout& layout) {
+  engine::GameObject& o = Placed(canvas, "MoveSelector", layout.moves);
   Panel(o, "ui_dialog");
   engine::Ref<BattleSystem> ref(battle);
+  const engine::Vec2 size = layout.moveButton;
   for (int i = 0; i < BattleDialogueBox::kMoveButtons; ++i) {
-    engine::UiButton& b = Button(o, "Move" + std::to_string(i), {140, 17},
-                                 {6.f + (i % 2) * 146.f, 4.f + (i / 2) * 19.f}, "");
+    const int column = i % layout.moveColumns;
+    const int row = i / layout.moveColumns;
+    engine::UiButton& b = Button(o, "Move" + std::to_string(i), size,
+                                 {6 + column * (size.x + 6), 4 + row * (size.y + 2)}, "");
     // Press and hold: a short press uses the move, a long one opens its details.
     b.OnPress.Subscribe([ref, i] {
       if (ref) ref->MovePressed(i);
@@ -124,12 +181,11 @@ void MakeMoves(engine::GameObject& canvas, BattleDialogueBox& dialog, BattleSyst
     dialog.moveButtons[static_cast<size_t>(i)] = engine::Ref<engine::GameObject>(b.gameObject());
     dialog.moveTexts[static_cast<size_t>(i)] =
         engine::Ref<engine::UiText>(Label(b.gameObject(), "Name", kSmallFont, {5, 3, 40, 1}));
-    engine::UiText& pp = Label(b.gameObject(), "PP", kSmallFont, {96, 3, 5, 1});
+    engine::UiText& pp = Label(b.gameObject(), "PP", kSmallFont, {size.x - 44, 3, 5, 1});
     pp.alignment = engine::TextAlign::Right;
     dialog.ppTexts[static_cast<size_t>(i)] = engine::Ref<engine::UiText>(pp);
   }
-  engine::GameObject& details = canvas.CreateChild("MoveDetails");
-  details.AddComponent<engine::UiRect>().Place({0.5f, 1}, {304, 44}, {0, -52});
+  engine::GameObject& details = Placed(canvas, "MoveDetails", layout.details);
   Panel(details, "ui_panel_paper");
   engine::UiText& text = Label(details, "Text", kSmallFont, {6, 4, 6, 4});
   text.wrap = true;
@@ -140,9 +196,9 @@ void MakeMoves(engine::GameObject& canvas, BattleDialogueBox& dialog, BattleSyst
   o.SetActive(false);
 }
 
-void MakeChoice(engine::GameObject& canvas, BattleDialogueBox& dialog, BattleSystem& battle) {
-  engine::GameObject& o = canvas.CreateChild("ChoiceBox");
-  o.AddComponent<engine::UiRect>().Place({1, 1}, {60, 44}, {-8, -52});
+void MakeChoice(engine::GameObject& canvas, BattleDialogueBox& dialog, BattleSystem& battle,
+                const BattleLayout& layout) {
+  engine::GameObject& o = Placed(canvas, "ChoiceBox", layout.choice);
   Panel(o, "ui_panel");
   engine::Ref<BattleSystem> ref(battle);
   const char* names[] = {"Yes", "No"};
@@ -163,20 +219,21 @@ engine::GameObject& CreateBattleUi(engine::Engine& engine, BattleSystem& battle)
   engine::GameObject& canvas = engine.CreateObject("BattleCanvas");
   canvas.AddComponent<engine::Canvas>().sortOrder = kBattleCanvasOrder;
   canvas.AddComponent<engine::UiRect>().Stretch();
-  battle.enemyUnit.hud = engine::Ref<BattleHud>(MakeHud(canvas, "EnemyHud", {0, 0}, {8, 8}, false));
+  const BattleLayout layout = LayoutFor(engine.app().platformType());
+  battle.enemyUnit.hud =
+      engine::Ref<BattleHud>(MakeHud(canvas, "EnemyHud", layout.enemyHud, false));
   battle.playerUnit.hud =
-      engine::Ref<BattleHud>(MakeHud(canvas, "PlayerHud", {1, 1}, {-8, -54}, true));
-  engine::GameObject& box = canvas.CreateChild("DialogBox");
-  box.AddComponent<engine::UiRect>().Place({0.5f, 1}, {304, 44}, {0, -4});
+      engine::Ref<BattleHud>(MakeHud(canvas, "PlayerHud", layout.playerHud, true));
+  engine::GameObject& box = Placed(canvas, "DialogBox", layout.box);
   Panel(box, "ui_dialog");
   auto& dialog = canvas.AddComponent<BattleDialogueBox>();
-  engine::UiText& text = Label(box, "Text", kTextFont, {8, 6, 118, 4});
+  engine::UiText& text = Label(box, "Text", kTextFont, layout.boxText);
   text.wrap = true;
   dialog.dialogText = engine::Ref<engine::UiText>(text);
   dialog.dialogBox = engine::Ref<engine::GameObject>(box);
-  MakeActions(box, dialog, battle);
-  MakeMoves(canvas, dialog, battle);
-  MakeChoice(canvas, dialog, battle);
+  MakeActions(box, dialog, battle, layout);
+  MakeMoves(canvas, dialog, battle, layout);
+  MakeChoice(canvas, dialog, battle, layout);
   battle.dialogBox = engine::Ref<BattleDialogueBox>(dialog);
   canvas.SetActive(false);
   return canvas;

@@ -11,7 +11,6 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiText.h"
-#include "game/core/GameController.h"
 #include "game/items/CountSelectorUI.h"
 #include "game/items/HotBarMenu.h"
 #include "game/items/InventoryUI.h"
@@ -31,6 +30,7 @@ constexpr float kCell = 22;
 constexpr float kGap = 2;
 constexpr float kPlace = 16;
 constexpr float kPlaceGap = 1;
+constexpr float kWatchHotBarLift = 18;
 constexpr float kFont = 10;
 constexpr float kSmallFont = 8;
 const engine::Color kFocusTint{1.f, 0.9f, 0.45f, 1.f};
@@ -190,11 +190,15 @@ void BuildCountSelector(engine::GameObject& panel, InventoryUI& menu) {
   box.SetActive(false);
 }
 
+// Along the bottom edge; on a round watch face lifted until its ends are inside the circle
+// inscribed in the square screen, still under the on-screen controls.
 HotBarMenu& BuildHotBar(engine::Engine& engine, InventoryUI& menu) {
   engine::GameObject& canvas = Canvas(engine, "HotBarCanvas", kHotBarCanvasOrder);
   const float width = HotBarMenu::kPlaces * (kPlace + kPlaceGap) + kPlaceGap;
+  const bool watch = engine.app().platformType() == engine::PlatformType::Watch;
+  const engine::Vec2 offset{0, watch ? -kWatchHotBarLift : -2.f};
   engine::GameObject& bar =
-      Box(canvas, "HotBar", {0.5f, 1}, {width, kPlace + 2 * kPlaceGap}, {0, -2}, "ui_panel_dark");
+      Box(canvas, "HotBar", {0.5f, 1}, {width, kPlace + 2 * kPlaceGap}, offset, "ui_panel_dark");
   auto& hb = bar.AddComponent<HotBarMenu>();
   engine::Ref<InventoryUI> ref(menu);
   for (int k = 0; k < HotBarMenu::kPlaces; ++k) {
@@ -225,18 +229,6 @@ HotBarMenu& BuildHotBar(engine::Engine& engine, InventoryUI& menu) {
   return hb;
 }
 
-// Touch has no Tab: a bag button beside the top of the screen.
-void BuildBagButton(engine::GameObject& canvas) {
-  engine::GameObject& o = Box(canvas, "BagButton", {0, 0}, {20, 20}, {4, 4}, "ui_button_normal");
-  auto& button = o.AddComponent<engine::UiButton>();
-  button.navigation = engine::NavMode::None;
-  Box(o, "Icon", {0.5f, 0.5f}, {14, 14}, {}, "ui_icon_bag");
-  button.OnClick.Subscribe([] {
-    GameController* gc = GameController::Instance;
-    if (gc && gc->state() == GameState::FreeRoam) gc->hooks.gameWindow.openBagMenu(false);
-  });
-}
-
 }  // namespace
 
 BagMenuWidgets BagMenuBuilder::Build(engine::Engine& engine) {
@@ -252,10 +244,6 @@ BagMenuWidgets BagMenuBuilder::Build(engine::Engine& engine) {
   BuildCountSelector(panel, menu);
   HotBarMenu& hb = BuildHotBar(engine, menu);
   menu.hotBarMenu = engine::Ref<HotBarMenu>(hb);
-  if (engine.app().platformType() != engine::PlatformType::PC) {
-    engine::GameObject& buttons = Canvas(engine, "BagButtonCanvas", kHotBarCanvasOrder);
-    BuildBagButton(buttons);
-  }
   panel.SetActive(false);
   return {menu, hb};
 }

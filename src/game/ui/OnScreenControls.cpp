@@ -43,11 +43,11 @@ struct ControlsLayout {
 };
 
 // A round watch face shows only the circle inscribed in its square screen, so there every
-// control is placed around the centre, inside that circle.
+// control is placed around the centre, inside that circle, and clear of the sleep panel.
 ControlsLayout LayoutFor(engine::PlatformType type) {
   if (type == engine::PlatformType::Watch) {
     const engine::Vec2 c{0.5f, 0.5f};
-    return {{c, {-80, 72}}, {c, {92, 62}}, {c, {62, 92}}, {c, {-96, -64}}, {c, {96, -64}}};
+    return {{c, {-80, 72}}, {c, {92, 62}}, {c, {62, 92}}, {c, {-102, -64}}, {c, {102, -64}}};
   }
   return {{{0, 1}, {kMargin, -kMargin}},
           {{1, 1}, {-kMargin, -kMargin}},

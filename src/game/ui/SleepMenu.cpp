@@ -62,8 +62,17 @@ std::string SleepMenu::EnergyText() const {
 }
 
 void SleepMenu::ShowMenu(bool shown) {
+  const bool wasOpen = IsOpen();
   if (engine::GameObject* root = menuRoot.Get()) root->SetActive(shown);
   if (engine::GameObject* panel = topMenu.Get()) panel->SetActive(shown);
+  if (shown != wasOpen) ShowMoveControls(!shown);
+}
+
+// Nobody walks out of bed with the d-pad: while the menu is open (and while the player still
+// lies in bed) the move controls would only cover the panel. Getting up brings them back.
+void SleepMenu::ShowMoveControls(bool on) {
+  const PlayerController* p = player.Get();
+  gc().SetMoveButtons(on && !(p && p->isLayingDown));
 }
 
 void SleepMenu::SetUpSleepMenu() {

@@ -77,6 +77,7 @@ class SleepMenu : public engine::Component {
   float PlayerEnergy() const;
   bool CurrentMapIsSafe() const;
   void StartAmbush();
+  void ShowMoveControls(bool on);
   engine::Co OpenCo();
   engine::Co CloseCo();
   engine::Co PanelHeightCo(float from, float to);

@@ -28,6 +28,7 @@ constexpr float kSmallFont = 10;
 constexpr float kTimeFont = 12;
 constexpr float kPanelWidth = 184;
 constexpr float kPanelHeight = 112;
+constexpr float kWatchPanelLift = 8;
 constexpr float kTrackWidth = 128;
 constexpr float kKnob = 10;
 constexpr float kRowInset = 8;
@@ -178,8 +179,10 @@ SleepMenu& MakeSleepMenu(engine::Engine& engine, GameController& controller,
   engine::GameObject& root = canvas.CreateChild("SleepMenu");
   root.AddComponent<engine::UiRect>().Stretch();
   menu.menuRoot = engine::Ref<engine::GameObject>(root);
-  engine::GameObject& panel =
-      Box(root, "TopMenu", {0.5f, 0.5f}, {kPanelWidth, kPanelHeight}, {0, 0});
+  // On a round watch face a little above the centre: clear of the controls under it.
+  const bool watch = engine.app().platformType() == engine::PlatformType::Watch;
+  engine::GameObject& panel = Box(root, "TopMenu", {0.5f, 0.5f}, {kPanelWidth, kPanelHeight},
+                                  {0, watch ? -kWatchPanelLift : 0.f});
   Image(panel, "ui_panel", true);
   menu.topMenu = engine::Ref<engine::GameObject>(panel);
   BuildPanel(panel, menu);

@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/GameSetup.h"
+#include "app/Options.h"
+#include "app/StateDump.h"
+#include "engine/app/AppServices.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/UiSystem.h"
+#include "game/core/GameController.h"
+#include "game/core/GameState.h"
+#include "game/world/CharacterAnimator.h"
+#include "game/world/PlayerController.h"
+#include "testkit/Harness.h"
+#include "testkit/ScreenFit.h"
+
+// The shipped game's layouts on touch screens: what a player sees in free roam and in bed.
+namespace {
+
+struct Screen {
+  engine::PlatformType platform;
+  int width, height;
+};
+
+class TouchLayout : public ::testing::TestWithParam<Screen> {
+ protected:
+  void Start(std::optional<int> map = {}, std::optional<engine::Vec2> pos = {}) {
+    h.engine().app().SetPlatformType(GetParam().platform);
+    h.engine().ui().SetScreenSize(GetParam().width, GetParam().height);
+    options.headless = true;
+    options.newGame = true;
+    options.platform = GetParam().platform;
+    options.contentDir = ZEPH_CONTENT_DIR;
+    options.map = map;
+    options.pos = pos;
+    options.time = "21:00";
+    setup = std::make_unique<app::GameSetup>(h.engine(), options);
+    std::string error;
+    ASSERT_TRUE(setup->Start(dump, error)) << error;
+    h.Step(5);
+  }
+  bool Watch() const { return GetParam().platform == engine::PlatformType::Watch; }
+
+  // Every object of every scene, depth first.
+  std::vector<engine::GameObject*> All() {
+    std::vector<engine::GameObject*> out, todo;
+    for (auto& scene : h.engine().scenes())
+      for (auto& root : scene->roots()) todo.push_back(root.get());
+    while (!todo.empty()) {
+      engine::GameObject* o = todo.back();
+      todo.pop_back();
+      out.push_back(o);
+      for (auto& c : o->children()) todo.push_back(c.get());
+    }
+    return out;
+  }
+  engine::GameObject* Named(const std::string& name) {
+    for (engine::GameObject* o : All())
+      if (o->name == name) return o;
+    return nullptr;
+  }
+  int ShownWithSprite(const std::string& sprite) {
+    int n = 0;
+    for (engine::GameObject* o : All()) {
+      const auto* image = o->GetComponent<engine::UiImage>();
+      if (image && image->sprite == sprite && o->ActiveInHierarchy()) ++n;
+    }
+    return n;
+  }
+  static engine::UiRectF RectOf(engine::GameObject& o) {
+    return o.GetComponent<engine::UiRect>()->worldRect();
+  }
+  static bool Overlap(const engine::UiRectF& a, const engine::UiRectF& b) {
+    return a.x < b.Right() && b.x < a.Right() && a.y < b.Bottom() && b.y < a.Bottom();
+  }
+  void ExpectInside(engine::GameObject& o) {
+    testkit::FitReport fit =
+        testkit::CheckFit({&o}, Watch() ? testkit::Face::Round : testkit::Face::Rect);
+    std::string lines;
+    for (const std::string& l : fit.outside) lines += l + "\n";
+    EXPECT_TRUE(fit.outside.empty()) << lines;
+  }
+
+  testkit::Harness h;
+  app::Options options;
+  app::StateDump dump{h.engine()};
+  std::unique_ptr<app::GameSetup> setup;
+};
+
+TEST_P(TouchLayout, OneBagButtonAndTheHotBarOnTheFace) {
+  Start();
+  h.engine().ui().Prepare();
+  EXPECT_EQ(ShownWithSprite("ui_icon_bag"), 1);
+  engine::GameObject* bar = Named("HotBar");
+  ASSERT_NE(bar, nullptr);
+  ASSERT_TRUE(bar->ActiveInHierarchy());
+  ExpectInside(*bar);
+}
+
+// In bed the move controls are hidden (nobody walks out of bed with them) and nothing
+// shown covers the sleep panel; getting up brings them back.
+TEST_P(TouchLayout, TheSleepPanelIsClearOfTheControls) {
+  Start(5, engine::Vec2{202.5f, 4.5f});
+  game::PlayerController& player = *game::PlayerController::Instance;
+  player.animator()->SetFacingDirection(game::FacingDirection::Left);
+  player.InteractButton();
+  game::GameController& gc = *setup->controller();
+  ASSERT_TRUE(h.RunUntil([&] { return gc.hooks.sleep.isSleepMenuOpen(); }, 600));
+  h.Step(30);  // the panel has opened
+  h.engine().ui().Prepare();
+  engine::GameObject& panel = *Named("TopMenu");
+  ExpectInside(panel);
+  engine::GameObject& dPad = *Named("DPad");
+  EXPECT_FALSE(dPad.ActiveInHierarchy());
+  engine::GameObject& controls = *Named("OnScreenControls");
+  for (auto& c : controls.children()) {
+    if (!c->ActiveInHierarchy()) continue;
+    EXPECT_FALSE(Overlap(RectOf(*c), RectOf(panel))) << c->name << " covers the panel";
+  }
+  Named("Back")->GetComponent<engine::UiButton>()->OnClick.Invoke();
+  ASSERT_TRUE(h.RunUntil([&] { return !gc.hooks.sleep.isSleepMenuOpen(); }, 120));
+  EXPECT_FALSE(dPad.ActiveInHierarchy()) << "still in bed";
+  player.InteractButton();
+  ASSERT_TRUE(h.RunUntil([&] { return gc.state() == game::GameState::FreeRoam; }, 600));
+  EXPECT_TRUE(dPad.ActiveInHierarchy());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TouchLayout,
+                         ::testing::Values(Screen{engine::PlatformType::Watch, 512, 512},
+                                           Screen{engine::PlatformType::Mobile, 1152, 648}),
+                         [](const auto& info) {
+                           return std::string(info.param.platform == engine::PlatformType::Watch
+                                                  ? "Watch"
+                                                  : "Mobile");
+                         });
+
+}  // namespace
