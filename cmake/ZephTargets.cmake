@@ -15,12 +15,13 @@ endfunction()
 # and targets under tests/ the test framework too: a header of their own per target would
 # cost more to make than it saves, as most targets are one or two batches. Only with unity
 # builds, so -DZEPH_UNITY=OFF still checks that each file includes what it uses; only with
-# g++, whose header is used whatever a target's own definitions (clang refuses it then).
+# g++, whose header is used whatever a target's own definitions (clang refuses it then); only
+# unoptimized, as g++ 12 at -O2 reports false -Warray-bounds on std::string through it.
 set(ZEPH_PCH_STD <algorithm> <array> <cmath> <cstdint> <functional> <map> <memory> <optional>
     <string> <string_view> <vector>)
 set(ZEPH_PCH_TEST ${ZEPH_PCH_STD} <gmock/gmock.h> <gtest/gtest.h>)
 function(zeph_precompiled target)
-  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU" OR NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
     return()
   endif()
   file(RELATIVE_PATH rel "${CMAKE_SOURCE_DIR}/tests" "${CMAKE_CURRENT_SOURCE_DIR}")
