@@ -7,7 +7,43 @@ function(zeph_unity target)
       # g++ reads each batched .cpp as a header and warns about its file-local types.
       target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
     endif()
+    zeph_precompiled(${target})
   endif()
+endfunction()
+
+# Batched targets read the standard library from one precompiled header made once per build,
+# and targets under tests/ the test framework too: a header of their own per target would
+# cost more to make than it saves, as most targets are one or two batches. Only with unity
+# builds, so -DZEPH_UNITY=OFF still checks that each file includes what it uses; only with
+# g++, whose header is used whatever a target's own definitions (clang refuses it then); only
+# unoptimized, as g++ 12 at -O2 reports false -Warray-bounds on std::string through it.
+set(ZEPH_PCH_STD <algorithm> <array> <cmath> <cstdint> <functional> <map> <memory> <optional>
+    <string> <string_view> <vector>)
+set(ZEPH_PCH_TEST ${ZEPH_PCH_STD} <gmock/gmock.h> <gtest/gtest.h>)
+function(zeph_precompiled target)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU" OR NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
+    return()
+  endif()
+  file(RELATIVE_PATH rel "${CMAKE_SOURCE_DIR}/tests" "${CMAKE_CURRENT_SOURCE_DIR}")
+  if(rel MATCHES "^\\.\\.")
+    set(kind std)
+  else()
+    set(kind test)
+  endif()
+  set(pch zeph_pch_${kind})
+  if(NOT TARGET ${pch})
+    set(src "${CMAKE_BINARY_DIR}/${pch}.cpp")
+    file(CONFIGURE OUTPUT "${src}" CONTENT "// the precompiled header alone\n")
+    add_library(${pch} OBJECT "${src}")
+    # The same options as the targets that use it, or g++ would not take it.
+    target_compile_options(${pch} PRIVATE -Wno-subobject-linkage)
+    string(TOUPPER ${kind} k)
+    target_precompile_headers(${pch} PRIVATE ${ZEPH_PCH_${k}})
+    if(kind STREQUAL "test")
+      target_link_libraries(${pch} PRIVATE GTest::gtest GTest::gmock)
+    endif()
+  endif()
+  target_precompile_headers(${target} REUSE_FROM ${pch})
 endfunction()
 
 # A library made of every .cpp under DIR (sources found again when files are added).

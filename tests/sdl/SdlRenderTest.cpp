@@ -25,11 +25,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Rgb {
+struct DrawnRgb {
   int r, g, b;
 };
 
-void PrintTo(const Rgb& c, std::ostream* os) {
+void PrintTo(const DrawnRgb& c, std::ostream* os) {
   *os << "rgb(" << c.r << ", " << c.g << ", " << c.b << ")";
 }
 
@@ -126,7 +126,7 @@ class SdlRender : public ::testing::TestWithParam<const char*> {
   }
 
   // The colour at a world point: camera at the origin, 16 pixels a unit, scaled twice.
-  Rgb At(float x, float y) const {
+  DrawnRgb At(float x, float y) const {
     // Target row r shows world y from (89 - r) / 16 to (90 - r) / 16.
     int px = 2 * (160 + static_cast<int>(std::floor(x * 16)));
     int py = 2 * (89 - static_cast<int>(std::floor(y * 16)));
@@ -191,7 +191,7 @@ TEST_P(SdlRender, NightDarkensTheWorldAndALampLightsItsSpot) {
   lamp.SetPosition({-2.5f, -1.5f});
   lamp.AddComponent<engine::Lamp>().radius = 1.5f;
   Frame();
-  Rgb dark = At(2.5f, 1.5f);
+  DrawnRgb dark = At(2.5f, 1.5f);
   // Night lifts onto the moonlit floor: a quarter of the light is more than a quarter drawn.
   engine::Color drawn = h.engine().render().DrawnLight();
   EXPECT_NEAR(dark.r, 255 * drawn.r, 2);
@@ -228,7 +228,7 @@ TEST_P(SdlRender, AnAnimatedTileTurnsItsFramesOnTheClock) {
   auto water = MakeTile("blue_tile");
   water->animation.frames = {{"blue_tile", 0.25f}, {"green_tile", 0.5f}};
   map->SetTile({0, 0}, water);
-  std::vector<Rgb> seen;
+  std::vector<DrawnRgb> seen;
   for (int frame = 0; frame < 50; ++frame) {
     Frame();
     if (frame % 10 == 0) seen.push_back(At(0.5f, 0.5f));

@@ -2,14 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include "platform/sdl/SdlChannel.h"
 
 namespace platform {
 
 namespace {
-
-Uint8 Channel(float v) {
-  return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255));
-}
 
 Uint32 Pixel(const SDL_Surface& s, int x, int y) {
   return static_cast<const Uint32*>(
@@ -199,8 +196,9 @@ void SdlTextAtlas::Upload() {
 void SdlTextAtlas::Draw(char32_t codepoint, int x, int y, int scale, engine::Color color) {
   const Glyph& g = Get(codepoint);
   if (g.rect.w == 0 || !texture_) return;
-  SDL_SetTextureColorMod(texture_.get(), Channel(color.r), Channel(color.g), Channel(color.b));
-  SDL_SetTextureAlphaMod(texture_.get(), Channel(color.a));
+  SDL_SetTextureColorMod(texture_.get(), SdlChannel(color.r), SdlChannel(color.g),
+                         SdlChannel(color.b));
+  SDL_SetTextureAlphaMod(texture_.get(), SdlChannel(color.a));
   SDL_Rect dst{x, y, g.rect.w * scale, g.rect.h * scale};
   SDL_RenderCopy(renderer_, texture_.get(), &g.rect, &dst);
 }

@@ -5,6 +5,7 @@
 
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/UiText.h"
+#include "platform/sdl/SdlChannel.h"
 #include "platform/sdl/SdlTextAtlas.h"
 
 namespace platform {
@@ -13,10 +14,6 @@ namespace {
 
 bool SameRgb(const engine::Color& a, const engine::Color& b) {
   return a.r == b.r && a.g == b.g && a.b == b.b;
-}
-
-Uint8 Channel(float v) {
-  return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255));
 }
 
 // A tag gives the hue; the selectable's tint still applies, so disabled states dim tagged
@@ -55,7 +52,7 @@ void SdlTextLines::Draw(const engine::UiText& text, const engine::TextLayout& la
   cached.lastUsed = frame_;
   if (!cached.texture) return;
   int pad = cached.outline.a > 0 ? scale : 0;
-  SDL_SetTextureAlphaMod(cached.texture.get(), Channel(text.color.a * text.tint.a));
+  SDL_SetTextureAlphaMod(cached.texture.get(), SdlChannel(text.color.a * text.tint.a));
   SDL_Rect dst{x - pad, y - pad, cached.width, cached.height};
   SDL_RenderCopy(renderer_, cached.texture.get(), nullptr, &dst);
 }

@@ -6,14 +6,12 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiRect.h"
+#include "platform/sdl/SdlChannel.h"
 #include "platform/sdl/SdlTextures.h"
 
 namespace platform {
 
 namespace {
-Uint8 Channel(float v) {
-  return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255));
-}
 int Px(float v) {
   return static_cast<int>(std::lround(v));
 }
@@ -52,14 +50,15 @@ void SdlUiImages::Draw(const engine::UiImage& image, const engine::UiRect& rect,
     engine::UiRectF f = image.Fill(area).dest;
     SDL_Rect dst = ToWindow(f.x, f.y, f.width, f.height, canvasScale);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a));
+    SDL_SetRenderDrawColor(renderer_, SdlChannel(c.r), SdlChannel(c.g), SdlChannel(c.b),
+                           SdlChannel(c.a));
     SDL_RenderFillRect(renderer_, &dst);
     return;
   }
   const SdlSprite& s = textures_.FindOrPlaceholder(image.sprite);
   if (!s.texture) return;
-  SDL_SetTextureColorMod(s.texture, Channel(c.r), Channel(c.g), Channel(c.b));
-  SDL_SetTextureAlphaMod(s.texture, Channel(c.a));
+  SDL_SetTextureColorMod(s.texture, SdlChannel(c.r), SdlChannel(c.g), SdlChannel(c.b));
+  SDL_SetTextureAlphaMod(s.texture, SdlChannel(c.a));
   if (image.type == engine::UiImageType::Sliced) {
     SDL_Rect dst = ToWindow(area.x, area.y, area.width, area.height, canvasScale);
     float k = image.sliceScale * canvasScale * std::fabs(rect.worldScale().x);

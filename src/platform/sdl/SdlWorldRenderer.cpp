@@ -7,16 +7,13 @@
 #include "engine/render/Lamp.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/SpriteRenderer.h"
+#include "platform/sdl/SdlChannel.h"
 #include "platform/sdl/SdlMaterialEffects.h"
 #include "platform/sdl/SdlTextures.h"
 
 namespace platform {
 
 namespace {
-
-Uint8 Channel(float v) {
-  return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255));
-}
 
 int Round(float v) {
   return static_cast<int>(std::lround(v));
@@ -63,7 +60,7 @@ void SdlWorldRenderer::Draw(engine::Engine& engine, const engine::RenderView& vi
   SDL_SetRenderTarget(renderer_, world_.get());
   engine::Color bg = world.backgroundColor;
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, Channel(bg.r), Channel(bg.g), Channel(bg.b), 255);
+  SDL_SetRenderDrawColor(renderer_, SdlChannel(bg.r), SdlChannel(bg.g), SdlChannel(bg.b), 255);
   SDL_RenderClear(renderer_);
   for (const engine::DrawItem& item : items) {
     if (item.kind == engine::DrawItem::Kind::Tiles) {
@@ -118,16 +115,17 @@ void SdlWorldRenderer::DrawSprite(const engine::DrawItem& item, const engine::Re
                        static_cast<SDL_RendererFlip>(flip));
     }
   };
-  SDL_SetTextureColorMod(s.texture, Channel(r.color.r), Channel(r.color.g), Channel(r.color.b));
-  SDL_SetTextureAlphaMod(s.texture, Channel(alpha));
+  SDL_SetTextureColorMod(s.texture, SdlChannel(r.color.r), SdlChannel(r.color.g),
+                         SdlChannel(r.color.b));
+  SDL_SetTextureAlphaMod(s.texture, SdlChannel(alpha));
   copy();
   for (int i = 0; i < r.materialFloatCount(); ++i) {
     float v = std::clamp(floats[i].value, 0.f, 1.f);
     engine::Color glow = MaterialEffectFor(floats[i].name).glow;
     if (v <= 0 || glow.a <= 0) continue;
     SDL_SetTextureBlendMode(s.texture, SDL_BLENDMODE_ADD);
-    SDL_SetTextureColorMod(s.texture, Channel(glow.r), Channel(glow.g), Channel(glow.b));
-    SDL_SetTextureAlphaMod(s.texture, Channel(v * alpha));
+    SDL_SetTextureColorMod(s.texture, SdlChannel(glow.r), SdlChannel(glow.g), SdlChannel(glow.b));
+    SDL_SetTextureAlphaMod(s.texture, SdlChannel(v * alpha));
     copy();
     SDL_SetTextureBlendMode(s.texture, SDL_BLENDMODE_BLEND);
   }
@@ -138,7 +136,7 @@ void SdlWorldRenderer::DrawLight(const engine::RenderWorld& world, const engine:
   // add to it; the world is multiplied by it.
   SDL_SetRenderTarget(renderer_, light_.get());
   engine::Color g = world.DrawnLight();
-  SDL_SetRenderDrawColor(renderer_, Channel(g.r), Channel(g.g), Channel(g.b), 255);
+  SDL_SetRenderDrawColor(renderer_, SdlChannel(g.r), SdlChannel(g.g), SdlChannel(g.b), 255);
   SDL_RenderClear(renderer_);
   const SdlSprite* glow = textures_.Find(engine::kLightFrame);
   if (glow && glow->texture) {
@@ -148,8 +146,8 @@ void SdlWorldRenderer::DrawLight(const engine::RenderWorld& world, const engine:
       int size = Round(2 * lamp->radius * view.pixelsPerUnit);
       SDL_Rect dst{view.PixelX(p.x) - size / 2, view.PixelY(p.y) - size / 2, size, size};
       float k = std::clamp(lamp->intensity, 0.f, 1.f);
-      SDL_SetTextureColorMod(glow->texture, Channel(lamp->color.r * k), Channel(lamp->color.g * k),
-                             Channel(lamp->color.b * k));
+      SDL_SetTextureColorMod(glow->texture, SdlChannel(lamp->color.r * k),
+                             SdlChannel(lamp->color.g * k), SdlChannel(lamp->color.b * k));
       SDL_SetTextureAlphaMod(glow->texture, 255);
       SDL_RenderCopy(renderer_, glow->texture, &glow->rect, &dst);
     }
