@@ -19,10 +19,13 @@ namespace game {
 class BattleSystem;
 class DialogueManager;
 class GameController;
+class GameWindow;
 class ItemDatabase;
 class ItemSystem;
+class OnScreenControls;
 class OutputWindow;
 class SaveLoad;
+class SettingsMenu;
 struct StartUp;
 }  // namespace game
 
@@ -39,6 +42,8 @@ class GameSetup {
   game::GameController* controller() const { return controller_; }
   game::BattleSystem* battle() const { return battle_.Get(); }
   const game::StartUp* startUp() const { return startUp_.get(); }
+  game::GameWindow* gameWindow() const { return gameWindow_; }
+  game::SettingsMenu* settingsMenu() const { return settingsMenu_; }
   game::SaveLoad* saves() const { return saves_; }
 
  private:
@@ -56,6 +61,8 @@ class GameSetup {
   bool ContinueGame(std::string& error);
   bool ShowsTitle() const;
   void StartTitle(StateDump& dump);
+  void StartGameWindow(StateDump& dump);
+  void OpenSettingsFromTitle();
 
   engine::Engine& engine_;
   const Options& options_;
@@ -72,6 +79,9 @@ class GameSetup {
   engine::Ref<game::BattleSystem> battle_;
   game::ItemDatabase* itemDb_ = nullptr;
   game::ItemSystem* items_ = nullptr;
+  game::OnScreenControls* controls_ = nullptr;
+  game::GameWindow* gameWindow_ = nullptr;
+  game::SettingsMenu* settingsMenu_ = nullptr;
   game::OutputWindow* output_ = nullptr;  // the party screen's list comes with its own part
 };
 

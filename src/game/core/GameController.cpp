@@ -102,7 +102,9 @@ void GameController::HandleFrame() {
   switch (state_) {
     case GameState::FreeRoam:
       hooks.world.movementHandleUpdate();
-      if (input.GetKeyDown(engine::Key::Escape)) {
+      // Back out of the watch again is the game window's: Escape, Start or the pad's cancel.
+      if (input.GetKeyDown(engine::Key::Escape) ||
+          input.GetGamepadButtonDown(engine::GamepadButton::Start)) {
         hooks.gameWindow.openMenu();
       } else if (input.GetKeyDown(engine::Key::Tab)) {
         hooks.gameWindow.openMenu();

@@ -123,7 +123,8 @@ struct GameHooks {
     }
   } saveLoad;
 
-  // The in-game window: menus, the bag menu, buttons, the world camera. items/:
+  // The in-game window: menus, the bag menu, buttons, the world camera. ui/:
+  // InstallGameWindowHooks (ui/GameWindowHooks.h) plugs the watch and its buttons; items/:
   // InstallItemHooks (items/ItemSetup.h) plugs the bag menu and the hot bar.
   struct GameWindow {
     Hook<void()> openMenu;
@@ -136,6 +137,7 @@ struct GameHooks {
     Hook<void(bool)> showHotBarPullOut;
     Hook<void(bool)> showInteractButton;
     Hook<void(bool)> showWorldCamera;
+    Hook<void()> backToTopMenu;  // a menu on the watch closed: the watch's buttons again
 
     template <typename V>
     void Visit(V&& v) const {
@@ -149,6 +151,7 @@ struct GameHooks {
       v("showHotBarPullOut", showHotBarPullOut);
       v("showInteractButton", showInteractButton);
       v("showWorldCamera", showWorldCamera);
+      v("backToTopMenu", backToTopMenu);
     }
   } gameWindow;
 
@@ -199,6 +202,7 @@ struct GameHooks {
     Hook<void()> healAll;
     Hook<void()> addFriendShipNewDay;
     Hook<void()> refreshPartySlots;  // the party screen's member slots
+    Hook<void()> openPartyScreen;    // the party screen from the top menu
 
     template <typename V>
     void Visit(V&& v) const {
@@ -206,6 +210,7 @@ struct GameHooks {
       v("healAll", healAll);
       v("addFriendShipNewDay", addFriendShipNewDay);
       v("refreshPartySlots", refreshPartySlots);
+      v("openPartyScreen", openPartyScreen);
     }
   } party;
 
