@@ -43,6 +43,7 @@ class GameSetup {
   game::BattleSystem* battle() const { return battle_.Get(); }
   const game::StartUp* startUp() const { return startUp_.get(); }
   game::GameWindow* gameWindow() const { return gameWindow_; }
+  game::DialogueManager* dialogue() const { return dialogue_; }
   game::SettingsMenu* settingsMenu() const { return settingsMenu_; }
   game::SaveLoad* saves() const { return saves_; }
 
