@@ -10,6 +10,7 @@
 #include "app/GameSetup.h"
 #include "app/Options.h"
 #include "app/StateDump.h"
+#include "engine/app/AppServices.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/data/JsonWriter.h"
 #include "engine/input/Input.h"
@@ -24,6 +25,7 @@
 #include "engine/ui/UiToggle.h"
 #include "game/battle/BattleSystem.h"
 #include "game/core/GameController.h"
+#include "game/core/PassOut.h"
 #include "game/core/PlayerSettings.h"
 #include "game/core/SaveLoad.h"
 #include "game/core/StoreKeys.h"
@@ -353,6 +355,19 @@ TEST(SettingsPersist, TheNormalTextSpeedTypesAtAHundred) {
   EXPECT_EQ(run.settings().textSpeedText->text, "Normal Speed");
 }
 
+TEST(SettingsButtons, PassingOutLeavesTheWatchFirst) {
+  GameRun run;
+  ASSERT_TRUE(run.started);
+  run.h.Tap(engine::Key::Escape);
+  run.gw().OpenSettingsMenu();
+  run.h.Step();
+  for (const auto& row : run.settings().gameOnlyRows) EXPECT_TRUE(row->activeSelf());
+  run.settings().ForcePassOutButton();
+  EXPECT_FALSE(run.gw().TopMenuShown());
+  EXPECT_FALSE(run.settings().IsOpen());
+  EXPECT_TRUE(run.gc().passOut().IsPassingOut());
+}
+
 // Resetting destroys the save: the title asks first, and only Yes deletes.
 TEST(TitleReset, AsksThenDeletesEveryKey) {
   GameRun run(engine::PlatformType::PC, "", true);
@@ -389,6 +404,34 @@ TEST(TitleSettings, TheSettingsButtonOpensTheMenuAndEscapeComesBack) {
   run.h.Tap(engine::Key::Escape);
   EXPECT_FALSE(run.settings().IsOpen());
   EXPECT_TRUE(title->menu->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+// The watch's stored orientation reaches the platform; a value out of range is portrait,
+// and other platforms keep theirs.
+TEST(WatchOrientation, TheStoredOrientationReachesThePlatform) {
+  struct Case {
+    engine::PlatformType platform;
+    int stored;
+    int orientation;
+  };
+  for (const Case& c :
+       {Case{engine::PlatformType::Watch, 2, 2}, Case{engine::PlatformType::Watch, 7, 0},
+        Case{engine::PlatformType::PC, 3, 0}}) {
+    TempStore store("orient");
+    {
+      const char* key = std::getenv("ZEPHLETS_SAVE_KEY");
+      testkit::Harness h;
+      engine::Stores stores = engine::Stores::Open(store.file(), key ? key : "", &h.engine().log());
+      ASSERT_TRUE(stores.plain->SetInt(game::StoreKeys::kOrient, c.stored));
+    }
+    GameRun run(c.platform, store.file());
+    ASSERT_TRUE(run.started);
+    EXPECT_EQ(run.h.engine().app().screenOrientation, c.orientation) << c.stored;
+  }
 }
 
 }  // namespace
