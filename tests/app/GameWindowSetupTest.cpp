@@ -157,6 +157,19 @@ TEST(GameWindowMenu, KeysWalkTheWatch) {
   EXPECT_FALSE(run.gc().hooks.gameWindow.isBagMenuVisible());
 }
 
+// The touch screen's bag button opens the bag straight from the world: on the watch, as Tab.
+TEST(GameWindowMenu, TheBagFromTheWorldOpensOnTheWatch) {
+  GameRun run(engine::PlatformType::Mobile);
+  ASSERT_TRUE(run.started);
+  run.gc().hooks.gameWindow.openBagMenu(false);
+  EXPECT_EQ(run.gc().state(), GameState::InvStorage);
+  EXPECT_TRUE(run.gw().TopMenuShown());
+  EXPECT_EQ(run.gw().watchMenu(), Menu::Bag);
+  run.gc().hooks.gameWindow.closeInventory();
+  EXPECT_EQ(run.gc().state(), GameState::TopMenu);
+  EXPECT_TRUE(run.Shown(run.gw().topMenuButtons));
+}
+
 TEST(GameWindowMenu, ThePadsStartOpensAndItsCancelCloses) {
   GameRun run;
   ASSERT_TRUE(run.started);

@@ -20,7 +20,7 @@ namespace game {
 
 namespace {
 
-void Show(const engine::Ref<engine::GameObject>& object, bool on) {
+void ShowWatchPart(const engine::Ref<engine::GameObject>& object, bool on) {
   if (engine::GameObject* o = object.Get()) o->SetActive(on);
 }
 
@@ -44,7 +44,7 @@ const char* GameUIStateName(GameUIState state) {
 void GameWindow::Open() {
   GenericWindow::Open();
   opened = true;
-  Show(topButton, true);
+  ShowWatchPart(topButton, true);
   if (onOpened) onOpened();
 }
 
@@ -132,7 +132,7 @@ void GameWindow::PlaySound(int index) {
 }
 
 void GameWindow::ShowWatchButtons(bool on) {
-  Show(topMenuButtons, on);
+  ShowWatchPart(topMenuButtons, on);
 }
 
 void GameWindow::OpenMenu() {
@@ -155,8 +155,8 @@ void GameWindow::OpenMenu() {
 void GameWindow::CloseMenu() {
   if (!controller_) return;
   HideWatchMenus();
-  Show(topMenu, false);
-  Show(watchFront, false);
+  ShowWatchPart(topMenu, false);
+  ShowWatchPart(watchFront, false);
   controller_->StartFreeRoamState();
   PlaySound(kWatchClosedSound);
   MarkChanged();
@@ -164,8 +164,8 @@ void GameWindow::CloseMenu() {
 
 void GameWindow::ToggleTopMenu(bool turnOn) {
   MarkChanged();
-  Show(topMenu, turnOn);
-  Show(watchFront, turnOn);
+  ShowWatchPart(topMenu, turnOn);
+  ShowWatchPart(watchFront, turnOn);
   if (!turnOn) {
     menu_ = WatchMenu::None;
     if (controller_) controller_->ToggleUI(true);
@@ -177,8 +177,8 @@ void GameWindow::ToggleTopMenu(bool turnOn) {
 
 void GameWindow::ToggleWatchUI(bool turnOn) {
   MarkChanged();
-  Show(topMenu, turnOn);
-  Show(watchFront, turnOn);
+  ShowWatchPart(topMenu, turnOn);
+  ShowWatchPart(watchFront, turnOn);
   ShowWatchButtons(turnOn);
   if (turnOn) {
     PlaySound(kWatchOpenedSound);

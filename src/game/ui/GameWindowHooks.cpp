@@ -22,7 +22,10 @@ namespace {
 
 // The bag's own opening (items) comes first: it enters the bag's state; the watch then
 // hides its buttons and zooms.
-void PlugWatch(GameHooks::GameWindow& h, GameWindow& window) {
+// The hooks live in the controller, so its pointer in them never outlives it.
+void PlugWatch(GameController& controller, GameWindow& window) {
+  GameHooks::GameWindow& h = controller.hooks.gameWindow;
+  GameController* gc = &controller;
   engine::Ref<GameWindow> w(window);
   h.openMenu = [w] {
     if (w) w->OpenMenu();
@@ -39,9 +42,13 @@ void PlugWatch(GameHooks::GameWindow& h, GameWindow& window) {
   h.showInteractButton = [w](bool on) {
     if (engine::GameObject* button = w ? w->interactButton.Get() : nullptr) button->SetActive(on);
   };
+  // A bag opened straight from the world (the touch screen's bag button) opens on the watch,
+  // as Tab does, so closing it comes back to the watch's buttons.
   Hook<void(bool)> openBag = h.openBagMenu;
-  h.openBagMenu = [w, openBag](bool fromBattle) {
+  h.openBagMenu = [w, openBag, gc](bool fromBattle) {
     const bool wasOpen = w && w->watchMenu() == GameWindow::WatchMenu::Bag;
+    if (!fromBattle && w && !w->TopMenuShown() && gc && gc->state() == GameState::FreeRoam)
+      w->OpenMenu();
     openBag(fromBattle);
     if (w && !wasOpen) w->OpenBagMenu(fromBattle);
   };
@@ -117,7 +124,7 @@ GameWindowUi InstallGameWindowHooks(engine::Engine& engine, GameController& cont
   settings.Bind(controller);
   window.settingsMenu = engine::Ref<SettingsMenu>(settings);
   PlugSettings(settings, options);
-  PlugWatch(controller.hooks.gameWindow, window);
+  PlugWatch(controller, window);
   if (options.controls) UseControls(window, *options.controls);
   if (options.player) PlugPlayer(window, *options.player);
   if (options.maps) PlugMaps(*options.maps, window, settings);

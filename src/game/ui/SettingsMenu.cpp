@@ -28,15 +28,15 @@ namespace game {
 
 namespace {
 
-void Tick(const engine::Ref<engine::UiToggle>& check, bool on) {
+void TickCheck(const engine::Ref<engine::UiToggle>& check, bool on) {
   if (engine::UiToggle* t = check.Get()) t->SetIsOn(on, false);
 }
 
-void Show(engine::UiSlider* slider, float value) {
+void ShowSliderValue(engine::UiSlider* slider, float value) {
   if (slider) slider->SetValue(value, false);
 }
 
-void SetText(const engine::Ref<engine::UiText>& label, const std::string& text) {
+void SetLabel(const engine::Ref<engine::UiText>& label, const std::string& text) {
   if (engine::UiText* t = label.Get()) t->text = text;
 }
 
@@ -127,35 +127,35 @@ void SettingsMenu::ShowStoredValues() {
   const PlayerSettings s = PlayerSettings::Load(*plain);
   const int scheme = plain->GetInt(StoreKeys::kColorType, 0);
   for (size_t i = 0; i < colorChecks.size(); ++i)
-    Tick(colorChecks[i], static_cast<int>(i) == scheme);
-  Show(musicSlider.Get(), s.music);
-  Show(sfxSlider.Get(), s.sfx);
+    TickCheck(colorChecks[i], static_cast<int>(i) == scheme);
+  ShowSliderValue(musicSlider.Get(), s.music);
+  ShowSliderValue(sfxSlider.Get(), s.sfx);
   const float speed = RoundBattleSpeed(s.battleSpeed);
-  Show(bSpeedSlider.Get(), speed);
-  SetText(bSpeedText, BattleSpeedText(speed));
+  ShowSliderValue(bSpeedSlider.Get(), speed);
+  SetLabel(bSpeedText, BattleSpeedText(speed));
   ShowSound();
   engine::UiSlider* text = textSpeedSlider.Get();
-  Show(text, static_cast<float>(s.textSpeed));
-  SetText(textSpeedText, TextSpeedText(text ? static_cast<int>(text->value()) : s.textSpeed));
+  ShowSliderValue(text, static_cast<float>(s.textSpeed));
+  SetLabel(textSpeedText, TextSpeedText(text ? static_cast<int>(text->value()) : s.textSpeed));
   ShowChecks();
   ShowMoveChecks(s.moveState == 0);
 }
 
 void SettingsMenu::ShowChecks() {
-  Tick(askNameCheck, plain->GetInt(StoreKeys::kAskName, 0) == 0);
-  Tick(autoSwapToolCheck, plain->GetInt(StoreKeys::kAutoSwap, 0) == 0);
-  Tick(footStepCheck, plain->GetInt(StoreKeys::kFootSteps, 0) == 0);
-  Tick(sirenSound, plain->GetInt(StoreKeys::kSiren, 0) == 0);
+  TickCheck(askNameCheck, plain->GetInt(StoreKeys::kAskName, 0) == 0);
+  TickCheck(autoSwapToolCheck, plain->GetInt(StoreKeys::kAutoSwap, 0) == 0);
+  TickCheck(footStepCheck, plain->GetInt(StoreKeys::kFootSteps, 0) == 0);
+  TickCheck(sirenSound, plain->GetInt(StoreKeys::kSiren, 0) == 0);
 }
 
 void SettingsMenu::ShowMoveChecks(bool isGridMove) {
-  Tick(moveTypeChecks[0], isGridMove);
-  Tick(moveTypeChecks[1], !isGridMove);
+  TickCheck(moveTypeChecks[0], isGridMove);
+  TickCheck(moveTypeChecks[1], !isGridMove);
 }
 
 void SettingsMenu::ShowSound() {
   const bool on = !plain || plain->GetInt(StoreKeys::kSound, 0) == 0;
-  SetText(soundText, on ? "Sound on" : "Sound off");
+  SetLabel(soundText, on ? "Sound on" : "Sound off");
 }
 
 // A stored scheme outside the list falls back to the first.
@@ -165,7 +165,8 @@ void SettingsMenu::ChooseColorScheme(int type) {
   if (plain) plain->SetInt(StoreKeys::kColorType, type);
   for (const auto& image : UIColorImages)
     if (engine::UiImage* i = image.Get()) i->color = colorTypes[static_cast<size_t>(type)];
-  for (size_t i = 0; i < colorChecks.size(); ++i) Tick(colorChecks[i], static_cast<int>(i) == type);
+  for (size_t i = 0; i < colorChecks.size(); ++i)
+    TickCheck(colorChecks[i], static_cast<int>(i) == type);
 }
 
 void SettingsMenu::ToggleMoveState(bool isGridMove) {
@@ -195,7 +196,7 @@ void SettingsMenu::BattleSpeedSlider() {
   const float speed = RoundBattleSpeed(slider->value());
   if (plain) plain->SetFloat(StoreKeys::kBattleSpeed, speed);
   if (setSpeedMultiplier) setSpeedMultiplier(1 / speed);
-  SetText(bSpeedText, BattleSpeedText(speed));
+  SetLabel(bSpeedText, BattleSpeedText(speed));
 }
 
 void SettingsMenu::TextSpeedSlider() {
@@ -204,7 +205,7 @@ void SettingsMenu::TextSpeedSlider() {
   const int value = static_cast<int>(slider->value());
   if (plain) plain->SetInt(StoreKeys::kTextSpeed, value);
   if (setLettersPerSecond) setLettersPerSecond(LettersPerSecond(value));
-  SetText(textSpeedText, TextSpeedText(value));
+  SetLabel(textSpeedText, TextSpeedText(value));
 }
 
 void SettingsMenu::SetSoundButton() {
