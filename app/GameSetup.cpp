@@ -303,7 +303,7 @@ bool GameSetup::StartBattles(StateDump& dump, std::string& error) {
   o.player = world_.player;
   o.maps = world_.maps;
   o.camera = FindCamera();
-  o.battleSpeed = stores_.plain->GetFloat(game::StoreKeys::kBattleSpeed, 1.f);
+  o.battleSpeed = settings_.battleSpeed;  // held in range: a tiny one would stall every wait
   if (!options_.battleAgent.empty())
     o.agent = game::BattleAgent::Make(options_.battleAgent, options_.seed);
   try {

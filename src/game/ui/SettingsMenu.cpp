@@ -99,9 +99,13 @@ void SettingsMenu::SetAllOnStart() {
   if (setSpeedMultiplier) setSpeedMultiplier(s.SpeedMultiplier());
   if (applyMoveStateOnStart) ToggleMoveState(s.moveState == 0);
   if (setLettersPerSecond) setLettersPerSecond(LettersPerSecond(s.textSpeed));
-  const bool supportShown = engine().app().platformType() != engine::PlatformType::PC &&
-                            plain->GetInt(StoreKeys::kOrdered, 0) == 0;
-  if (engine::GameObject* support = supportPanel.Get()) support->SetActive(supportShown);
+  ShowSupportPanel();
+}
+
+void SettingsMenu::ShowSupportPanel() {
+  const bool shown = engine().app().platformType() != engine::PlatformType::PC && plain &&
+                     plain->GetInt(StoreKeys::kOrdered, 0) == 0;
+  if (engine::GameObject* support = supportPanel.Get()) support->SetActive(shown);
 }
 
 void SettingsMenu::OpenSettingsMenu() {
@@ -111,6 +115,7 @@ void SettingsMenu::OpenSettingsMenu() {
   const bool inGame = saves && saves->gameStarted;
   for (const auto& row : gameOnlyRows)
     if (engine::GameObject* r = row.Get()) r->SetActive(inGame);
+  ShowSupportPanel();
   if (engine::GameObject* pc = pcControlsButton.Get())
     pc->SetActive(engine().app().platformType() == engine::PlatformType::PC);
   if (engine::UiSlider* first = musicSlider.Get()) engine().ui().SetFocus(first);
@@ -269,6 +274,7 @@ void SettingsMenu::CommunityButton() {
 
 void SettingsMenu::SupportButton() {
   if (plain) plain->SetInt(StoreKeys::kOrdered, 1);
+  ShowSupportPanel();
   if (!supportUrl.empty()) engine().app().OpenUrl(supportUrl);
 }
 

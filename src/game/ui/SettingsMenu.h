@@ -43,7 +43,7 @@ class SettingsMenu : public engine::Component {
   engine::Ref<engine::GameObject> panel;  // shown while open
   // Save and pass out: only while a game is running (not from the title).
   std::vector<engine::Ref<engine::GameObject>> gameOnlyRows;
-  engine::Ref<engine::GameObject> supportPanel;
+  engine::Ref<engine::GameObject> supportPanel;  // off the desktop, until "Ordered" is 1
   std::vector<engine::Ref<engine::UiImage>> UIColorImages;
   std::vector<engine::Color> colorTypes;
   std::vector<engine::Ref<engine::UiToggle>> colorChecks;
@@ -110,6 +110,7 @@ class SettingsMenu : public engine::Component {
   void ShowChecks();
   void ShowMoveChecks(bool isGridMove);
   void ShowSound();
+  void ShowSupportPanel();
   void FlipSetting(const char* key);
   void ApplyVolume(const char* group, const char* key, const engine::UiSlider* slider);
   void ScrollToFocus();

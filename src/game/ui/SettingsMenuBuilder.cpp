@@ -246,9 +246,13 @@ int Buttons(engine::GameObject& content, SettingsMenu& menu, const Layout& l) {
   keyText.fontSize = 8;
   menu.pcControlsButton = engine::Ref<engine::GameObject>(keys);
   ButtonRow(content, "Community", "Community page", 15, l, Call(menu, &Menu::CommunityButton));
-  engine::GameObject& support =
-      ButtonRow(content, "Support", "Support the game", 16, l, Call(menu, &Menu::SupportButton));
-  menu.supportPanel = engine::Ref<engine::GameObject>(support);
+  ButtonRow(content, "Support", "Support the game", 16, l, Call(menu, &Menu::SupportButton));
+  // Where the keys stand on the desktop; shown elsewhere until the support page was opened.
+  engine::GameObject& note = Row(content, "SupportNote", 14, l);
+  Label(note, "Text", "Enjoying it? The support page is below.", {0, 0.5f}, {l.content, kRow},
+        {0, 0})
+      .fontSize = 8;
+  menu.supportPanel = engine::Ref<engine::GameObject>(note);
   ButtonRow(content, "Quit", "Save and quit", 17, l, Call(menu, &Menu::QuitButton));
   menu.gameOnlyRows = {
       engine::Ref<engine::GameObject>(

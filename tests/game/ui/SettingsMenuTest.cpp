@@ -175,4 +175,17 @@ TEST_F(SettingsFixture, TheWebButtonsOpenTheirPages) {
   EXPECT_EQ(plain().GetInt(StoreKeys::kOrdered, 0), 1);
 }
 
+// Off the desktop the menu asks for support until the support page was opened once.
+TEST_F(SettingsFixture, TheSupportNoteShowsOnPhonesUntilUsed) {
+  menu->OpenSettingsMenu();
+  EXPECT_FALSE(menu->supportPanel->activeSelf());  // the desktop shows its keys there
+  EXPECT_TRUE(menu->pcControlsButton->activeSelf());
+  h.engine().app().SetPlatformType(engine::PlatformType::Mobile);
+  menu->OpenSettingsMenu();
+  EXPECT_TRUE(menu->supportPanel->activeSelf());
+  EXPECT_FALSE(menu->pcControlsButton->activeSelf());
+  menu->SupportButton();
+  EXPECT_FALSE(menu->supportPanel->activeSelf());
+}
+
 }  // namespace
