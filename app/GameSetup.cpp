@@ -9,6 +9,7 @@
 #include "engine/render/RenderWorld.h"
 #include "game/audio/AudioSetup.h"
 #include "game/battle/BattleAgent.h"
+#include "game/battle/BattleDialogueBox.h"
 #include "game/battle/BattleSetup.h"
 #include "game/battle/BattleSystem.h"
 #include "game/battle/BattleTemplates.h"
@@ -30,11 +31,16 @@
 #include "game/party/PartySetup.h"
 #include "game/party/ZephletParty.h"
 #include "game/presentation/ItemPopUp.h"
+#include "game/story/DialogueManager.h"
 #include "game/ui/DialogueUi.h"
+#include "game/ui/GameWindow.h"
+#include "game/ui/GameWindowHooks.h"
 #include "game/ui/OnScreenControls.h"
+#include "game/ui/SettingsMenu.h"
 #include "game/ui/SleepMenu.h"
 #include "game/ui/SleepUi.h"
 #include "game/ui/StartUpUi.h"
+#include "game/ui/StartWindow.h"
 #include "game/world/EnergySave.h"
 #include "game/world/MapManager.h"
 #include "game/world/PlayerController.h"
@@ -47,6 +53,14 @@
 namespace app {
 
 namespace {
+
+// The settings menu's web pages, settings of the build (app/CMakeLists.txt).
+#ifndef ZEPH_COMMUNITY_URL
+#define ZEPH_COMMUNITY_URL ""
+#endif
+#ifndef ZEPH_SUPPORT_URL
+#define ZEPH_SUPPORT_URL ""
+#endif
 
 // What --cards puts into the bag.
 constexpr const char* kBasicCard = "Catch Card";
@@ -74,7 +88,11 @@ bool GameSetup::Start(StateDump& dump, std::string& error) {
   if (!OpenStores(error) || !LoadContent(error)) return false;
   settings_ = game::PlayerSettings::Load(*stores_.plain);
   settings_.ApplyToMixer(engine_.audio());
-  dump.AddSection([this](engine::JsonWriter& w) { settings_.WriteDump(w); });
+  if (options_.platform == engine::PlatformType::Watch)
+    engine_.app().screenOrientation = settings_.orientation;
+  // As the settings menu leaves them.
+  dump.AddSection(
+      [this](engine::JsonWriter& w) { game::PlayerSettings::Load(*stores_.plain).WriteDump(w); });
   if (!StartCore(dump, error) || !MakeParty(error)) return false;
   dump.AddSection([this](engine::JsonWriter& w) {
     game::WritePartyDump(*party_, w);
@@ -153,9 +171,52 @@ void GameSetup::StartTitle(StateDump& dump) {
   o.openGame = [this] {
     if (world_.maps) world_.maps->Open(controller_->GetCurrSeason());
   };
+  o.gameWindow = gameWindow_;
+  if (settingsMenu_) o.openSettings = [this] { OpenSettingsFromTitle(); };
   startUp_ =
       std::make_unique<game::StartUp>(game::CreateStartUp(engine_, *controller_, *saves_, o));
   dump.AddSection([this](engine::JsonWriter& w) { game::WriteTitleDump(*startUp_, *saves_, w); });
+  // A tester's start has no window manager to open the game window.
+  if (!o.showTitle && gameWindow_) gameWindow_->Open();
+}
+
+// Over the title, whose buttons step aside until Back or Escape.
+void GameSetup::OpenSettingsFromTitle() {
+  game::SettingsMenu* menu = settingsMenu_;
+  game::StartWindow* title = startUp_ ? startUp_->title : nullptr;
+  if (!menu || !title) return;
+  if (engine::GameObject* buttons = title->menu.Get()) buttons->SetActive(false);
+  menu->backOnEscape = true;
+  menu->onBack = [menu, title] {
+    menu->Close();
+    title->ShowTitleMenu();
+  };
+  menu->OpenSettingsMenu();
+}
+
+// After the items (the watch wraps their bag menu) and the battle (the settings set its
+// speed and text speed).
+void GameSetup::StartGameWindow(StateDump& dump) {
+  game::GameWindowOptions o;
+  o.plain = stores_.plain.get();
+  o.saves = saves_;
+  o.controls = controls_;
+  o.player = world_.player.Get();
+  o.maps = world_.maps.Get();
+  o.communityUrl = ZEPH_COMMUNITY_URL;
+  o.supportUrl = ZEPH_SUPPORT_URL;
+  game::GameWindowUi ui = game::InstallGameWindowHooks(engine_, *controller_, o);
+  gameWindow_ = &ui.window;
+  settingsMenu_ = &ui.settings;
+  settingsMenu_->applyMoveStateOnStart = options_.movement.empty();
+  settingsMenu_->setSpeedMultiplier = [this](float multiplier) {
+    if (battle_) battle_->speedMultiplier = multiplier;
+  };
+  settingsMenu_->setLettersPerSecond = [this](int letters) {
+    if (dialogue_) dialogue_->lettersPerSecond = letters;
+    if (battle_ && battle_->dialogBox) battle_->dialogBox->lettersPerSecond = letters;
+  };
+  dump.AddSection([this](engine::JsonWriter& w) { game::WriteGameWindowDump(*gameWindow_, w); });
 }
 
 // A tester's start is where the world placed the player (the map and --pos, or the way in).
@@ -245,14 +306,16 @@ bool GameSetup::StartWorld(StateDump& dump, std::string& error) {
   if (!game::CreateWorld(engine_, *controller_, o, world_, error)) return false;
   StartParty();
   if (world_.player) {
-    game::CreateOnScreenControls(engine_, *controller_, *world_.player);
+    controls_ = &game::CreateOnScreenControls(engine_, *controller_, *world_.player);
     game::SleepMenu& menu = game::CreateSleepUi(engine_, *controller_, *world_.player).menu;
     dump.AddSection([&menu](engine::JsonWriter& w) { game::WriteSleepMenuDump(menu, w); });
     if (saves_) game::InstallEnergySave(*saves_, *world_.player);
   }
   if (!StartItems(dump)) return false;
   dump.AddSection([this](engine::JsonWriter& w) { game::WriteWorldDump(world_, w, controller_); });
-  return StartBattles(dump, error);
+  if (!StartBattles(dump, error)) return false;
+  StartGameWindow(dump);
+  return true;
 }
 
 // The party on the player, its menus and hooks, and its share of the save (the follower is
@@ -274,7 +337,7 @@ bool GameSetup::StartBattles(StateDump& dump, std::string& error) {
   o.player = world_.player;
   o.maps = world_.maps;
   o.camera = FindCamera();
-  o.battleSpeed = stores_.plain->GetFloat(game::StoreKeys::kBattleSpeed, 1.f);
+  o.battleSpeed = settings_.battleSpeed;  // held in range: a tiny one would stall every wait
   if (!options_.battleAgent.empty())
     o.agent = game::BattleAgent::Make(options_.battleAgent, options_.seed);
   try {

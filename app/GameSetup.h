@@ -19,14 +19,17 @@ namespace game {
 class BattleSystem;
 class DialogueManager;
 class GameController;
+class GameWindow;
 class ItemDatabase;
 class ItemSystem;
 class MonInfoMenu;
+class OnScreenControls;
 class OutputWindow;
 struct PartyLinks;
 struct PartyParts;
 class ZephletParty;
 class SaveLoad;
+class SettingsMenu;
 struct StartUp;
 }  // namespace game
 
@@ -43,6 +46,9 @@ class GameSetup {
   game::GameController* controller() const { return controller_; }
   game::BattleSystem* battle() const { return battle_.Get(); }
   const game::StartUp* startUp() const { return startUp_.get(); }
+  game::GameWindow* gameWindow() const { return gameWindow_; }
+  game::DialogueManager* dialogue() const { return dialogue_; }
+  game::SettingsMenu* settingsMenu() const { return settingsMenu_; }
   game::SaveLoad* saves() const { return saves_; }
   game::MonInfoMenu* infoMenu() const { return infoMenu_; }
 
@@ -64,6 +70,8 @@ class GameSetup {
   bool ContinueGame(std::string& error);
   bool ShowsTitle() const;
   void StartTitle(StateDump& dump);
+  void StartGameWindow(StateDump& dump);
+  void OpenSettingsFromTitle();
 
   engine::Engine& engine_;
   const Options& options_;
@@ -82,6 +90,9 @@ class GameSetup {
   game::ItemDatabase* itemDb_ = nullptr;
   game::ItemSystem* items_ = nullptr;
   game::MonInfoMenu* infoMenu_ = nullptr;
+  game::OnScreenControls* controls_ = nullptr;
+  game::GameWindow* gameWindow_ = nullptr;
+  game::SettingsMenu* settingsMenu_ = nullptr;
   game::OutputWindow* output_ = nullptr;  // the party screen's list comes with its own part
 };
 

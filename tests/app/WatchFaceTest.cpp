@@ -66,6 +66,13 @@ class TouchLayout : public ::testing::TestWithParam<Screen> {
       if (o->name == name) return o;
     return nullptr;
   }
+  // Names like "Back" repeat over the menus: look inside one of them.
+  static engine::GameObject* NamedUnder(engine::GameObject& root, const std::string& name) {
+    if (root.name == name) return &root;
+    for (auto& c : root.children())
+      if (engine::GameObject* found = NamedUnder(*c, name)) return found;
+    return nullptr;
+  }
   int ShownWithSprite(const std::string& sprite) {
     int n = 0;
     for (engine::GameObject* o : All()) {
@@ -115,7 +122,7 @@ TEST_P(TouchLayout, TheSleepPanelIsClearOfTheControls) {
   ASSERT_TRUE(h.RunUntil([&] { return gc.hooks.sleep.isSleepMenuOpen(); }, 600));
   h.Step(30);  // the panel has opened
   h.engine().ui().Prepare();
-  engine::GameObject& panel = *Named("TopMenu");
+  engine::GameObject& panel = *NamedUnder(*Named("SleepCanvas"), "TopMenu");
   ExpectInside(panel);
   engine::GameObject& dPad = *Named("DPad");
   EXPECT_FALSE(dPad.ActiveInHierarchy());
@@ -124,7 +131,7 @@ TEST_P(TouchLayout, TheSleepPanelIsClearOfTheControls) {
     if (!c->ActiveInHierarchy()) continue;
     EXPECT_FALSE(Overlap(RectOf(*c), RectOf(panel))) << c->name << " covers the panel";
   }
-  Named("Back")->GetComponent<engine::UiButton>()->OnClick.Invoke();
+  NamedUnder(panel, "Back")->GetComponent<engine::UiButton>()->OnClick.Invoke();
   ASSERT_TRUE(h.RunUntil([&] { return !gc.hooks.sleep.isSleepMenuOpen(); }, 120));
   EXPECT_FALSE(dPad.ActiveInHierarchy()) << "still in bed";
   player.InteractButton();

@@ -14,12 +14,13 @@ if ROOT not in sys.path:
 
 from tools.art import (buildings, effects, figures, items, terrain, trainers,  # noqa: E402
                        ui, zephlets)
+from tools.art import watch  # noqa: E402
 from tools.art import tilesheet  # noqa: E402
 from tools.art.icon import build_icon  # noqa: E402
 from tools.art.preview import build_preview  # noqa: E402
 from tools.common.png import encode_png  # noqa: E402
 
-THEMES = [terrain, buildings, figures, trainers, zephlets, items, ui, effects]
+THEMES = [terrain, buildings, figures, trainers, zephlets, items, ui, effects, watch]
 SPECIES_FILE = os.path.join(ROOT, "content", "data", "species.json")
 
 

@@ -38,6 +38,9 @@ class AppServices {
   std::string versionText = "0.1.0";
   int targetFrameRate = 60;
   bool keepScreenOn = true;  // the screen does not sleep while the game runs
+  // The watch's screen orientation: 0 portrait, 1 portrait upside down, 2 landscape left,
+  // 3 landscape right. The back end turns it into its orientation hint on the watch.
+  int screenOrientation = 0;
 
   PlatformType platformType() const { return platform_; }
   void SetPlatformType(PlatformType type) { platform_ = type; }

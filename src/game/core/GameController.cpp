@@ -69,7 +69,9 @@ void GameController::LogUnpluggedHooks() const {
 void GameController::SetState(GameState next) {
   const GameState from = state_;
   state_ = next;
-  if (from != next) OnStateChanged.Invoke(from, next);
+  if (from == next) return;
+  stateFrame_ = engine().time().frameCount;
+  OnStateChanged.Invoke(from, next);
 }
 
 bool GameController::GameStarted() const {
@@ -98,7 +100,11 @@ void GameController::HandleFrame() {
   switch (state_) {
     case GameState::FreeRoam:
       hooks.world.movementHandleUpdate();
-      if (input.GetKeyDown(engine::Key::Escape)) {
+      // The key that just closed a menu does not open the next one.
+      if (stateFrame_ == engine().time().frameCount) break;
+      // Back out of the watch again is the game window's: Escape, Start or the pad's cancel.
+      if (input.GetKeyDown(engine::Key::Escape) ||
+          input.GetGamepadButtonDown(engine::GamepadButton::Start)) {
         hooks.gameWindow.openMenu();
       } else if (input.GetKeyDown(engine::Key::Tab)) {
         hooks.gameWindow.openMenu();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -136,6 +137,7 @@ class GameController : public engine::Component {
 
   engine::InputAction* partyAction_ = nullptr;  // opens the party screen in free roam
   GameState state_ = GameState::FreeRoam;
+  int64_t stateFrame_ = -1;  // the frame the state last changed
   GameState prevState_ = GameState::FreeRoam;
   GameState stateBeforeEvolution_ = GameState::FreeRoam;
   DayCycle* dayCycle_ = nullptr;

@@ -124,7 +124,8 @@ struct GameHooks {
     }
   } saveLoad;
 
-  // The in-game window: menus, the bag menu, buttons, the world camera. items/:
+  // The in-game window: menus, the bag menu, buttons, the world camera. ui/:
+  // InstallGameWindowHooks (ui/GameWindowHooks.h) plugs the watch and its buttons; items/:
   // InstallItemHooks (items/ItemSetup.h) plugs the bag menu and the hot bar.
   struct GameWindow {
     Hook<void()> openMenu;
@@ -137,6 +138,7 @@ struct GameHooks {
     Hook<void(bool)> showHotBarPullOut;
     Hook<void(bool)> showInteractButton;
     Hook<void(bool)> showWorldCamera;
+    Hook<void()> backToTopMenu;  // a menu on the watch closed: the watch's buttons again
 
     template <typename V>
     void Visit(V&& v) const {
@@ -150,6 +152,7 @@ struct GameHooks {
       v("showHotBarPullOut", showHotBarPullOut);
       v("showInteractButton", showInteractButton);
       v("showWorldCamera", showWorldCamera);
+      v("backToTopMenu", backToTopMenu);
     }
   } gameWindow;
 

@@ -18,12 +18,9 @@ inline constexpr std::string_view kPendingHooks[] = {
     "save.money",
     "save.skills",
     "save.farm",
-    // game window and top menu (the items plug the bag menu and the hot bar)
-    "gameWindow.openMenu",
-    "gameWindow.closeMenu",
-    "gameWindow.showTopButton",
+    // the hot bar's pull-out tab on the watch (the bag and hot bar's part)
     "gameWindow.showHotBarPullOut",
-    "gameWindow.showInteractButton",
+    // a camera of its own for battles: today they are drawn by the world's camera
     "gameWindow.showWorldCamera",
     // townspeople
     "npcs.npcTransitions",

@@ -34,6 +34,13 @@ PlayerSettings PlayerSettings::Load(engine::PlainStore& plain) {
   s.textSpeed = plain.GetInt(StoreKeys::kTextSpeed, kNormalTextSpeed);
   const float speed = plain.GetFloat(StoreKeys::kBattleSpeed, 1);
   s.battleSpeed = std::isfinite(speed) ? std::clamp(speed, kMinBattleSpeed, kMaxBattleSpeed) : 1;
+  s.colorType = plain.GetInt(StoreKeys::kColorType, 0);
+  s.askName = plain.GetInt(StoreKeys::kAskName, 0);
+  s.autoSwap = plain.GetInt(StoreKeys::kAutoSwap, 0);
+  s.footSteps = plain.GetInt(StoreKeys::kFootSteps, 0);
+  s.siren = plain.GetInt(StoreKeys::kSiren, 0);
+  const int orient = plain.GetInt(StoreKeys::kOrient, 0);
+  s.orientation = orient >= 0 && orient <= 3 ? orient : 0;
   return s;
 }
 
@@ -54,6 +61,12 @@ void PlayerSettings::WriteDump(engine::JsonWriter& out) const {
   out.Field("moveState", moveState);
   out.Field("textSpeed", textSpeed);
   out.Field("battleSpeed", battleSpeed);
+  out.Field("sound", soundOn);
+  out.Field("colorType", colorType);
+  out.Field("askName", askName);
+  out.Field("autoSwap", autoSwap);
+  out.Field("footSteps", footSteps);
+  out.Field("siren", siren);
   out.EndObject();
 }
 

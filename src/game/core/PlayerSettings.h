@@ -28,6 +28,13 @@ struct PlayerSettings {
   int moveState = 0;  // 0 grid, 1 free
   int textSpeed = kNormalTextSpeed;
   float battleSpeed = 1;
+  int colorType = 0;
+  // The settings menu's checks: each ticked while its key is 0.
+  int askName = 0;
+  int autoSwap = 0;
+  int footSteps = 0;
+  int siren = 0;
+  int orientation = 0;  // the watch's screen: 0 portrait, 1 upside down, 2 and 3 landscape
 
   // Reads the store; a first start writes the sound defaults and "BSpeed" 1.
   static PlayerSettings Load(engine::PlainStore& plain);
@@ -36,7 +43,8 @@ struct PlayerSettings {
   // The battle's speedMultiplier: 1 / "BSpeed".
   float SpeedMultiplier() const { return 1 / battleSpeed; }
   int LettersPerSecond() const;
-  // music, sfx, moveState, textSpeed, battleSpeed as keys of the object being written.
+  // music, sfx, moveState, textSpeed, battleSpeed, sound, colorType and the four checks as
+  // keys of the object being written.
   void WriteDump(engine::JsonWriter& out) const;
 };
 

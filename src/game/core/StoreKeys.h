@@ -47,10 +47,16 @@ struct StoreKeys {
   // Plain store: the player's settings.
   static constexpr const char* kMoveState = "MoveState";  // 0 grid, 1 free
   static constexpr const char* kTextSpeed = "TSpeed";
-  static constexpr const char* kSound = "Sound";         // 0 on
-  static constexpr const char* kMusic = "Music";         // dB of the "Music" group
-  static constexpr const char* kSfx = "SFX";             // dB of the "SFX" group
-  static constexpr const char* kBattleSpeed = "BSpeed";  // a float: battles run this much faster
+  static constexpr const char* kSound = "Sound";          // 0 on
+  static constexpr const char* kMusic = "Music";          // dB of the "Music" group
+  static constexpr const char* kSfx = "SFX";              // dB of the "SFX" group
+  static constexpr const char* kBattleSpeed = "BSpeed";   // a float: battles run this much faster
+  static constexpr const char* kColorType = "ColorType";  // the interface's colour scheme
+  static constexpr const char* kAutoSwap = "AutoSwap";    // 1: tools work only from the hot bar
+  static constexpr const char* kAskName = "AskName";      // the settings' checks: ticked at 0
+  static constexpr const char* kFootSteps = "FootSteps";
+  static constexpr const char* kSiren = "Siren";
+  static constexpr const char* kOrdered = "Ordered";  // 1 once the support button was pressed
   static constexpr const char* kVersion = "Version";
   static constexpr const char* kOrient = "Orient";
 };

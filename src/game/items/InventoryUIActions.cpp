@@ -277,9 +277,14 @@ void InventoryUI::CloseInventory() {
   EndSelection();
   Show(false);
   engine().ui().SetFocus(nullptr);
-  // No top menu to return to yet: the bag hands the player back to the world.
+  // Back to the watch's buttons; without a watch, straight back to the world.
   GameController* gc = GameController::Instance;
-  if (fromWorld && gc && gc->state() == GameState::InvStorage) gc->StartFreeRoamState();
+  if (!fromWorld || !gc || gc->state() != GameState::InvStorage) return;
+  if (gc->hooks.gameWindow.backToTopMenu) {
+    gc->hooks.gameWindow.backToTopMenu();
+  } else {
+    gc->StartFreeRoamState();
+  }
 }
 
 }  // namespace game

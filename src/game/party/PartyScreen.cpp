@@ -56,10 +56,13 @@ void PartyScreen::Init() {
   SetShown(switchMenu, false);
 }
 
+// From free roam (the Party key) the screen owns the state; from the watch's buttons the
+// watch keeps it and the screen goes back to them on closing.
 void PartyScreen::OpenFromWorld() {
-  if (controller && controller->state() != GameState::FreeRoam) return;
+  const bool roaming = !controller || controller->state() == GameState::FreeRoam;
+  if (!roaming && !InState(GameState::TopMenu)) return;
   itemBag = {};
-  if (controller) controller->EnterState(GameState::PartyScreen);
+  if (controller && roaming) controller->EnterState(GameState::PartyScreen);
   OpenPartyScreen();
 }
 
@@ -303,8 +306,11 @@ void PartyScreen::ClosePartySreen() {
   if (closeInfoMenu && isInfoMenuOpen && isInfoMenuOpen()) closeInfoMenu();
   Hide();
   itemBag = {};
-  // LATER(top menu): the screen opened from the top menu goes back to it.
-  if (InState(GameState::PartyScreen)) controller->StartFreeRoamState();
+  if (InState(GameState::PartyScreen)) {
+    controller->StartFreeRoamState();
+  } else if (InState(GameState::TopMenu)) {
+    controller->hooks.gameWindow.backToTopMenu();
+  }
 }
 
 void PartyScreen::Hide() {

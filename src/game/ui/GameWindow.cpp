@@ -1,11 +1,312 @@
 #include "game/ui/GameWindow.h"
 
+#include "engine/Engine.h"
+#include "engine/app/AppServices.h"
+#include "engine/input/Input.h"
+#include "engine/scene/GameObject.h"
+#include "engine/seq/Wait.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiPalette.h"
+#include "engine/ui/UiSystem.h"
+#include "game/core/GameController.h"
+#include "game/core/SaveLoad.h"
+#include "game/core/StoreKeys.h"
+#include "game/ui/SettingsMenu.h"
+#include "game/ui/WatchZoom.h"
+#include "game/world/Interactable.h"
+
 namespace game {
 
+namespace {
+
+void ShowWatchPart(const engine::Ref<engine::GameObject>& object, bool on) {
+  if (engine::GameObject* o = object.Get()) o->SetActive(on);
+}
+
+}  // namespace
+
+const char* GameUIStateName(GameUIState state) {
+  switch (state) {
+    case GameUIState::ItemSelect:
+      return "ItemSelect";
+    case GameUIState::PartySelect:
+      return "PartySelect";
+    case GameUIState::Busy:
+      break;
+  }
+  return "Busy";
+}
+
+// LATER(cutscenes): the opening cutscene teaches the watch and moves the tutorial past step
+// 1, which shows the top button when a map is first shown; until it exists the button shows
+// from the start, or a touch screen could never open the watch.
 void GameWindow::Open() {
   GenericWindow::Open();
   opened = true;
+  ShowWatchPart(topButton, true);
   if (onOpened) onOpened();
+}
+
+void GameWindow::OnFocus() {
+  if (TopMenuShown()) GenericWindow::OnFocus();
+}
+
+// Escape, the pad's Start or Cancel, and the on-screen menu button go back one step: from a
+// menu on the watch to its buttons, from the buttons to the world. Nothing in the frame that
+// opened or changed the watch, so one press never counts twice.
+void GameWindow::Update() {
+  if (!controller_ || !TopMenuShown() || ChangedThisFrame()) return;
+  if (BackPressed()) HandleBack();
+}
+
+bool GameWindow::BackPressed() const {
+  const engine::Input& in = engine().input();
+  return in.GetKeyDown(engine::Key::Escape) ||
+         in.GetGamepadButtonDown(engine::GamepadButton::Start) ||
+         in.GetGamepadButtonDown(engine::GamepadButton::East);
+}
+
+void GameWindow::HandleBack() {
+  switch (menu_) {
+    case WatchMenu::None:
+      if (controller_->state() == GameState::TopMenu) CloseMenu();
+      break;
+    case WatchMenu::Settings:
+      BackToTopMenu();
+      break;
+    case WatchMenu::Party:
+      // The party screen, once built, closes itself and comes back through BackToTopMenu.
+      if (!controller_->hooks.party.openPartyScreen) BackToTopMenu();
+      break;
+    case WatchMenu::Bag:
+      // The bag answers Escape itself; the pad's buttons close it here.
+      if (!engine().input().GetKeyDown(engine::Key::Escape))
+        controller_->hooks.gameWindow.closeInventory();
+      break;
+  }
+}
+
+void GameWindow::TopButton() {
+  if (!controller_) return;
+  if (controller_->state() == GameState::FreeRoam || TopMenuShown()) OpenMenu();
+}
+
+void GameWindow::MenuButtonOnWatch() {
+  if (controller_ && TopMenuShown() && !ChangedThisFrame()) HandleBack();
+}
+
+void GameWindow::OpenBagButton() {
+  if (controller_) controller_->hooks.gameWindow.openBagMenu(false);
+}
+
+void GameWindow::MarkChanged() {
+  changedFrame_ = engine().time().frameCount;
+}
+
+bool GameWindow::ChangedThisFrame() const {
+  return changedFrame_ == engine().time().frameCount;
+}
+
+bool GameWindow::TopMenuShown() const {
+  const engine::GameObject* menu = topMenu.Get();
+  return menu && menu->activeSelf();
+}
+
+const char* GameWindow::WatchMenuName() const {
+  switch (menu_) {
+    case WatchMenu::Party:
+      return "party";
+    case WatchMenu::Bag:
+      return "bag";
+    case WatchMenu::Settings:
+      return "settings";
+    case WatchMenu::None:
+      break;
+  }
+  return "";
+}
+
+void GameWindow::PlaySound(int index) {
+  if (controller_) controller_->hooks.audio.playSound(index, false);
+}
+
+void GameWindow::ShowWatchButtons(bool on) {
+  ShowWatchPart(topMenuButtons, on);
+}
+
+void GameWindow::OpenMenu() {
+  if (!controller_) return;
+  if (TopMenuShown()) {
+    HideWatchMenus();
+    controller_->StartFreeRoamState();
+    ToggleTopMenu(false);
+    return;
+  }
+  MarkChanged();
+  controller_->EnterState(GameState::TopMenu);
+  controller_->SetMoveButtons(false);
+  ToggleTopMenu(true);
+  ShowWatchButtons(true);
+  SetWatchScale(1);
+  OnFocus();
+}
+
+void GameWindow::CloseMenu() {
+  if (!controller_) return;
+  HideWatchMenus();
+  ShowWatchPart(topMenu, false);
+  ShowWatchPart(watchFront, false);
+  controller_->StartFreeRoamState();
+  PlaySound(kWatchClosedSound);
+  MarkChanged();
+}
+
+void GameWindow::ToggleTopMenu(bool turnOn) {
+  MarkChanged();
+  ShowWatchPart(topMenu, turnOn);
+  ShowWatchPart(watchFront, turnOn);
+  if (!turnOn) {
+    menu_ = WatchMenu::None;
+    if (controller_) controller_->ToggleUI(true);
+    PlaySound(kWatchClosedSound);
+  } else {
+    PlaySound(kWatchOpenedSound);
+  }
+}
+
+void GameWindow::ToggleWatchUI(bool turnOn) {
+  MarkChanged();
+  ShowWatchPart(topMenu, turnOn);
+  ShowWatchPart(watchFront, turnOn);
+  ShowWatchButtons(turnOn);
+  if (turnOn) {
+    PlaySound(kWatchOpenedSound);
+    ScaleWatch(true);
+  } else {
+    menu_ = WatchMenu::None;
+    PlaySound(kWatchClosedSound);
+  }
+}
+
+// A closing bag comes back here; while the whole watch closes, it must not reopen it.
+void GameWindow::BackToTopMenu() {
+  if (closing_ || !controller_) return;
+  if (SettingsMenu* s = settingsMenu.Get()) s->Close();
+  menu_ = WatchMenu::None;
+  ScaleWatch(false);
+  ToggleTopMenu(true);
+  ShowWatchButtons(true);
+  if (controller_->state() != GameState::TopMenu) controller_->EnterState(GameState::TopMenu);
+  PlaySound(kWatchClosedSound);
+  OnFocus();
+}
+
+// The bag closes through its own close, which would come back to the watch's buttons.
+void GameWindow::HideWatchMenus() {
+  if (SettingsMenu* s = settingsMenu.Get()) s->Close();
+  if (menu_ == WatchMenu::Bag && controller_) {
+    closing_ = true;
+    controller_->hooks.gameWindow.closeInventory();
+    closing_ = false;
+  }
+  menu_ = WatchMenu::None;
+}
+
+float GameWindow::WatchZoomNow() const {
+  const engine::Vec2 screen = engine().ui().screenSize();
+  const float aspect = screen.y > 0 ? screen.x / screen.y : 1;
+  return WatchZoom::For(engine().app().platformType(), aspect);
+}
+
+void GameWindow::ScaleWatch(bool zoomOut) {
+  const float to = zoomOut ? WatchZoomNow() : 1;
+  for (const auto* image : {&watchFront, &watchBack})
+    if (engine::GameObject* o = image->Get()) engine().tweens().Scale(*o, to, kZoomTime);
+}
+
+void GameWindow::SetWatchScale(float scale) {
+  for (const auto* image : {&watchFront, &watchBack})
+    if (engine::GameObject* o = image->Get()) o->localScale = engine::Vec2{scale, scale};
+}
+
+void GameWindow::OpenBagMenu(bool openFromBattle) {
+  if (!controller_) return;
+  PlaySound(kMenuOpenedSound);
+  if (openFromBattle) return;
+  MarkChanged();
+  state = GameUIState::ItemSelect;
+  menu_ = WatchMenu::Bag;
+  ShowWatchButtons(false);
+  ScaleWatch(true);
+}
+
+void GameWindow::OpenMonMenu() {
+  if (!controller_) return;
+  MarkChanged();
+  PlaySound(kMenuOpenedSound);
+  state = GameUIState::PartySelect;
+  menu_ = WatchMenu::Party;
+  controller_->hooks.party.openPartyScreen();
+  ShowWatchButtons(false);
+  ScaleWatch(true);
+}
+
+void GameWindow::OpenWatchNoFrontMenu() {
+  PlaySound(kMenuOpenedSound);
+  ToggleTopMenu(true);
+  ShowWatchButtons(false);
+  ScaleWatch(true);
+}
+
+void GameWindow::OpenSettingsMenu() {
+  SettingsMenu* s = settingsMenu.Get();
+  if (!s) return;
+  MarkChanged();
+  PlaySound(kMenuOpenedSound);
+  menu_ = WatchMenu::Settings;
+  ShowWatchButtons(false);
+  engine::Ref<GameWindow> self(*this);
+  s->onBack = [self] {
+    if (self) self->BackToTopMenu();
+  };
+  s->backOnEscape = false;
+  s->OpenSettingsMenu();
+  ScaleWatch(true);
+}
+
+void GameWindow::SetInteractHeldColor(bool isHeld) {
+  engine::GameObject* button = interactButton.Get();
+  if (auto* image = button ? button->GetComponent<engine::UiImage>() : nullptr)
+    image->color = isHeld ? engine::palette::heldTint : engine::Color::White();
+}
+
+// Nothing while building (the button places pieces then). An object that is gone, or has
+// no picture, leaves the icon as it was.
+void GameWindow::SetInteractButton(engine::GameObject* obj) {
+  if (controller_ && controller_->state() == GameState::Building) return;
+  interactObj = obj ? engine::Ref<engine::GameObject>(*obj) : engine::Ref<engine::GameObject>();
+  auto* target = obj ? obj->GetComponent<Interactable>() : nullptr;
+  if (!target) return;
+  const std::string img = target->InteractImg();
+  if (!img.empty()) SetInteractImage(img);
+}
+
+void GameWindow::SetInteractImage(const std::string& sprite) {
+  if (controller_ && controller_->state() == GameState::Building) return;
+  if (engine::UiImage* icon = interactImage.Get()) icon->sprite = sprite;
+}
+
+engine::Co GameWindow::Tutorials() {
+  if (!controller_ || controller_->hooks.saveLoad.getInt(StoreKeys::kTutorial) != 0) co_return;
+  engine::Ref<GameWindow> self(*this);
+  auto shown = [self] { return !self || self->isMapShown.CallOr(true); };
+  co_await engine::WaitUntil(shown);
+  co_await engine::WaitUntil(shown);
+  if (!self) co_return;
+  engine::Co cutscene = playFirstCutscene();
+  co_await cutscene;
+  if (self && self->saves) self->saves->SetTutorial(1);
 }
 
 }  // namespace game

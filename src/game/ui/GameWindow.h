@@ -1,20 +1,110 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
+#include "engine/scene/Ref.h"
+#include "engine/seq/Co.h"
+#include "game/core/Hook.h"
 #include "game/ui/GenericWindow.h"
+
+namespace engine {
+class GameObject;
+class UiImage;
+}  // namespace engine
 
 namespace game {
 
-// The in-game window's slot in the window manager: opening it hands the screen to the
-// world (the start-up windows close as it opens). LATER(window): the top menu, the watch
-// and the in-game interface.
+class GameController;
+class SaveLoad;
+class SettingsMenu;
+
+// Which watch menu was opened last.
+enum class GameUIState { ItemSelect = 0, PartySelect = 1, Busy = 2 };
+
+const char* GameUIStateName(GameUIState state);
+
+// The in-game window: the top button, the wrist-watch top menu with its buttons and the
+// menus that open on it, and the interact button's icon and colour. Its slot in the window
+// manager hands the screen to the world when it opens.
 class GameWindow : public GenericWindow {
  public:
+  static constexpr int kMenuOpenedSound = 2;
+  static constexpr int kWatchClosedSound = 3;
+  static constexpr int kWatchOpenedSound = 5;
+  static constexpr float kZoomTime = 0.5f;
+
+  // The menu shown on the watch now.
+  enum class WatchMenu { None, Party, Bag, Settings };
+
   std::function<void()> onOpened;
   bool opened = false;
 
+  engine::Ref<engine::GameObject> topButton;
+  engine::Ref<engine::GameObject> topMenu;
+  engine::Ref<engine::GameObject> watchFront;
+  engine::Ref<engine::GameObject> watchBack;
+  engine::Ref<engine::GameObject> topMenuButtons;
+  engine::Ref<SettingsMenu> settingsMenu;
+  engine::Ref<engine::GameObject> interactButton;
+  engine::Ref<engine::UiImage> interactImage;
+  engine::Ref<engine::GameObject> interactObj;
+  GameUIState state = GameUIState::ItemSelect;
+  SaveLoad* saves = nullptr;
+  // Whether the current map is shown (the tutorial waits for it); unset: yes.
+  Hook<bool()> isMapShown;
+  // LATER(cutscenes): the first global cutscene, the opening tutorial.
+  Hook<engine::Co()> playFirstCutscene;
+
+  void Bind(GameController& controller) { controller_ = &controller; }
+
   void Open() override;
+  // Only while the watch is shown: a focused button on a hidden watch would take Space.
+  void OnFocus() override;
+  void Update() override;
+
+  void OpenMenu();  // the top button and Escape: opens the watch, or closes it when shown
+  // The desktop's top button: the watch opens from free roam and closes when shown.
+  void TopButton();
+  // The touch screen's menu button while the watch is shown: one step back.
+  void MenuButtonOnWatch();
+  void CloseMenu();
+  void ToggleTopMenu(bool turnOn);
+  void ToggleWatchUI(bool turnOn);
+  void BackToTopMenu();
+  void ScaleWatch(bool zoomOut);
+  void OpenBagMenu(bool openFromBattle);
+  // The watch's bag button: the bag menu (through its hook), then the watch's part.
+  void OpenBagButton();
+  void OpenMonMenu();
+  void OpenWatchNoFrontMenu();
+  void OpenSettingsMenu();
+  void SetInteractHeldColor(bool isHeld);
+  void SetInteractButton(engine::GameObject* obj);
+  void SetInteractImage(const std::string& sprite);
+  engine::Co Tutorials();
+
+  bool TopMenuShown() const;
+  WatchMenu watchMenu() const { return menu_; }
+  // "party", "bag", "settings", or empty while the watch shows its buttons or is closed.
+  const char* WatchMenuName() const;
+  // The zoom of the watch's pictures when a menu is shown on it, for this platform and screen.
+  float WatchZoomNow() const;
+
+ private:
+  void PlaySound(int index);
+  void ShowWatchButtons(bool on);
+  void HideWatchMenus();
+  void SetWatchScale(float scale);
+  void MarkChanged();
+  bool ChangedThisFrame() const;
+  bool BackPressed() const;
+  void HandleBack();
+
+  GameController* controller_ = nullptr;
+  WatchMenu menu_ = WatchMenu::None;
+  long long changedFrame_ = -1;
+  bool closing_ = false;
 };
 
 }  // namespace game

@@ -218,6 +218,35 @@ void MakeIntro(engine::GameObject& window, StartWindow& title) {
   intro.SetActive(false);
 }
 
+// Resetting destroys the save and the settings: the title asks first, No focused.
+void MakeResetConfirm(engine::GameObject& window, StartWindow& title) {
+  engine::Ref<StartWindow> t(title);
+  engine::GameObject& box = window.CreateChild("ResetConfirm");
+  box.AddComponent<engine::UiRect>().Place({0.5f, 0.5f}, {200, 64}, {0, 18});
+  auto& panel = box.AddComponent<engine::UiImage>();
+  panel.sprite = "ui_panel";
+  panel.type = engine::UiImageType::Sliced;
+  PlaceText(box, "Question", "Delete the saved game\nand every setting?", kTitleSmallFont,
+            engine::palette::buttonText, {0.5f, 0}, {190, 26}, {0, 6});
+  MakeButton(box, "Yes", "Yes, delete",
+             [t] {
+               if (t) t->ConfirmReset();
+             },
+             {80, 16})
+      .gameObject()
+      .GetComponent<engine::UiRect>()
+      ->Place({0.5f, 1}, {80, 16}, {-44, -6});
+  engine::UiButton& no = MakeButton(box, "No", "No",
+                                    [t] {
+                                      if (t) t->CancelReset();
+                                    },
+                                    {80, 16});
+  no.gameObject().GetComponent<engine::UiRect>()->Place({0.5f, 1}, {80, 16}, {44, -6});
+  title.resetNoButton = engine::Ref<engine::UiSelectable>(no);
+  title.resetConfirm = engine::Ref<engine::GameObject>(box);
+  box.SetActive(false);
+}
+
 // On a watch everything keeps inside the circle the round face leaves of the square.
 StartWindow& MakeTitle(engine::GameObject& canvas, SaveLoad& saves, ErrorWindow& error, bool watch,
                        bool settings) {
@@ -238,7 +267,7 @@ StartWindow& MakeTitle(engine::GameObject& canvas, SaveLoad& saves, ErrorWindow&
                         {120, 12}, {4, -4}));
   if (!watch) title.versionText->alignment = engine::TextAlign::Left;
   engine::Ref<StartWindow> t(title);
-  engine::GameObject& menu = MakeColumn(object, "Menu", {96, 76}, {0, 18});
+  engine::GameObject& menu = MakeColumn(object, "Menu", {96, 92}, {0, 14});
   engine::UiButton& cont = MakeButton(menu, "Continue", "Continue", [t] {
     if (t) t->PlayGameButton();
   });
@@ -247,16 +276,22 @@ StartWindow& MakeTitle(engine::GameObject& canvas, SaveLoad& saves, ErrorWindow&
       engine::Ref<engine::UiSelectable>(MakeButton(menu, "NewGame", "New Game", [t] {
         if (t) t->StartIntro();
       }));
-  // LATER(settings): shown once a settings menu is given.
   if (settings) {
     MakeButton(menu, "Settings", "Settings", [t] {
       if (t) t->SettingsButton();
     });
   }
+  MakeButton(menu, "ResetData", "Reset Data", [t] {
+    if (t) t->ResetDataButton();
+  });
   MakeButton(menu, "Quit", "Quit", [t] {
     if (t) t->QuitButton();
   });
   title.menu = engine::Ref<engine::GameObject>(menu);
+  MakeResetConfirm(object, title);
+  title.resetMessage = engine::Ref<engine::UiText>(
+      PlaceText(object, "ResetMessage", "", kTitleSmallFont, engine::palette::gold, {0.5f, 1},
+                {200, 12}, {0, watch ? -62.f : -18.f}));
   MakeIntro(object, title);
   return title;
 }
@@ -276,9 +311,13 @@ StartUp CreateStartUp(engine::Engine& engine, GameController& controller, SaveLo
   title.openSettings = options.openSettings;
   GameHooks* hooks = &controller.hooks;
   title.playSound = [hooks](int index) { hooks->audio.playSound(index, false); };
-  engine::GameObject& gameObject = canvas.CreateChild("GameWindow");
-  gameObject.AddComponent<engine::UiRect>().Stretch();
-  auto& game = gameObject.AddComponent<GameWindow>();
+  GameWindow* given = options.gameWindow;
+  if (!given) {
+    engine::GameObject& gameObject = canvas.CreateChild("GameWindow");
+    gameObject.AddComponent<engine::UiRect>().Stretch();
+    given = &gameObject.AddComponent<GameWindow>();
+  }
+  GameWindow& game = *given;
   splash.nextWindow = static_cast<int>(Windows::StartWindow);
   title.nextWindow = static_cast<int>(Windows::GameWindow);
 

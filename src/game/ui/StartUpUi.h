@@ -22,6 +22,8 @@ struct StartUpOptions {
   bool showTitle = true;
   std::function<void()> openGame;  // the game window's first map, before it opens
   std::function<void()> openSettings;
+  // The game window to open after the title; none: an empty slot that only opens the map.
+  GameWindow* gameWindow = nullptr;
 };
 
 struct StartUp {

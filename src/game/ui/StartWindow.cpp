@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/app/AppServices.h"
 #include "engine/scene/GameObject.h"
+#include "engine/store/PlainStore.h"
 #include "engine/store/SecureStore.h"
 #include "engine/ui/UiInputField.h"
 #include "engine/ui/UiSystem.h"
@@ -42,6 +43,7 @@ void StartWindow::Open() {
 
 void StartWindow::ShowMenu() {
   if (intro) intro->SetActive(false);
+  if (resetConfirm) resetConfirm->SetActive(false);
   if (menu) menu->SetActive(true);
   const bool saved = saves && saves->HasSavedGame();
   if (continueButton) continueButton->SetActive(saved);
@@ -168,6 +170,27 @@ void StartWindow::EnterGame() {
 
 void StartWindow::SettingsButton() {
   if (openSettings) openSettings();
+}
+
+void StartWindow::ResetDataButton() {
+  if (!resetConfirm) return;
+  if (menu) menu->SetActive(false);
+  resetConfirm->SetActive(true);
+  if (resetNoButton) engine().ui().SetFocus(resetNoButton.Get());
+}
+
+void StartWindow::ConfirmReset() {
+  ClearAll();
+  ShowMenu();
+  if (resetMessage) resetMessage->text = "Game save data reset";
+}
+
+void StartWindow::CancelReset() {
+  ShowMenu();
+}
+
+void StartWindow::ClearAll() {
+  if (saves) saves->plain().DeleteAll();
 }
 
 void StartWindow::QuitButton() {

@@ -19,7 +19,8 @@ class ErrorWindow;
 class SaveLoad;
 
 // The title screen: the version, Continue (when a game is saved), New Game through the
-// intro (a name and a hero), Settings and Quit. A save that cannot be read is shown in the
+// intro (a name and a hero), Settings, resetting the saved data (after a confirmation) and
+// Quit. A save that cannot be read is shown in the
 // error window, which offers the backup when there is one; it never becomes a new game.
 class StartWindow : public GenericWindow {
  public:
@@ -36,6 +37,9 @@ class StartWindow : public GenericWindow {
   engine::Ref<engine::UiText> introMessage;
   engine::Ref<engine::UiText> heroText;
   engine::Ref<ErrorWindow> errorWindow;
+  engine::Ref<engine::GameObject> resetConfirm;  // "delete everything?" with Yes and No
+  engine::Ref<engine::UiSelectable> resetNoButton;
+  engine::Ref<engine::UiText> resetMessage;
   int heroChoice = 0;
   // The game window's first map and position, before the window opens.
   std::function<void()> openGame;
@@ -52,6 +56,14 @@ class StartWindow : public GenericWindow {
   void BackToMenu();
   void StartDemo();
   void SettingsButton();
+  // Destroys the save, so it only asks first; ConfirmReset does it.
+  void ResetDataButton();
+  void ConfirmReset();
+  void CancelReset();
+  // Every key of the plain store, which holds the secure store's too.
+  void ClearAll();
+  // The title's buttons again, after the settings menu.
+  void ShowTitleMenu() { ShowMenu(); }
   void QuitButton();
   void LoadBackup();
 

@@ -21,9 +21,22 @@ void SdlAppEvents::ApplyScreenSetting(engine::Engine& engine) {
   }
 }
 
+// Only phones and watches turn their screens; elsewhere the hint is never set.
+void SdlAppEvents::ApplyOrientation(engine::Engine& engine) {
+  const engine::AppServices& app = engine.app();
+  if (app.platformType() != engine::PlatformType::Watch) return;
+  const int o = app.screenOrientation;
+  if (o == orientation_ || o < 0 || o > 3) return;
+  orientation_ = o;
+  static const char* const kHints[] = {"Portrait", "PortraitUpsideDown", "LandscapeLeft",
+                                       "LandscapeRight"};
+  SDL_SetHint(SDL_HINT_ORIENTATIONS, kHints[o]);
+}
+
 void SdlAppEvents::HandleEvent(const SDL_Event& e, engine::Engine& engine) {
   if (attached_ != &engine) Attach(engine);
   ApplyScreenSetting(engine);
+  ApplyOrientation(engine);
   auto& app = engine.app();
   switch (e.type) {
     case SDL_APP_WILLENTERBACKGROUND:

@@ -1,0 +1,128 @@
+#include "game/ui/GameWindowBuilder.h"
+
+#include <functional>
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/app/AppServices.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiPalette.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/UiText.h"
+#include "game/core/GameController.h"
+#include "game/ui/GameWindow.h"
+
+namespace game {
+
+// Named, so the unity build's other files' helpers of the same names stay apart.
+namespace watchui {
+
+constexpr int kWatchCanvasOrder = 30;  // over the hot bar, under the sleep menu and the bag
+constexpr float kWatchSize = 120;      // the watch pictures, in reference pixels
+constexpr float kFont = 10;
+constexpr engine::Vec2 kButton{64, 14};
+constexpr float kButtonGap = 16;
+const engine::Color kFocusTint{1.f, 0.9f, 0.45f, 1.f};
+
+engine::GameObject& Box(engine::GameObject& parent, const char* name, engine::Vec2 anchor,
+                        engine::Vec2 size, engine::Vec2 offset) {
+  engine::GameObject& o = parent.CreateChild(name);
+  o.AddComponent<engine::UiRect>().Place(anchor, size, offset);
+  return o;
+}
+
+engine::GameObject& Picture(engine::GameObject& parent, const char* name, const char* sprite) {
+  engine::GameObject& o = Box(parent, name, {0.5f, 0.5f}, {kWatchSize, kWatchSize}, {});
+  auto& image = o.AddComponent<engine::UiImage>();
+  image.sprite = sprite;
+  image.raycastTarget = false;
+  return o;
+}
+
+engine::UiButton& Button(engine::GameObject& parent, const char* name, const char* text, float y,
+                         std::function<void(GameWindow&)> action, GameWindow& window) {
+  engine::GameObject& o = Box(parent, name, {0.5f, 0.5f}, kButton, {0, y});
+  auto& image = o.AddComponent<engine::UiImage>();
+  image.sprite = "ui_button_normal";
+  image.type = engine::UiImageType::Sliced;
+  auto& button = o.AddComponent<engine::UiButton>();
+  button.highlightedTint = kFocusTint;
+  engine::Ref<GameWindow> w(window);
+  button.OnClick.Subscribe([w, action = std::move(action)] {
+    if (w) action(*w.Get());
+  });
+  engine::GameObject& label = o.CreateChild("Label");
+  label.AddComponent<engine::UiRect>().Stretch();
+  auto& t = label.AddComponent<engine::UiText>();
+  t.text = text;
+  t.fontSize = kFont;
+  t.color = engine::palette::buttonText;
+  t.alignment = engine::TextAlign::Center;
+  t.verticalAlignment = engine::TextVerticalAlign::Middle;
+  t.wrap = false;
+  return button;
+}
+
+// LATER(window): the player information and quest buttons, once those menus exist.
+void WatchButtons(engine::GameObject& parent, GameWindow& window) {
+  engine::GameObject& buttons = Box(parent, "TopMenuButtons", {0.5f, 0.5f}, {kButton.x, 64}, {});
+  const float y0 = -1.5f * kButtonGap;
+  engine::UiButton& party = Button(
+      buttons, "Party", "Party", y0, [](GameWindow& w) { w.OpenMonMenu(); }, window);
+  Button(
+      buttons, "Bag", "Bag", y0 + kButtonGap, [](GameWindow& w) { w.OpenBagButton(); }, window);
+  Button(
+      buttons, "Settings", "Settings", y0 + 2 * kButtonGap,
+      [](GameWindow& w) { w.OpenSettingsMenu(); }, window);
+  Button(
+      buttons, "Close", "Close", y0 + 3 * kButtonGap, [](GameWindow& w) { w.CloseMenu(); }, window);
+  window.topMenuButtons = engine::Ref<engine::GameObject>(buttons);
+  window.firstSelected = engine::Ref<engine::UiSelectable>(party);
+}
+
+// The desktop's top button: a click opens the watch in free roam and closes it when shown.
+void TopButton(engine::GameObject& canvas, GameWindow& window) {
+  engine::GameObject& o = Box(canvas, "TopButton", {0.5f, 0}, {20, 20}, {0, 2});
+  auto& image = o.AddComponent<engine::UiImage>();
+  image.sprite = "ui_button_menu";
+  auto& button = o.AddComponent<engine::UiButton>();
+  button.navigation = engine::NavMode::None;
+  engine::GameObject& icon = Box(o, "Icon", {0.5f, 0.5f}, {12, 12}, {});
+  auto& iconImage = icon.AddComponent<engine::UiImage>();
+  iconImage.sprite = "ui_icon_menu";
+  iconImage.raycastTarget = false;
+  engine::Ref<GameWindow> w(window);
+  button.OnClick.Subscribe([w] {
+    if (w) w->TopButton();
+  });
+  window.topButton = engine::Ref<engine::GameObject>(o);
+}
+
+}  // namespace watchui
+
+GameWindow& GameWindowBuilder::Build(engine::Engine& engine) {
+  using namespace watchui;
+  engine::GameObject& canvas = engine.CreateObject("GameWindowCanvas");
+  canvas.AddComponent<engine::Canvas>().sortOrder = kWatchCanvasOrder;
+  canvas.AddComponent<engine::UiRect>().Stretch();
+  engine::GameObject& root = canvas.CreateChild("GameWindow");
+  root.AddComponent<engine::UiRect>().Stretch();
+  auto& window = root.AddComponent<GameWindow>();
+  const engine::PlatformType type = engine.app().platformType();
+  if (type == engine::PlatformType::PC || type == engine::PlatformType::Console)
+    TopButton(root, window);
+  engine::GameObject& menu = Box(root, "TopMenu", {0.5f, 0.5f}, {kWatchSize, kWatchSize}, {});
+  window.watchBack = engine::Ref<engine::GameObject>(Picture(menu, "WatchBack", "watch_back"));
+  WatchButtons(menu, window);
+  window.topMenu = engine::Ref<engine::GameObject>(menu);
+  menu.SetActive(false);
+  engine::GameObject& front = Picture(root, "WatchFront", "watch_front");
+  window.watchFront = engine::Ref<engine::GameObject>(front);
+  front.SetActive(false);
+  return window;
+}
+
+}  // namespace game
