@@ -1,5 +1,6 @@
 #include "game/battle/BattleStage.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -14,7 +15,9 @@
 #include "engine/tween/TweenManager.h"
 #include "game/battle/MapMonster.h"
 #include "game/core/Helpers.h"
+#include "game/core/MatEffect.h"
 #include "game/presentation/CameraMoves.h"
+#include "game/world/Character.h"
 #include "game/world/GameLayers.h"
 #include "game/zephlets/Zephlet.h"
 
@@ -26,6 +29,8 @@ constexpr float kLowered = 0.01f;
 constexpr float kCardHeight = 1.f;
 constexpr float kEmojiHeight = 1.f;
 constexpr float kCameraRight = 0.5f;
+constexpr float kRecallRise = 0.5f;
+constexpr float kSameTile = 0.5f;
 
 engine::Vec2 Pick(const std::vector<engine::Vec2>& from, engine::Random& random) {
   return from[static_cast<size_t>(random.Range(0, static_cast<int>(from.size())))];
@@ -135,6 +140,46 @@ engine::Co BattleStage::ThrowIn(engine::Ref<engine::GameObject> mon, engine::Vec
     co_await shrink;
   }
   RemoveCard();
+}
+
+engine::Co BattleStage::WalkTo(engine::Ref<engine::GameObject> mon, engine::Vec2 spot,
+                               engine::Vec2 towards) {
+  if (!mon) co_return;
+  const engine::Vec2 from = mon->Position();
+  engine::Vec2 corner{spot.x, from.y};
+  const engine::Vec2 player = PlayerPos();
+  if (std::fabs(corner.x - player.x) < kSameTile && std::fabs(corner.y - player.y) < kSameTile)
+    corner = {from.x, spot.y};
+  auto* found = mon->GetComponent<Character>();
+  engine::Ref<Character> walker = found ? engine::Ref<Character>(*found) : engine::Ref<Character>();
+  const float speed = found ? found->origMoveSpeed / std::max(speedMultiplier, 0.01f) : 0.f;
+  for (const engine::Vec2 leg : {corner, spot}) {
+    if (!mon || !walker) break;
+    if (mon->Position() == leg) continue;
+    walker->MoveFreely(leg, speed, /*stopShortOfPlayer=*/false);
+    co_await engine::WaitUntil([walker] { return !walker || !walker->isMoving; });
+  }
+  if (!mon) co_return;
+  mon->localPosition = spot;
+  if (auto* figure = mon->GetComponent<MapMonster>())
+    figure->Face(Helpers::GetFacingDirection(spot, towards));
+}
+
+engine::Co BattleStage::Recall(engine::Ref<engine::GameObject> mon) {
+  if (!mon) co_return;
+  const float seconds = speedMultiplier * 0.5f;
+  if (auto* ren = mon->GetComponent<engine::SpriteRenderer>()) {
+    engine::Ref<engine::SpriteRenderer> r(*ren);
+    const char* shine = MatEffectName(MatEffect::Shine);
+    auto get = [r, shine] { return r ? r->GetFloat(shine) : 0.f; };
+    auto set = [r, shine](float v) {
+      if (r) r->SetFloat(shine, v);
+    };
+    engine().tweens().To(r, get, set, 1.f, seconds / 2).SetLoops(2, engine::LoopType::Yoyo);
+  }
+  engine().tweens().MoveY(*mon, mon->localPosition.y + kRecallRise, seconds);
+  engine::TweenHandle shrink = engine().tweens().Scale(*mon, 0.f, seconds);
+  co_await shrink;
 }
 
 engine::Co BattleStage::FocusCamera(engine::Vec2 a, engine::Vec2 b) {
