@@ -1,6 +1,7 @@
 #include "game/battle/BattleStage.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -150,14 +151,20 @@ engine::Co BattleStage::WalkTo(engine::Ref<engine::GameObject> mon, engine::Vec2
   const engine::Vec2 player = PlayerPos();
   if (std::fabs(corner.x - player.x) < kSameTile && std::fabs(corner.y - player.y) < kSameTile)
     corner = {from.x, spot.y};
-  auto* found = mon->GetComponent<Character>();
-  engine::Ref<Character> walker = found ? engine::Ref<Character>(*found) : engine::Ref<Character>();
-  const float speed = found ? found->origMoveSpeed / std::max(speedMultiplier, 0.01f) : 0.f;
-  for (const engine::Vec2 leg : {corner, spot}) {
+  // No temporaries holding Refs inside co_await expressions: clang 14 destroys them twice.
+  engine::Ref<Character> walker;
+  float speed = 0;
+  if (auto* found = mon->GetComponent<Character>()) {
+    walker = engine::Ref<Character>(*found);
+    speed = found->origMoveSpeed / std::max(speedMultiplier, 0.01f);
+  }
+  const std::array<engine::Vec2, 2> legs{corner, spot};
+  for (size_t k = 0; k < legs.size(); ++k) {
     if (!mon || !walker) break;
-    if (mon->Position() == leg) continue;
-    walker->MoveFreely(leg, speed, /*stopShortOfPlayer=*/false);
-    co_await engine::WaitUntil([walker] { return !walker || !walker->isMoving; });
+    if (mon->Position() == legs[k]) continue;
+    walker->MoveFreely(legs[k], speed, /*stopShortOfPlayer=*/false);
+    auto arrived = [walker] { return !walker || !walker->isMoving; };
+    co_await engine::WaitUntil(arrived);
   }
   if (!mon) co_return;
   mon->localPosition = spot;
