@@ -120,11 +120,12 @@ engine::Co BattleSystem::BattleOver(bool won, bool didRun) {
   if (staged) co_await stage->ReturnCamera();
   for (Zephlet& mon : *playerParty) mon.OnBattleOver();
   if (won && !didRun) GainImprints();
-  co_await playerUnit.PlayRecallAnimation();
+  co_await PlayerMonLeaves();
   co_await enemyUnit.PlayRecallAnimation();
   for (auto& o : madeObjects_)
     if (o) engine().Destroy(*o);
   madeObjects_.clear();
+  playerObject_.Reset();
   playerUnit.Clear();
   enemyUnit.Clear();
   restoreMusic();

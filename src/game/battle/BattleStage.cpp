@@ -1,5 +1,7 @@
 #include "game/battle/BattleStage.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -14,7 +16,9 @@
 #include "engine/tween/TweenManager.h"
 #include "game/battle/MapMonster.h"
 #include "game/core/Helpers.h"
+#include "game/core/MatEffect.h"
 #include "game/presentation/CameraMoves.h"
+#include "game/world/Character.h"
 #include "game/world/GameLayers.h"
 #include "game/zephlets/Zephlet.h"
 
@@ -26,6 +30,8 @@ constexpr float kLowered = 0.01f;
 constexpr float kCardHeight = 1.f;
 constexpr float kEmojiHeight = 1.f;
 constexpr float kCameraRight = 0.5f;
+constexpr float kRecallRise = 0.5f;
+constexpr float kSameTile = 0.5f;
 
 engine::Vec2 Pick(const std::vector<engine::Vec2>& from, engine::Random& random) {
   return from[static_cast<size_t>(random.Range(0, static_cast<int>(from.size())))];
@@ -135,6 +141,52 @@ engine::Co BattleStage::ThrowIn(engine::Ref<engine::GameObject> mon, engine::Vec
     co_await shrink;
   }
   RemoveCard();
+}
+
+engine::Co BattleStage::WalkTo(engine::Ref<engine::GameObject> mon, engine::Vec2 spot,
+                               engine::Vec2 towards) {
+  if (!mon) co_return;
+  const engine::Vec2 from = mon->Position();
+  engine::Vec2 corner{spot.x, from.y};
+  const engine::Vec2 player = PlayerPos();
+  if (std::fabs(corner.x - player.x) < kSameTile && std::fabs(corner.y - player.y) < kSameTile)
+    corner = {from.x, spot.y};
+  // No temporaries holding Refs inside co_await expressions: clang 14 destroys them twice.
+  engine::Ref<Character> walker;
+  float speed = 0;
+  if (auto* found = mon->GetComponent<Character>()) {
+    walker = engine::Ref<Character>(*found);
+    speed = found->origMoveSpeed / std::max(speedMultiplier, 0.01f);
+  }
+  const std::array<engine::Vec2, 2> legs{corner, spot};
+  for (size_t k = 0; k < legs.size(); ++k) {
+    if (!mon || !walker) break;
+    if (mon->Position() == legs[k]) continue;
+    walker->MoveFreely(legs[k], speed, /*stopShortOfPlayer=*/false);
+    auto arrived = [walker] { return !walker || !walker->isMoving; };
+    co_await engine::WaitUntil(arrived);
+  }
+  if (!mon) co_return;
+  mon->localPosition = spot;
+  if (auto* figure = mon->GetComponent<MapMonster>())
+    figure->Face(Helpers::GetFacingDirection(spot, towards));
+}
+
+engine::Co BattleStage::Recall(engine::Ref<engine::GameObject> mon) {
+  if (!mon) co_return;
+  const float seconds = speedMultiplier * 0.5f;
+  if (auto* ren = mon->GetComponent<engine::SpriteRenderer>()) {
+    engine::Ref<engine::SpriteRenderer> r(*ren);
+    const char* shine = MatEffectName(MatEffect::Shine);
+    auto get = [r, shine] { return r ? r->GetFloat(shine) : 0.f; };
+    auto set = [r, shine](float v) {
+      if (r) r->SetFloat(shine, v);
+    };
+    engine().tweens().To(r, get, set, 1.f, seconds / 2).SetLoops(2, engine::LoopType::Yoyo);
+  }
+  engine().tweens().MoveY(*mon, mon->localPosition.y + kRecallRise, seconds);
+  engine::TweenHandle shrink = engine().tweens().Scale(*mon, 0.f, seconds);
+  co_await shrink;
 }
 
 engine::Co BattleStage::FocusCamera(engine::Vec2 a, engine::Vec2 b) {

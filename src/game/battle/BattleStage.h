@@ -39,6 +39,11 @@ class BattleStage : public engine::Component {
   engine::Co Exclaim(engine::Vec2 over);
   void Puff(engine::Vec2 at);
   engine::Co ThrowIn(engine::Ref<engine::GameObject> mon, engine::Vec2 from, engine::Vec2 spot);
+  // The follower walks a straight grid path to `spot` (along the row, then the column, or the
+  // other way round when the corner is the player's tile) and faces `towards`.
+  engine::Co WalkTo(engine::Ref<engine::GameObject> mon, engine::Vec2 spot, engine::Vec2 towards);
+  // A monster leaving the field: it rises, shimmers and shrinks to nothing.
+  engine::Co Recall(engine::Ref<engine::GameObject> mon);
   engine::Co CardThrow(engine::Vec2 from, engine::Vec2 to);
   void RemoveCard();
   engine::Co FocusCamera(engine::Vec2 a, engine::Vec2 b);

@@ -102,6 +102,8 @@ void BattleSystem::Begin(std::vector<Zephlet>& party) {
   party.reserve(party.size() + 1);
   messages.clear();
   madeObjects_.clear();
+  playerObject_.Reset();
+  followerFighting_ = false;
   turn = 0;
   didCatchMon = false;
   movePressedDown = false;
@@ -155,6 +157,8 @@ void BattleSystem::StartTrainerBattle(std::vector<Zephlet>& party, BattleOpponen
 engine::Co BattleSystem::NewBattleCo() {
   BattleStage* st = stage.Get();
   if (!st || instant) {
+    // Which monster fights and whether the follower stays hold without the walk.
+    co_await BringOutPlayerMon(kHeadlessPlayerSpot, kHeadlessEnemySpot);
     co_await SetupBattle();
     co_return;
   }
@@ -171,11 +175,7 @@ engine::Co BattleSystem::NewBattleCo() {
   const FacingDirection dir = Helpers::GetFacingDirection(playerPos, enemySpot);
   engine::Vec2 mySpot = playerPos + Helpers::GetPosFacingDirection(dir, 1);
   mySpot.y -= 0.01f;
-  const int first = FirstHealthy(*playerParty);
-  engine::GameObject& mine =
-      st->MakeMonObject((*playerParty)[static_cast<size_t>(first)], mySpot, enemySpot, true);
-  madeObjects_.emplace_back(mine);
-  co_await st->ThrowIn(engine::Ref<engine::GameObject>(mine), playerPos, mySpot);
+  co_await BringOutPlayerMon(mySpot, enemySpot);
   co_await st->FocusCamera(mySpot, enemySpot);
   co_await SetupBattle();
 }
@@ -193,7 +193,7 @@ engine::Co BattleSystem::SetupBattle() {
   field = Field{};
   const bool staged = stage && !instant;
   engine::GameObject* enemyObj = madeObjects_.empty() ? nullptr : madeObjects_.front().Get();
-  engine::GameObject* playerObj = madeObjects_.size() > 1 ? madeObjects_[1].Get() : nullptr;
+  engine::GameObject* playerObj = playerObject_.Get();
   Zephlet& first = (*playerParty)[static_cast<size_t>(FirstHealthy(*playerParty))];
   if (!isTrainerBattle) {
     playerUnit.Setup(first, playerObj);
@@ -202,28 +202,28 @@ engine::Co BattleSystem::SetupBattle() {
   } else {
     co_await ShowMessage(trainer.trainerName + " wants to battle!");
     Zephlet& foe = (*trainer.party)[static_cast<size_t>(FirstHealthy(*trainer.party))];
-    if (staged && trainer.object && stage->player) {
+    const bool onMap = staged && trainer.object && stage->player;
+    engine::Vec2 side{};
+    if (onMap) {
       const engine::Vec2 at = trainer.object->Position();
       // Both monsters stand one tile to the side of their owners, facing each other.
       const FacingDirection towards = Helpers::GetFacingDirection(at, stage->PlayerPos());
       const bool across = towards == FacingDirection::Left || towards == FacingDirection::Right;
-      const engine::Vec2 side = Helpers::GetPosFacingDirection(
-          across ? FacingDirection::Down : FacingDirection::Right, 1);
+      side = Helpers::GetPosFacingDirection(across ? FacingDirection::Down : FacingDirection::Right,
+                                            1);
       engine::GameObject& e = stage->MakeMonObject(foe, at + side, stage->PlayerPos() + side, true);
       madeObjects_.emplace_back(e);
       co_await stage->ThrowIn(engine::Ref<engine::GameObject>(e), at, at + side);
-      engine::GameObject& m =
-          stage->MakeMonObject(first, stage->PlayerPos() + side, at + side, true);
-      madeObjects_.emplace_back(m);
       enemyObj = &e;
-      playerObj = &m;
     }
     enemyUnit.Setup(foe, enemyObj);
     co_await ShowMessage(trainer.trainerName + " sent out " + foe.GetNickName());
-    if (playerObj && stage) {
-      co_await stage->ThrowIn(engine::Ref<engine::GameObject>(*playerObj), stage->PlayerPos(),
-                              playerObj->Position());
-      co_await stage->FocusCamera(playerObj->Position(), enemyObj->Position());
+    if (onMap && enemyObj) {
+      co_await BringOutPlayerMon(stage->PlayerPos() + side, enemyObj->Position());
+      playerObj = playerObject_.Get();
+      if (playerObj) co_await stage->FocusCamera(playerObj->Position(), enemyObj->Position());
+    } else {
+      co_await BringOutPlayerMon(kHeadlessPlayerSpot, kHeadlessEnemySpot);
     }
     playerUnit.Setup(first, playerObj);
     co_await ShowMessage("Go " + first.GetNickName());
@@ -394,11 +394,12 @@ engine::Co BattleSystem::SwitchMonCo(int index, bool isTrainerAboutToUse) {
     co_await playerUnit.PlayRecallAnimation();
   }
   engine::GameObject* obj = nullptr;
-  if (stage && !instant && playerUnit.monster) {
+  const bool staged = stage && !instant && playerUnit.monster;
+  DropPlayerObject();
+  if (staged) {
     const engine::Vec2 spot = playerUnit.originalPos;
     engine::GameObject* foe = enemyUnit.monster.Get();
     engine::GameObject& made = stage->MakeMonObject(next, spot, foe ? foe->Position() : spot, true);
-    engine().Destroy(*playerUnit.monster);
     madeObjects_.emplace_back(made);
     co_await stage->ThrowIn(engine::Ref<engine::GameObject>(made), stage->PlayerPos(), spot);
     obj = &made;

@@ -105,6 +105,12 @@ class BattleSystem : public engine::Component {
   // The caught monster's name offered for a nickname: the new one, or empty when declined.
   Hook<engine::CoOf<std::string>(std::string)> askNickname;
   Hook<void()> noSpots;  // the wild battle could not start
+  // The party's favourite and its follower figure; unset there is neither.
+  Hook<int()> favMon;                              // the favourite's index, -1 for none
+  Hook<engine::GameObject*()> follower;            // the follower's figure, null for none
+  Hook<void()> removeFollower;                     // the party lets its follower go
+  Hook<void(engine::GameObject&)> keepAsFollower;  // a battle figure follows the player now
+  Hook<void(int)> summonFollower;                  // member i comes out as the follower
   std::vector<Zephlet> storageOverflow;
 
   // Called by the game controller.
@@ -172,6 +178,12 @@ class BattleSystem : public engine::Component {
   Move& EnemyMove();
   bool TurnOver() const;
 
+  // The player's first monster and the follower (BattleFollower.cpp).
+  int Favourite() const { return favMon.CallOr(-1); }
+  engine::Co BringOutPlayerMon(engine::Vec2 spot, engine::Vec2 towards);
+  void DropPlayerObject();
+  engine::Co PlayerMonLeaves();
+
   // Escape, catching and the end (BattleEnd.cpp).
   engine::Co TryToEscape();
   engine::Co ThrowCIMCard(BattleItem card);
@@ -183,6 +195,8 @@ class BattleSystem : public engine::Component {
   std::optional<Move> toilMove_;
   std::optional<Move> enemyToilMove_;
   std::vector<engine::Ref<engine::GameObject>> madeObjects_;
+  engine::Ref<engine::GameObject> playerObject_;  // the player's first battle figure
+  bool followerFighting_ = false;                 // the follower came in as the first monster
 };
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "engine/tween/TweenManager.h"
 #include "game/battle/MapMonster.h"
 #include "game/core/GameController.h"
+#include "game/presentation/CameraMoves.h"
 #include "game/story/Dialog.h"
 #include "game/story/DialogueManager.h"
 #include "game/world/GameLayers.h"
@@ -167,12 +168,12 @@ engine::Co EvolutionManager::MoveCamera(engine::Vec2 to, float seconds) {
   co_await move;
 }
 
-// LATER(presentation): the presentation helpers' ZoomCameraPixelPerfect replaces this.
+// A larger reference shows more of the world, so closing in takes steps below the normal view.
 void EvolutionManager::ZoomPixelPerfect(int stepsFromMain) {
   auto* pp = camera ? camera->GetComponent<engine::PixelPerfectCamera>() : nullptr;
   if (!pp) return;
   const int main = engine::PixelPerfectCamera::ReferenceFor(engine().app().platformType());
-  pp->SetReference(main + 16 * stepsFromMain);
+  CameraMoves::ZoomCameraPixelPerfect(*pp, main, stepsFromMain);
 }
 
 void EvolutionManager::FollowPlayerAgain() {
@@ -204,7 +205,7 @@ engine::Co EvolutionManager::EvolveCo(engine::Ref<EvolutionManager> self, Zephle
   self->currMon = old;
   co_await self->BringOut(old, spot);
   if (!self) co_return;
-  self->ZoomPixelPerfect(kZoomSteps);
+  self->ZoomPixelPerfect(-kZoomSteps);
   co_await self->MoveCamera(spot, 1.f);
   // Said with the name it had before: "Tindle evolved into Scorrow", not the new name twice.
   const std::string name = mon->GetNickName();

@@ -29,7 +29,7 @@ class EvolutionManager : public engine::Component {
  public:
   static EvolutionManager* i;
   static constexpr float kClearRadius = 0.3f;
-  static constexpr int kZoomSteps = 2;
+  static constexpr int kZoomSteps = 2;  // zoom steps in, towards the monster
   static constexpr const char* kHologram = "_HologramFade";
   static constexpr const char* kShimmer = "_ShineFade";
 

@@ -117,11 +117,35 @@ PartyParts InstallPartyHooks(engine::Engine& engine, GameController& controller,
   return parts;
 }
 
+namespace {
+
+// The favourite walks into battle as the first monster and follows again afterwards.
+void PlugFollower(engine::Ref<ZephletParty> p, BattleSystem& battle) {
+  battle.favMon = [p] { return p ? p->FavMon() : -1; };
+  battle.follower = [p]() -> engine::GameObject* {
+    MapMonster* figure = p ? p->follower.Get() : nullptr;
+    return figure ? &figure->gameObject() : nullptr;
+  };
+  battle.removeFollower = [p] {
+    if (p) p->RemoveFollowMon();
+  };
+  battle.keepAsFollower = [p](engine::GameObject& o) {
+    MapMonster* figure = o.GetComponent<MapMonster>();
+    if (p && figure) p->KeepAsFollower(*figure);
+  };
+  battle.summonFollower = [p](int index) {
+    if (p) p->SummonFollowMon(index);
+  };
+}
+
+}  // namespace
+
 void ConnectPartyToBattle(PartyParts& parts, BattleSystem& battle) {
   engine::Ref<ZephletParty> p(parts.party);
   battle.addToStorage = [p](Zephlet mon) {
     if (p) p->StorageZephlets.push_back(std::move(mon));
   };
+  PlugFollower(p, battle);
   if (!parts.screen) return;
   PartyScreen& screen = *parts.screen;
   screen.battle = engine::Ref<BattleSystem>(battle);

@@ -140,13 +140,24 @@ void ZephletParty::SummonFollowMon(int index) {
   engine::GameObject& o = engine().CreateObject("FollowMon");
   o.localPosition = at;
   MapMonster& figure = MapMonster::Build(o, mon.Base());
+  Follow(figure, mon);
+  if (player) figure.Face(player->GetFacingDirection());
+}
+
+void ZephletParty::KeepAsFollower(MapMonster& figure) {
+  const int fav = FavMon();
+  if (fav < 0 || follower.Get() == &figure) return;
+  RemoveFollowMon();
+  figure.gameObject().name = "FollowMon";
+  Follow(figure, Zephlets[static_cast<size_t>(fav)]);
+}
+
+void ZephletParty::Follow(MapMonster& figure, Zephlet& mon) {
   figure.SetUpMapMonster(&mon);
   follower = engine::Ref<MapMonster>(figure);
-  if (player) {
-    auto* character = o.GetComponent<Character>();
-    player->followerMonster = engine::Ref<Character>(*character);
-    figure.Face(player->GetFacingDirection());
-  }
+  auto* player = gameObject().GetComponent<PlayerController>();
+  auto* character = figure.gameObject().GetComponent<Character>();
+  if (player && character) player->followerMonster = engine::Ref<Character>(*character);
 }
 
 void ZephletParty::RemoveFollowMon() {

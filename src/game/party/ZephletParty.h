@@ -63,6 +63,8 @@ class ZephletParty : public engine::Component {
   // The follower: the favourite's map figure beside the player, while it has HP > 0.
   void SummonFollowMon(int index);
   void RemoveFollowMon();
+  // A figure of the favourite already on the map (the battle's) becomes the follower.
+  void KeepAsFollower(MapMonster& figure);
   // Recreated from "FavMon" (a loaded or started game).
   void SetFollowMonOnLoad();
 
@@ -71,6 +73,7 @@ class ZephletParty : public engine::Component {
 
  private:
   int StoredFav() const;
+  void Follow(MapMonster& figure, Zephlet& mon);
   // Member i has left: the favourite's index moves down past it, or is cleared with its
   // follower when it was the one that left.
   void MemberLeft(int index);

@@ -46,7 +46,8 @@ TEST_F(EvolutionSequenceTest, TheSpeciesChangesAfterTheHologramAndTheStateComesB
   EXPECT_EQ(gc.stateBeforeEvolution(), GameState::FreeRoam);
   EXPECT_FALSE(party[0].didLevelLastBattle);
   ASSERT_TRUE(GoOnFrom("Tindle is evolving"));
-  EXPECT_EQ(CameraRes(), MainRes() + 32);
+  // Two zoom steps in: a smaller reference shows less of the world.
+  EXPECT_EQ(CameraRes(), MainRes() - 32);
   // The hologram fade (0.5 s) and three real seconds pass before the species changes.
   h.StepSeconds(3.4f);
   EXPECT_EQ(party[0].Base().monName, "Tindle");
