@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/app/AppServices.h"
 #include "engine/core/Random.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
+#include "engine/render/PixelPerfectCamera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/seq/Wait.h"
@@ -194,15 +196,24 @@ engine::Co BattleStage::FocusCamera(engine::Vec2 a, engine::Vec2 b) {
   if (auto* cam = camera->GetComponent<engine::Camera>()) cam->target.Reset();
   const engine::Vec2 mid{(a.x + b.x) * 0.5f + kCameraRight, (a.y + b.y) * 0.5f};
   co_await CameraMoves::MoveCamera(camera, mid, speedMultiplier);
+  Zoom(-1);  // one step closer: a smaller reference shows less of the world
 }
 
 engine::Co BattleStage::ReturnCamera() {
   if (!camera) co_return;
+  Zoom(0);
   co_await CameraMoves::MoveCamera(camera, PlayerPos(), 0.5f);
   if (auto* cam = camera->GetComponent<engine::Camera>()) {
     cam->target = player;
     cam->SnapToTarget();
   }
+}
+
+void BattleStage::Zoom(int stepsFromMain) {
+  auto* pp = camera ? camera->GetComponent<engine::PixelPerfectCamera>() : nullptr;
+  if (!pp) return;
+  const int main = engine::PixelPerfectCamera::ReferenceFor(engine().app().platformType());
+  CameraMoves::ZoomCameraPixelPerfect(*pp, main, stepsFromMain);
 }
 
 }  // namespace game

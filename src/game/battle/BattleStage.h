@@ -48,6 +48,8 @@ class BattleStage : public engine::Component {
   void RemoveCard();
   engine::Co FocusCamera(engine::Vec2 a, engine::Vec2 b);
   engine::Co ReturnCamera();
+  // The view's pixel-perfect zoom, in steps from the platform's normal reference.
+  void Zoom(int stepsFromMain);
 
  private:
   bool SpotFree(engine::Vec2 p, engine::Vec2 from) const;
