@@ -171,7 +171,7 @@ void ColourRow(engine::GameObject& content, SettingsMenu& menu, const Layout& l)
   Label(row, "Label", "Colours", {0, 0.5f}, {kLabelWidth, kRow}, {0, 0});
   engine::Ref<SettingsMenu> m(menu);
   for (int i = 0; i < static_cast<int>(menu.colorTypes.size()); ++i) {
-    const float x = kLabelWidth + i * 26.f;
+    const float x = kLabelWidth + i * 24.f;
     engine::GameObject& swatch = Box(row, "Swatch", {0, 0.5f}, {10, 10}, {x, 0});
     Image(swatch, "ui_white", false).color = menu.colorTypes[static_cast<size_t>(i)];
     engine::UiToggle& check = Check(row, "Check", {0, 0.5f}, {x + 12, 0}, [m, i] {
