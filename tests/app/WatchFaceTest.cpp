@@ -12,10 +12,13 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiPalette.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/ui/UiText.h"
 #include "game/core/GameController.h"
 #include "game/core/GameState.h"
+#include "game/ui/OutputWindow.h"
 #include "game/world/CharacterAnimator.h"
 #include "game/world/PlayerController.h"
 #include "testkit/Harness.h"
@@ -137,6 +140,65 @@ TEST_P(TouchLayout, TheSleepPanelIsClearOfTheControls) {
   player.InteractButton();
   ASSERT_TRUE(h.RunUntil([&] { return gc.state() == game::GameState::FreeRoam; }, 600));
   EXPECT_TRUE(dPad.ActiveInHierarchy());
+}
+
+// The bag, opened with Tab, lies inside the face, its texts dark on the light panel; the
+// move and action controls hide while it is open, and on the watch what stays shown (its
+// menu and bag buttons, the hot bar) is clear of it. Closed, the controls come back.
+TEST_P(TouchLayout, TheBagFitsTheFaceAndReads) {
+  Start();
+  h.Tap(engine::Key::Tab);
+  h.Step(30);
+  h.engine().ui().Prepare();
+  engine::GameObject* panel = Named("BagMenu");
+  ASSERT_NE(panel, nullptr);
+  ASSERT_TRUE(panel->ActiveInHierarchy());
+  ExpectInside(*panel);
+  for (const char* name : {"Title", "Name", "Description", "Label"}) {
+    const auto* text = NamedUnder(*panel, name)->GetComponent<engine::UiText>();
+    EXPECT_EQ(text->color, engine::palette::buttonText) << name;
+  }
+  engine::GameObject& controls = *Named("OnScreenControls");
+  for (const char* name : {"DPad", "JoyStick", "Interact", "Run"}) {
+    if (engine::GameObject* c = NamedUnder(controls, name)) {
+      EXPECT_FALSE(c->ActiveInHierarchy()) << name << " shows with the bag open";
+    }
+  }
+  if (Watch()) {
+    std::vector<engine::GameObject*> shown{Named("HotBar"), Named("TimeText"), Named("DateText")};
+    for (auto& c : controls.children()) shown.push_back(c.get());
+    for (engine::GameObject* c : shown) {
+      if (!c->ActiveInHierarchy()) continue;
+      EXPECT_FALSE(Overlap(RectOf(*c), RectOf(*panel))) << c->name << " lies under the bag";
+    }
+    // An item chosen: its name and description have room for their lines, inside the panel.
+    NamedUnder(*panel, "Slot0")->GetComponent<engine::UiButton>()->OnClick.Invoke();
+    h.Step();
+    h.engine().ui().Prepare();
+    ExpectInside(*panel);
+    EXPECT_GE(RectOf(*NamedUnder(*panel, "Name")).height, 12.f);
+    EXPECT_GE(RectOf(*NamedUnder(*panel, "Description")).height, 24.f);
+  }
+  h.Tap(engine::Key::Tab);
+  h.Step(30);
+  EXPECT_FALSE(panel->ActiveInHierarchy());
+  EXPECT_TRUE(NamedUnder(controls, "Run")->ActiveInHierarchy());
+  EXPECT_TRUE(NamedUnder(controls, "Interact")->ActiveInHierarchy());
+}
+
+// A notice stays inside the face and off the clock and the date.
+TEST_P(TouchLayout, NoticesAreInsideTheFaceAndClearOfTheClock) {
+  Start();
+  h.engine().ui().Prepare();
+  engine::GameObject* window = Named("OutputWindow");
+  ASSERT_NE(window, nullptr);
+  window->GetComponent<game::OutputWindow>()->LocalMessage("Spawn point set.");
+  h.Step(30);
+  h.engine().ui().Prepare();
+  ASSERT_TRUE(window->ActiveInHierarchy());
+  ExpectInside(*window);
+  for (const char* label : {"TimeText", "DateText"})
+    EXPECT_FALSE(Overlap(RectOf(*window), RectOf(*Named(label)))) << label;
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TouchLayout,

@@ -177,7 +177,10 @@ void GameController::SetMoveButtons(bool turnOn) {
 
 void GameController::ToggleUI(bool turnOn) {
   if (state_ != GameState::FreeRoam) return;
-  if (!OnPc()) SetMoveButtons(turnOn && !hooks.world.isLayingDown());
+  if (!OnPc()) {
+    SetMoveButtons(turnOn && !hooks.world.isLayingDown());
+    hooks.ui.showActionButtons(turnOn);
+  }
   hooks.gameWindow.showHotBarPullOut(turnOn && OnWatch());
   hooks.gameWindow.showTopButton(turnOn);
   hooks.gameWindow.showHotBarMenu(turnOn);

@@ -35,10 +35,11 @@ engine::GameObject& MakeCanvas(engine::Engine& engine, const char* name, int sor
 }
 
 // Top right; on a round watch face, whose corners are cut, top centre inside the circle.
+// As wide as the longest date ("Wed, 35"), so a notice beside it stays clear.
 engine::UiText& MakeLabel(engine::GameObject& parent, const char* name, float row, bool watch) {
   engine::GameObject& object = parent.CreateChild(name);
   object.AddComponent<engine::UiRect>().Place(watch ? engine::Vec2{0.5f, 0} : engine::Vec2{1, 0},
-                                              {80, 14},
+                                              {56, 14},
                                               {watch ? 0.f : -4.f, row + (watch ? 22 : 4)});
   auto& label = object.AddComponent<engine::UiText>();
   label.fontSize = 12;

@@ -78,14 +78,16 @@ struct GameHooks {
 
   // ui/: InstallUiHooks (ui/UiHooks.h). The on-screen controls and the notice window.
   struct Ui {
-    Hook<void(bool)> showDPad;      // on-screen direction pad (grid movement)
-    Hook<void(bool)> showJoyStick;  // on-screen joystick (free movement)
+    Hook<void(bool)> showDPad;           // on-screen direction pad (grid movement)
+    Hook<void(bool)> showJoyStick;       // on-screen joystick (free movement)
+    Hook<void(bool)> showActionButtons;  // on-screen interact and run buttons
     Hook<void(std::string)> localMessage;
 
     template <typename V>
     void Visit(V&& v) const {
       v("showDPad", showDPad);
       v("showJoyStick", showJoyStick);
+      v("showActionButtons", showActionButtons);
       v("localMessage", localMessage);
     }
   } ui;

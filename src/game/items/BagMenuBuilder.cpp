@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiPalette.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiText.h"
 #include "game/items/CountSelectorUI.h"
@@ -26,7 +27,6 @@ constexpr int kMenuCanvasOrder = 47;
 constexpr int kHotBarCanvasOrder = 20;
 constexpr int kColumns = 6;
 constexpr int kRows = 5;
-constexpr float kCell = 22;
 constexpr float kGap = 2;
 constexpr float kPlace = 16;
 constexpr float kPlaceGap = 1;
@@ -36,6 +36,37 @@ constexpr float kSmallFont = 8;
 const engine::Color kFocusTint{1.f, 0.9f, 0.45f, 1.f};
 
 using Action = std::function<void(InventoryUI&)>;
+
+// Where the panel and its parts sit. Beside the grid on the wide screens; on a round watch
+// face a smaller panel inside the circle inscribed in the square screen, under the clock and
+// the watch's menu and bag buttons, over the hot bar: the buttons in one column beside the
+// grid, the item's details under it.
+struct BagLayout {
+  engine::Vec2 panel;
+  engine::Vec2 offset;
+  float cell = 0;
+  engine::Vec2 gridAt;
+  engine::Vec2 infoSize;
+  engine::Vec2 infoAt;
+  engine::UiPadding nameInsets;
+  engine::UiPadding descInsets;
+  engine::Vec2 buttonSize;
+  bool oneColumn = false;
+
+  // Buttons are numbered in pairs along rows: 0 1 / 2 3 / 4 5.
+  engine::Vec2 ButtonAt(int index) const {
+    if (oneColumn) return {panel.x - 8 - buttonSize.x, gridAt.y + index * 16.f};
+    return {157 + (index % 2) * 70.f, 101 + (index / 2) * 16.f};
+  }
+};
+
+BagLayout LayoutFor(engine::PlatformType type) {
+  if (type == engine::PlatformType::Watch)
+    return {{200, 174},     {0, 35},        20,       {8, 16}, {184, 44}, {8, 126},
+            {30, 2, 2, 28}, {30, 16, 2, 0}, {48, 14}, true};
+  return {{304, 150},     {0, -12},      22,       {8, 20}, {140, 80}, {156, 20},
+          {30, 4, 2, 60}, {2, 30, 2, 0}, {66, 14}, false};
+}
 
 engine::GameObject& Canvas(engine::Engine& engine, const char* name, int order) {
   engine::GameObject& o = engine.CreateObject(name);
@@ -58,13 +89,16 @@ engine::GameObject& Box(engine::GameObject& parent, const char* name, engine::Ve
   return o;
 }
 
+// Dark text, as on the light panel and the buttons; the slots' counts sit on dark cells.
 engine::UiText& Label(engine::GameObject& parent, const char* name, float size,
-                      engine::UiPadding insets, engine::TextAlign align) {
+                      engine::UiPadding insets, engine::TextAlign align,
+                      engine::Color color = engine::palette::buttonText) {
   engine::GameObject& o = parent.CreateChild(name);
   o.AddComponent<engine::UiRect>().Stretch(insets);
   auto& t = o.AddComponent<engine::UiText>();
   t.fontSize = size;
   t.alignment = align;
+  t.color = color;
   return t;
 }
 
@@ -84,12 +118,12 @@ engine::UiButton& Button(engine::GameObject& parent, const char* name, const cha
   return b;
 }
 
-void BuildGrid(engine::GameObject& panel, InventoryUI& menu) {
+void BuildGrid(engine::GameObject& panel, InventoryUI& menu, const BagLayout& l) {
   engine::Ref<InventoryUI> ref(menu);
   for (int i = 0; i < kColumns * kRows; ++i) {
-    const float x = 8 + (i % kColumns) * (kCell + kGap);
-    const float y = 20 + (i / kColumns) * (kCell + kGap);
-    engine::GameObject& cell = Box(panel, "Slot", {0, 0}, {kCell, kCell}, {x, y}, nullptr);
+    const float x = l.gridAt.x + (i % kColumns) * (l.cell + kGap);
+    const float y = l.gridAt.y + (i / kColumns) * (l.cell + kGap);
+    engine::GameObject& cell = Box(panel, "Slot", {0, 0}, {l.cell, l.cell}, {x, y}, nullptr);
     cell.name = "Slot" + std::to_string(i);
     auto& border = cell.AddComponent<engine::UiImage>();
     border.sprite = "ui_hotbar_slot";
@@ -104,7 +138,8 @@ void BuildGrid(engine::GameObject& panel, InventoryUI& menu) {
     auto& lockImg = lock.AddComponent<engine::UiImage>();
     lockImg.sprite = "ui_icon_lock";
     lockImg.raycastTarget = false;
-    engine::UiText& amt = Label(cell, "Count", kSmallFont, {1, 12, 2, 0}, engine::TextAlign::Right);
+    engine::UiText& amt = Label(cell, "Count", kSmallFont, {1, 12, 2, 0}, engine::TextAlign::Right,
+                                engine::palette::darkPanelText);
     amt.wrap = false;
     button.OnClick.Subscribe([ref, i] {
       if (ref) ref->ItemClicked(i);
@@ -126,21 +161,21 @@ void BuildGrid(engine::GameObject& panel, InventoryUI& menu) {
   }
 }
 
-void BuildDetails(engine::GameObject& panel, InventoryUI& menu) {
+void BuildDetails(engine::GameObject& panel, InventoryUI& menu, const BagLayout& l) {
   engine::Ref<InventoryUI> ref(menu);
-  engine::GameObject& info = Box(panel, "ItemInfo", {0, 0}, {140, 80}, {156, 20}, nullptr);
+  engine::GameObject& info = Box(panel, "ItemInfo", {0, 0}, l.infoSize, l.infoAt, nullptr);
   engine::GameObject& icon = Box(info, "Icon", {0, 0}, {24, 24}, {2, 2}, nullptr);
   auto& img = icon.AddComponent<engine::UiImage>();
   img.preserveAspect = true;
   menu.itemImage = engine::Ref<engine::UiImage>(img);
-  engine::UiText& name = Label(info, "Name", kFont, {30, 4, 2, 60}, engine::TextAlign::Left);
+  engine::UiText& name = Label(info, "Name", kFont, l.nameInsets, engine::TextAlign::Left);
   menu.itemNameText = engine::Ref<engine::UiText>(name);
-  engine::UiText& desc = Label(info, "Description", kFont, {2, 30, 2, 0}, engine::TextAlign::Left);
+  engine::UiText& desc = Label(info, "Description", kFont, l.descInsets, engine::TextAlign::Left);
   menu.itemDesc = engine::Ref<engine::UiText>(desc);
   menu.itemInfoObj = engine::Ref<engine::GameObject>(info);
 
-  const engine::Vec2 size{66, 14};
-  auto at = [](int col, int row) { return engine::Vec2{157 + col * 70.f, 101 + row * 16.f}; };
+  const engine::Vec2 size = l.buttonSize;
+  auto at = [&l](int col, int row) { return l.ButtonAt(row * 2 + col); };
   engine::UiButton& use = Button(panel, "Use", "Select", {0, 0}, size, at(0, 0), ref,
                                  [](InventoryUI& m) { m.UseItemButton(); });
   menu.useButton = engine::Ref<engine::UiButton>(use);
@@ -217,7 +252,8 @@ HotBarMenu& BuildHotBar(engine::Engine& engine, InventoryUI& menu) {
     auto& img = icon.AddComponent<engine::UiImage>();
     img.preserveAspect = true;
     img.raycastTarget = false;
-    engine::UiText& amt = Label(place, "Count", kSmallFont, {1, 7, 1, 0}, engine::TextAlign::Right);
+    engine::UiText& amt = Label(place, "Count", kSmallFont, {1, 7, 1, 0}, engine::TextAlign::Right,
+                                engine::palette::darkPanelText);
     amt.wrap = false;
     HotBarItem item;
     item.itemImg = engine::Ref<engine::UiImage>(img);
@@ -233,14 +269,15 @@ HotBarMenu& BuildHotBar(engine::Engine& engine, InventoryUI& menu) {
 
 BagMenuWidgets BagMenuBuilder::Build(engine::Engine& engine) {
   engine::GameObject& canvas = Canvas(engine, "BagCanvas", kMenuCanvasOrder);
-  engine::GameObject& panel =
-      Box(canvas, "BagMenu", {0.5f, 0.5f}, {304, 150}, {0, -12}, "ui_panel");
+  const BagLayout l = LayoutFor(engine.app().platformType());
+  engine::GameObject& panel = Box(canvas, "BagMenu", {0.5f, 0.5f}, l.panel, l.offset, "ui_panel");
   auto& menu = panel.AddComponent<InventoryUI>();
-  engine::UiText& title = Label(panel, "Title", kFont, {8, 5, 8, 130}, engine::TextAlign::Left);
+  engine::UiText& title =
+      Label(panel, "Title", kFont, {8, 5, 8, l.panel.y - 20}, engine::TextAlign::Left);
   title.text = "Bag";
   menu.titleText = engine::Ref<engine::UiText>(title);
-  BuildGrid(panel, menu);
-  BuildDetails(panel, menu);
+  BuildGrid(panel, menu, l);
+  BuildDetails(panel, menu, l);
   BuildCountSelector(panel, menu);
   HotBarMenu& hb = BuildHotBar(engine, menu);
   menu.hotBarMenu = engine::Ref<HotBarMenu>(hb);

@@ -108,7 +108,11 @@ PartyMemberUI PartyWidgets::MemberSlot(engine::GameObject& parent, const std::st
   ui.picture = engine::Ref<engine::UiImage>(Image(o, "Picture", "", {3, 3}, {pic, pic}));
   const float x = pic + 6;
   const float w = size.x - x - 4;
-  ui.nameText = engine::Ref<engine::UiText>(Label(o, "Name", {x, 2}, {w - 34, 12}, kFont));
+  // A short compact slot (the switch menu's) has its bar close under the name: a smaller
+  // name keeps clear of it.
+  const bool shortSlot = compact && size.y < 24;
+  ui.nameText = engine::Ref<engine::UiText>(
+      Label(o, "Name", {x, 2}, {w - 34, shortSlot ? 9.f : 12.f}, shortSlot ? kSmallFont : kFont));
   ui.levelText = engine::Ref<engine::UiText>(
       Label(o, "Level", {size.x - 38, 2}, {34, 12}, kSmallFont, engine::TextAlign::Right));
   ui.favStar = engine::Ref<engine::UiImage>(Image(o, "FavStar", "ui_icon_star", {1, 1}, {9, 9}));

@@ -31,6 +31,8 @@ namespace {
 constexpr int kDialogueCanvasOrder = 50;  // over the world's widgets, under the fader
 constexpr int kOutputCanvasOrder = 60;
 constexpr float kSmallFont = 10;
+constexpr engine::Vec2 kWatchNotice{200, 18};
+constexpr float kWatchNoticeTop = 64;  // under the watch's clock, date and energy bar
 constexpr float kTextFont = 12;
 const engine::Color kFocusTint{1.f, 0.9f, 0.45f, 1.f};
 
@@ -159,7 +161,13 @@ engine::GameObject& MakeTalkBubble(engine::Engine& engine) {
 OutputWindow& MakeOutputWindow(engine::Engine& engine) {
   engine::GameObject& canvas = MakeCanvas(engine, "OutputCanvas", kOutputCanvasOrder);
   engine::GameObject& object = canvas.CreateChild("OutputWindow");
-  object.AddComponent<engine::UiRect>().Place({0.5f, 0}, {220, 20}, {0, 6});
+  // Top centre; on a round watch face the clock, the date and the energy bar hold the top,
+  // so a notice sits under them, inside the circle.
+  if (engine.app().platformType() == engine::PlatformType::Watch) {
+    object.AddComponent<engine::UiRect>().Place({0.5f, 0}, kWatchNotice, {0, kWatchNoticeTop});
+  } else {
+    object.AddComponent<engine::UiRect>().Place({0.5f, 0}, {200, 20}, {0, 6});
+  }
   engine::GameObject& back = object.CreateChild("BackFader");
   back.AddComponent<engine::UiRect>().Stretch();
   AddPanel(back, "ui_panel_dark");

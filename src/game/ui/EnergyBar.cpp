@@ -3,9 +3,12 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiPalette.h"
 #include "game/core/EnergyRules.h"
+#include "game/core/GameController.h"
+#include "game/core/GameState.h"
 #include "game/world/PlayerController.h"
 #include "game/world/PlayerVitals.h"
 
@@ -44,7 +47,14 @@ void EnergyBar::Show(float fraction) {
   }
 }
 
+void EnergyBar::ShowParts(bool on) {
+  for (auto& child : gameObject().children())
+    if (child->activeSelf() != on) child->SetActive(on);
+}
+
 void EnergyBar::Update() {
+  const GameController* gc = controller.Get();
+  ShowParts(!gc || gc->state() != GameState::Battle);
   if (shown_ == target_) return;
   const float step = kGlidePerSecond * engine().time().unscaledDeltaTime;
   const float next =

@@ -194,6 +194,7 @@ void GameWindow::BackToTopMenu() {
   if (closing_ || !controller_) return;
   if (SettingsMenu* s = settingsMenu.Get()) s->Close();
   menu_ = WatchMenu::None;
+  controller_->hooks.ui.showActionButtons(true);
   ScaleWatch(false);
   ToggleTopMenu(true);
   ShowWatchButtons(true);
@@ -237,6 +238,8 @@ void GameWindow::OpenBagMenu(bool openFromBattle) {
   MarkChanged();
   state = GameUIState::ItemSelect;
   menu_ = WatchMenu::Bag;
+  // The bag's panel takes the face where they stand; they do nothing in a menu anyway.
+  controller_->hooks.ui.showActionButtons(false);
   ShowWatchButtons(false);
   ScaleWatch(true);
 }

@@ -122,6 +122,11 @@ void OnScreenControls::ShowJoyStick(bool on) {
   if (joyStick) joyStick->SetActive(on);
 }
 
+void OnScreenControls::ShowActionButtons(bool on) {
+  for (engine::OnScreenButton* b : {interactButton.Get(), runButton.Get()})
+    if (b) b->gameObject().SetActive(on);
+}
+
 void OnScreenControls::SetInteractImage(const std::string& sprite) {
   if (interactIcon) interactIcon->sprite = sprite;
 }

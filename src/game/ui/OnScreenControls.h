@@ -38,6 +38,7 @@ class OnScreenControls : public engine::Component {
 
   void ShowDPad(bool on);
   void ShowJoyStick(bool on);
+  void ShowActionButtons(bool on);  // interact and run
   void SetInteractImage(const std::string& sprite);
   void SetInteractHeldColor(bool locked);
 };

@@ -171,12 +171,8 @@ void ColourRow(engine::GameObject& content, SettingsMenu& menu, const Layout& l)
   engine::GameObject& row = Row(content, "Colours", 0, l);
   Label(row, "Label", "Colours", {0, 0.5f}, {kLabelWidth, kRow}, {0, 0});
   engine::Ref<SettingsMenu> m(menu);
-  // Each swatch with its check; the last check ends at the row's right edge.
-  const int count = static_cast<int>(menu.colorTypes.size());
-  const float room = l.content - kLabelWidth - 12 - kCheck;
-  const float step = std::min(26.f, room / static_cast<float>(std::max(1, count - 1)));
-  for (int i = 0; i < count; ++i) {
-    const float x = kLabelWidth + static_cast<float>(i) * step;
+  for (int i = 0; i < static_cast<int>(menu.colorTypes.size()); ++i) {
+    const float x = kLabelWidth + static_cast<float>(i) * 24.f;
     engine::GameObject& swatch = Box(row, "Swatch", {0, 0.5f}, {10, 10}, {x, 0});
     Image(swatch, "ui_white", false).color = menu.colorTypes[static_cast<size_t>(i)];
     engine::UiToggle& check = Check(row, "Check", {0, 0.5f}, {x + 12, 0}, [m, i] {

@@ -192,7 +192,7 @@ SleepMenu& MakeSleepMenu(engine::Engine& engine, GameController& controller,
 
 // Top left beside the energy icon; under the menu buttons on a touch screen, and on a round
 // watch face top centre under the date, inside the circle.
-EnergyBar& MakeEnergyBar(engine::Engine& engine, PlayerVitals& vitals) {
+EnergyBar& MakeEnergyBar(engine::Engine& engine, PlayerVitals& vitals, GameController& controller) {
   engine::GameObject& canvas = MakeCanvas(engine, "EnergyCanvas", kBarCanvasOrder);
   const engine::PlatformType type = engine.app().platformType();
   engine::Vec2 anchor{0, 0};
@@ -209,6 +209,7 @@ EnergyBar& MakeEnergyBar(engine::Engine& engine, PlayerVitals& vitals) {
   auto& bar = holder.AddComponent<EnergyBar>();
   bar.fill = engine::Ref<engine::UiImage>(
       Bar(holder, "Bar", {0, 0.5f}, {48, 6}, {12, 0}, engine::palette::gold));
+  bar.controller = engine::Ref<GameController>(controller);
   bar.Watch(vitals);
   return bar;
 }
@@ -220,7 +221,7 @@ SleepUi CreateSleepUi(engine::Engine& engine, GameController& controller,
   SleepMenu& menu = sleepui::MakeSleepMenu(engine, controller, player);
   PlayerVitals* vitals = player.vitals();
   if (!vitals) vitals = &player.gameObject().AddComponent<PlayerVitals>();
-  EnergyBar& bar = sleepui::MakeEnergyBar(engine, *vitals);
+  EnergyBar& bar = sleepui::MakeEnergyBar(engine, *vitals, controller);
   InstallSleepHooks(controller.hooks.sleep, player, menu);
   return {menu, bar};
 }

@@ -15,6 +15,9 @@ void InstallUiHooks(GameHooks::Ui& hooks, OnScreenControls* controls, OutputWind
     hooks.showJoyStick = [c](bool on) {
       if (c) c->ShowJoyStick(on);
     };
+    hooks.showActionButtons = [c](bool on) {
+      if (c) c->ShowActionButtons(on);
+    };
   }
   if (output) {
     engine::Ref<OutputWindow> o(*output);

@@ -11,7 +11,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/store/PlainStore.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/UiSlider.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/ui/UiText.h"
 #include "engine/ui/UiToggle.h"
 #include "game/core/StoreKeys.h"
@@ -53,6 +55,41 @@ TEST(SettingsRules, TheTextSpeedReadsAsTheSliderAndTypesInRange) {
   for (const Case& c : {Case{0, 100}, Case{-5, 100}, Case{60, 100}, Case{120, 120}, Case{150, 150},
                         Case{999, 150}, Case{INT_MIN, 100}, Case{INT_MAX, 150}})
     EXPECT_EQ(SettingsMenu::LettersPerSecond(c.stored), c.letters) << c.stored;
+}
+
+// Each row's widgets stay inside the row on every layout, so the scroll view cuts none of
+// them off (the last colour's check once did).
+TEST(SettingsLayout, EveryRowKeepsItsWidgetsInside) {
+  for (engine::PlatformType platform :
+       {engine::PlatformType::PC, engine::PlatformType::Mobile, engine::PlatformType::Watch}) {
+    testkit::Harness h;
+    h.engine().app().SetPlatformType(platform);
+    SettingsMenu& menu = game::SettingsMenuBuilder::Build(h.engine());
+    menu.plain = &h.plainStore();
+    menu.OpenSettingsMenu();
+    h.Step();
+    h.engine().ui().Prepare();
+    engine::GameObject* content = menu.panel->FindChild("Scroll")->FindChild("Content");
+    ASSERT_NE(content, nullptr);
+    int checked = 0;
+    for (auto& row : content->children()) {
+      const engine::UiRectF box = row->GetComponent<engine::UiRect>()->worldRect();
+      std::vector<engine::GameObject*> todo;
+      for (auto& c : row->children()) todo.push_back(c.get());
+      while (!todo.empty()) {
+        engine::GameObject* o = todo.back();
+        todo.pop_back();
+        for (auto& c : o->children()) todo.push_back(c.get());
+        const auto* rect = o->GetComponent<engine::UiRect>();
+        if (!rect) continue;
+        const engine::UiRectF r = rect->worldRect();
+        ++checked;
+        EXPECT_GE(r.x, box.x - 0.01f) << row->name << "/" << o->name;
+        EXPECT_LE(r.Right(), box.Right() + 0.01f) << row->name << "/" << o->name;
+      }
+    }
+    EXPECT_GT(checked, 20);
+  }
 }
 
 class SettingsFixture : public ::testing::Test {

@@ -17,6 +17,7 @@
 #include "game/core/GameController.h"
 #include "game/core/GameCore.h"
 #include "game/core/PassOut.h"
+#include "game/ui/EnergyBar.h"
 #include "game/ui/SleepMenu.h"
 #include "game/ui/SleepUi.h"
 #include "game/world/PlayerController.h"
@@ -38,7 +39,9 @@ struct SleepWorld {
     o.mapId = 5;
     o.position = engine::Vec2{202.5f, 4.5f};
     ASSERT_TRUE(game::CreateWorld(h.engine(), *gc, o, world, error)) << error;
-    menu = &game::CreateSleepUi(h.engine(), *gc, *world.player).menu;
+    game::SleepUi ui = game::CreateSleepUi(h.engine(), *gc, *world.player);
+    menu = &ui.menu;
+    bar = &ui.energyBar;
     game::SetUpNewGameCore(*gc, time);
     player().energy = energy;
     h.Step();
@@ -64,10 +67,30 @@ struct SleepWorld {
   game::GameController* gc = nullptr;
   game::World world;
   game::SleepMenu* menu = nullptr;
+  game::EnergyBar* bar = nullptr;
   std::string error;
 };
 
 class SleepFixture : public ::testing::Test, public SleepWorld {};
+
+// The fighters' panels take the screen's corners in a battle: the bar's icon and fill step
+// aside for it and come back after.
+TEST_F(SleepFixture, TheEnergyBarHidesDuringBattles) {
+  Start({12, 0});
+  auto shown = [this] {
+    int n = 0;
+    for (auto& part : bar->gameObject().children()) n += part->ActiveInHierarchy() ? 1 : 0;
+    return n;
+  };
+  const int parts = shown();
+  ASSERT_GT(parts, 0);
+  gc->EnterState(GameState::Battle);
+  h.Step();
+  EXPECT_EQ(shown(), 0);
+  gc->StartFreeRoamState();
+  h.Step();
+  EXPECT_EQ(shown(), parts);
+}
 
 TEST_F(SleepFixture, GettingInSetsTheSpawnPointAndHoldsTheClock) {
   Start({21, 0});
