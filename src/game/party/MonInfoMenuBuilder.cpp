@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UiBuild.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiPalette.h"
@@ -48,12 +49,7 @@ engine::UiImage& Picture(engine::GameObject& parent, const char* name, Vec2 pos,
 engine::UiText& Text(engine::GameObject& parent, const char* name, Vec2 pos, Vec2 size,
                      float font = kSmall, engine::TextAlign align = engine::TextAlign::Left,
                      const char* text = "") {
-  auto& t = At(parent, name, pos, size).AddComponent<engine::UiText>();
-  t.fontSize = font;
-  t.alignment = align;
-  t.verticalAlignment = engine::TextVerticalAlign::Middle;
-  t.wrap = false;
-  t.color = engine::palette::buttonText;
+  auto& t = engine::uibuild::Label(At(parent, name, pos, size), font, align);
   t.text = text;
   return t;
 }

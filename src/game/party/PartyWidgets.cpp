@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/UiBuild.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiPalette.h"
@@ -50,14 +51,7 @@ engine::UiImage& PartyWidgets::Image(engine::GameObject& parent, const std::stri
 engine::UiText& PartyWidgets::Label(engine::GameObject& parent, const std::string& name,
                                     engine::Vec2 offset, engine::Vec2 size, float font,
                                     engine::TextAlign align) {
-  engine::GameObject& o = Box(parent, name, offset, size);
-  auto& t = o.AddComponent<engine::UiText>();
-  t.fontSize = font;
-  t.color = engine::palette::buttonText;
-  t.alignment = align;
-  t.verticalAlignment = engine::TextVerticalAlign::Middle;
-  t.wrap = false;
-  return t;
+  return engine::uibuild::Label(Box(parent, name, offset, size), font, align);
 }
 
 engine::UiImage& PartyWidgets::Bar(engine::GameObject& parent, const std::string& name,

@@ -7,6 +7,7 @@
 #include "engine/app/AppServices.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UiBuild.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiPalette.h"
@@ -27,12 +28,7 @@ constexpr engine::Vec2 kButton{64, 14};
 constexpr float kButtonGap = 16;
 const engine::Color kFocusTint{1.f, 0.9f, 0.45f, 1.f};
 
-engine::GameObject& Box(engine::GameObject& parent, const char* name, engine::Vec2 anchor,
-                        engine::Vec2 size, engine::Vec2 offset) {
-  engine::GameObject& o = parent.CreateChild(name);
-  o.AddComponent<engine::UiRect>().Place(anchor, size, offset);
-  return o;
-}
+using engine::uibuild::Box;
 
 engine::GameObject& Picture(engine::GameObject& parent, const char* name, const char* sprite) {
   engine::GameObject& o = Box(parent, name, {0.5f, 0.5f}, {kWatchSize, kWatchSize}, {});

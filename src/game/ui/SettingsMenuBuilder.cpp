@@ -7,6 +7,7 @@
 #include "engine/app/AppServices.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UiBuild.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiPalette.h"
@@ -51,31 +52,14 @@ Layout LayoutFor(engine::PlatformType type) {
   return l;
 }
 
-engine::GameObject& Box(engine::GameObject& parent, const char* name, engine::Vec2 anchor,
-                        engine::Vec2 size, engine::Vec2 offset) {
-  engine::GameObject& o = parent.CreateChild(name);
-  o.AddComponent<engine::UiRect>().Place(anchor, size, offset);
-  return o;
-}
-
-engine::UiImage& Image(engine::GameObject& o, const char* sprite, bool sliced) {
-  auto& image = o.AddComponent<engine::UiImage>();
-  image.sprite = sprite;
-  if (sliced) image.type = engine::UiImageType::Sliced;
-  return image;
-}
+using engine::uibuild::Box;
+using engine::uibuild::Image;
 
 engine::UiText& Label(engine::GameObject& parent, const char* name, const std::string& text,
                       engine::Vec2 anchor, engine::Vec2 size, engine::Vec2 offset,
                       engine::TextAlign align = engine::TextAlign::Left) {
-  engine::GameObject& o = Box(parent, name, anchor, size, offset);
-  auto& label = o.AddComponent<engine::UiText>();
+  auto& label = engine::uibuild::Label(Box(parent, name, anchor, size, offset), kFont, align);
   label.text = text;
-  label.fontSize = kFont;
-  label.color = engine::palette::buttonText;
-  label.alignment = align;
-  label.verticalAlignment = engine::TextVerticalAlign::Middle;
-  label.wrap = false;
   label.raycastTarget = false;
   return label;
 }

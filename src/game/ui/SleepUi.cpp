@@ -4,6 +4,7 @@
 #include "engine/app/AppServices.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UiBuild.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiPalette.h"
@@ -41,31 +42,13 @@ engine::GameObject& MakeCanvas(engine::Engine& engine, const char* name, int sor
   return object;
 }
 
-engine::GameObject& Box(engine::GameObject& parent, const char* name, engine::Vec2 anchor,
-                        engine::Vec2 size, engine::Vec2 offset) {
-  engine::GameObject& o = parent.CreateChild(name);
-  o.AddComponent<engine::UiRect>().Place(anchor, size, offset);
-  return o;
-}
-
-engine::UiImage& Image(engine::GameObject& o, const char* sprite, bool sliced) {
-  auto& image = o.AddComponent<engine::UiImage>();
-  image.sprite = sprite;
-  if (sliced) image.type = engine::UiImageType::Sliced;
-  return image;
-}
+using engine::uibuild::Box;
+using engine::uibuild::Image;
 
 engine::UiText& Label(engine::GameObject& parent, const char* name, engine::Vec2 anchor,
                       engine::Vec2 size, engine::Vec2 offset, float font,
                       engine::TextAlign align = engine::TextAlign::Center) {
-  engine::GameObject& o = Box(parent, name, anchor, size, offset);
-  auto& text = o.AddComponent<engine::UiText>();
-  text.fontSize = font;
-  text.color = engine::palette::buttonText;
-  text.alignment = align;
-  text.verticalAlignment = engine::TextVerticalAlign::Middle;
-  text.wrap = false;
-  return text;
+  return engine::uibuild::Label(Box(parent, name, anchor, size, offset), font, align);
 }
 
 // A bar: its frame and a filled strip of one colour inside it.
