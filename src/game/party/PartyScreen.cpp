@@ -323,6 +323,7 @@ void PartyScreen::Hide() {
 }
 
 void PartyScreen::Cancel() {
+  if (InState(GameState::Dialog)) return;  // the text over the screen is read first
   if (NickNameMenu* nick = nickNameMenu.Get(); nick && nick->IsOpen()) {
     nick->Decline();
   } else if (ReleaseMenu* release = releaseMenu.Get(); release && release->IsOpen()) {
@@ -348,10 +349,18 @@ void PartyScreen::Say(std::string text) {
   if (controller && controller->hooks.dialogue.showDialogText) StartCo(SayCo(std::move(text)));
 }
 
+// The dialogue box reads its input only in the dialogue state, and the key that closes it
+// must not also choose a slot: the screen lets go of the focus until the text is read.
 engine::Co PartyScreen::SayCo(std::string text) {
-  GameController* gc = controller;
+  engine::Ref<GameController> gc(controller);
   if (!gc) co_return;
+  const GameState before = gc->state();
+  engine().ui().SetFocus(nullptr);
+  gc->EnterState(GameState::Dialog);
   co_await gc->hooks.dialogue.showDialogText(std::move(text), {});
+  if (!gc) co_return;
+  if (gc->state() == GameState::Dialog) gc->EnterState(before);
+  if (IsOpen()) FocusSlot(selected);
 }
 
 }  // namespace game
