@@ -250,6 +250,7 @@ void GameWindow::OpenMonMenu() {
   PlaySound(kMenuOpenedSound);
   state = GameUIState::PartySelect;
   menu_ = WatchMenu::Party;
+  controller_->hooks.ui.showActionButtons(false);
   controller_->hooks.party.openPartyScreen();
   ShowWatchButtons(false);
   ScaleWatch(true);
@@ -264,10 +265,11 @@ void GameWindow::OpenWatchNoFrontMenu() {
 
 void GameWindow::OpenSettingsMenu() {
   SettingsMenu* s = settingsMenu.Get();
-  if (!s) return;
+  if (!s || !controller_) return;
   MarkChanged();
   PlaySound(kMenuOpenedSound);
   menu_ = WatchMenu::Settings;
+  controller_->hooks.ui.showActionButtons(false);
   ShowWatchButtons(false);
   engine::Ref<GameWindow> self(*this);
   s->onBack = [self] {
