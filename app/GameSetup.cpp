@@ -7,6 +7,7 @@
 #include "engine/data/DataNode.h"
 #include "engine/input/Input.h"
 #include "engine/render/RenderWorld.h"
+#include "game/audio/AudioManager.h"
 #include "game/audio/AudioSetup.h"
 #include "game/battle/BattleAgent.h"
 #include "game/battle/BattleDialogueBox.h"
@@ -146,6 +147,7 @@ bool GameSetup::StartCore(StateDump& dump, std::string& error) {
   }
   controller_ = &game::CreateGameCore(engine_);
   if (!StartAudio(error)) return false;
+  dump.AddSection([](engine::JsonWriter& w) { game::WriteAudioDump(game::AudioManager::am, w); });
   saves_ = &game::CreateSaveLoad(*controller_, *stores_.secure, *stores_.plain);
   StartDialogue(dump);
   if (!StartWorld(dump, error)) return false;

@@ -577,3 +577,19 @@ TEST_F(Runner, ARouteTrainerSpotsThePlayerAndTheAgentEndsItsBattle) {
   EXPECT_GT(end["party"][0]["exp"].AsInt(), 0);
   EXPECT_EQ(end["log"].Size(), 0u);
 }
+
+// Indoors the map's music sits 10 dB under the setting; the dump says what plays and where.
+TEST_F(Runner, TheAudioSectionShowsTheMusicIndoorsAndOut) {
+  auto out = Exec("--headless --new-game --map 5 --frames 200 --dump-state " + Path("in.json"));
+  ASSERT_EQ(out.exitCode, 0) << out.output;
+  auto in = Dump("in.json")["audio"];
+  EXPECT_TRUE(in["indoors"].AsBool());
+  EXPECT_FALSE(in["music"].IsNull());
+  EXPECT_FLOAT_EQ(in["musicDb"].AsFloat(), -10);
+  out = Exec("--headless --new-game --time 12:00 --frames 200 --dump-state " + Path("out.json"));
+  ASSERT_EQ(out.exitCode, 0) << out.output;
+  auto outside = Dump("out.json")["audio"];
+  EXPECT_FALSE(outside["indoors"].AsBool());
+  EXPECT_FALSE(outside["night"].AsBool());
+  EXPECT_FLOAT_EQ(outside["musicDb"].AsFloat(), 0);
+}

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/data/JsonWriter.h"
 #include "engine/scene/GameObject.h"
 #include "game/audio/AudioManager.h"
 #include "game/core/GameController.h"
@@ -66,6 +67,26 @@ void InstallAudioHooks(GameHooks::Audio& hooks, AudioManager& manager) {
   hooks.toggleSound = [am](bool on) {
     if (am) am->ToggleSound(on);
   };
+}
+
+void WriteAudioDump(const AudioManager* manager, engine::JsonWriter& out) {
+  out.Key("audio");
+  if (!manager) {
+    out.Null();
+    return;
+  }
+  out.BeginObject();
+  out.Key("music");
+  if (manager->musicClip().empty()) {
+    out.Null();
+  } else {
+    out.String(manager->musicClip());
+  }
+  out.Field("indoors", manager->indoors());
+  out.Field("night", manager->nightLayerOn());
+  out.Field("soundOn", manager->soundOn());
+  out.Field("musicDb", manager->engine().audio().GetFloat(engine::AudioSystem::kMusic));
+  out.EndObject();
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 
 namespace engine {
 class Engine;
+class JsonWriter;
 class PlainStore;
 }  // namespace engine
 
@@ -23,5 +24,9 @@ AudioManager& CreateAudioManager(engine::Engine& engine, GameController& control
 
 // Plugs every hook of the audio group into manager.
 void InstallAudioHooks(GameHooks::Audio& hooks, AudioManager& manager);
+
+// "audio" {music (the clip playing or coming in, or null), indoors, night (the night layer
+// is up), soundOn, musicDb (the "Music" group now)}; null without a manager.
+void WriteAudioDump(const AudioManager* manager, engine::JsonWriter& out);
 
 }  // namespace game
