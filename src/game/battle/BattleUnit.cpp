@@ -38,6 +38,7 @@ bool BattleUnit::Animated() const {
 
 void BattleUnit::Setup(Zephlet& mon, engine::GameObject* object) {
   zephlet_ = &mon;
+  mon.Base().hasSeen = true;  // the info menu's evolution line shows what was met
   monster = object ? engine::Ref<engine::GameObject>(*object) : engine::Ref<engine::GameObject>();
   if (object) {
     originalPos = object->localPosition;

@@ -187,7 +187,8 @@ void MonInfoMenu::FillData() {
     if (!used) continue;
     const ZephletBase& step = *s.evoGuide[k];
     slot->sprite = FrontSprite(step, m.isRare);
-    slot->color = step.hasSeen ? engine::Color::White() : engine::palette::ink;
+    const bool seen = step.hasSeen || &step == &s;  // its own kind is in front of the player
+    slot->color = seen ? engine::Color::White() : engine::palette::ink;
   }
 }
 

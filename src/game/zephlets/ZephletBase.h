@@ -47,7 +47,8 @@ class ZephletBase {
   std::string rarePalette;
   std::string monDropItem;  // item name, empty when none
   std::vector<Evolution> evolutions;
-  bool hasSeen = false;
+  // Seen in a battle: the one field play writes through a shared, read-only species.
+  mutable bool hasSeen = false;
   ZephletType type1 = ZephletType::Normal;
   ZephletType type2 = ZephletType::None;
   int maxHP = 1;

@@ -58,6 +58,19 @@ TEST_F(BattleFlowTest, ATrainerSendsItsNextMonsterAfterTheQuestion) {
   EXPECT_TRUE(Saw(r.messages, "Tindle gained " + std::to_string(gain) + " exp"));
 }
 
+// What was met is seen (the info menu's evolution line); what was not stays unseen.
+TEST_F(BattleFlowTest, EveryMonsterMetInABattleIsSeen) {
+  // The species are shared by this program's tests: start from none seen.
+  for (const char* name : {"Nibbun", "Pebblot", "Tindle", "Mirelit"}) Species(name).hasSeen = false;
+  std::vector<game::Zephlet> party{Mon("Tindle", 30)};
+  std::vector<game::Zephlet> foes{Mon("Nibbun", 3), Mon("Pebblot", 3)};
+  ASSERT_TRUE(driver.RunTrainer(party, foes, "Ada", first, 5).finished);
+  EXPECT_TRUE(Species("Nibbun").hasSeen);
+  EXPECT_TRUE(Species("Pebblot").hasSeen);
+  EXPECT_TRUE(Species("Tindle").hasSeen);
+  EXPECT_FALSE(Species("Mirelit").hasSeen);
+}
+
 TEST_F(BattleFlowTest, AMonsterKnockedOutByTheFirstMoverDoesNotAct) {
   std::vector<game::Zephlet> party{Mon("Tindle", 60)};
   const auto r = driver.RunWild(party, Mon("Nibbun", 2), first, 3);

@@ -131,8 +131,8 @@ TEST_F(MonInfoMenuTest, StatisticsShowHpExperienceAndHearts) {
 
 TEST_F(MonInfoMenuTest, DataShowsTheLineAndOnlyTheTypesItHas) {
   // Seen flags are set in play; the shared test species are this test's only readers.
-  const_cast<game::ZephletBase*>(Db().FindSpecies("Scorrow"))->hasSeen = false;
-  const_cast<game::ZephletBase*>(Db().FindSpecies("Tindle"))->hasSeen = true;
+  Db().FindSpecies("Scorrow")->hasSeen = false;
+  Db().FindSpecies("Tindle")->hasSeen = true;
   Open();
   menu->OnNextMenu(true);
   EXPECT_FALSE(menu->type2Image->gameObject().activeSelf());
