@@ -371,6 +371,28 @@ TEST(SettingsPersist, TheNormalTextSpeedTypesAtAHundred) {
   EXPECT_EQ(run.settings().textSpeedText->text, "Normal Speed");
 }
 
+// The footstep check is heard in play: unticked, walking is silent; ticked again, it is not.
+TEST(SettingsButtons, TheFootstepCheckSilencesTheSteps) {
+  GameRun run;
+  ASSERT_TRUE(run.started);
+  auto steps = [&run] {
+    return run.h.audio().PlayCount("step_grass") + run.h.audio().PlayCount("step_path");
+  };
+  auto walk = [&run] {
+    run.h.Hold(engine::Key::D, 40);
+    run.h.Hold(engine::Key::A, 40);
+  };
+  walk();
+  const int heard = steps();
+  EXPECT_GT(heard, 0);
+  run.settings().FootStepSound();
+  walk();
+  EXPECT_EQ(steps(), heard);
+  run.settings().FootStepSound();
+  walk();
+  EXPECT_GT(steps(), heard);
+}
+
 TEST(SettingsButtons, PassingOutLeavesTheWatchFirst) {
   GameRun run;
   ASSERT_TRUE(run.started);

@@ -94,6 +94,9 @@ void PlugSettings(SettingsMenu& menu, const GameWindowOptions& o) {
     movement->isGridMovement = grid;
     movement->SetMoveState();
   };
+  menu.setStepSounds = [p](bool on) {
+    if (PlayerMovement* movement = p ? p->movement() : nullptr) movement->stepSounds = on;
+  };
 }
 
 void PlugMaps(MapManager& maps, GameWindow& window, SettingsMenu& menu) {

@@ -99,6 +99,7 @@ void SettingsMenu::SetAllOnStart() {
   if (setSpeedMultiplier) setSpeedMultiplier(s.SpeedMultiplier());
   if (applyMoveStateOnStart) ToggleMoveState(s.moveState == 0);
   if (setLettersPerSecond) setLettersPerSecond(LettersPerSecond(s.textSpeed));
+  ApplyStepSounds();
   ShowSupportPanel();
 }
 
@@ -238,6 +239,12 @@ void SettingsMenu::AutoSwapTool() {
 
 void SettingsMenu::FootStepSound() {
   FlipSetting(StoreKeys::kFootSteps);
+  ApplyStepSounds();
+}
+
+// Ticked (0) means the footsteps are heard.
+void SettingsMenu::ApplyStepSounds() {
+  if (plain && setStepSounds) setStepSounds(plain->GetInt(StoreKeys::kFootSteps, 0) == 0);
 }
 
 void SettingsMenu::SirenSound() {

@@ -66,6 +66,7 @@ class SettingsMenu : public engine::Component {
   std::function<void(float)> setSpeedMultiplier;  // the battle's: 1 / "BSpeed"
   std::function<void(int)> setLettersPerSecond;   // the dialogue's and the battle's boxes
   std::function<void(bool)> setGridMovement;      // the player's movement and on-screen pad
+  std::function<void(bool)> setStepSounds;        // the player's footsteps heard
   std::function<void()> onBack;                   // the menu's Back button
   // From the title the menu answers Escape itself; on the watch the game window does.
   bool backOnEscape = false;
@@ -111,6 +112,7 @@ class SettingsMenu : public engine::Component {
   void ShowMoveChecks(bool isGridMove);
   void ShowSound();
   void ShowSupportPanel();
+  void ApplyStepSounds();
   void FlipSetting(const char* key);
   void ApplyVolume(const char* group, const char* key, const engine::UiSlider* slider);
   void ScrollToFocus();

@@ -140,7 +140,7 @@ void PlayerMovement::TryStep() {
   if (input == engine::Vec2{} || !InWalkState()) return;
   Character* ch = Char();
   PlayerController* p = Player();
-  playStepSound(ch->isRunning);
+  if (stepSounds) playStepSound(ch->isRunning);
   prevPos = pos;
   ch->moveSpeed = ch->GridStepSpeed();
   if (p && p->energy <= kTiredEnergy) ch->moveSpeed *= 0.5f;

@@ -68,6 +68,7 @@ class PlayerMovement : public engine::Component, public engine::TriggerHandler {
 
   // Step sound (running: the second clip); stop. Unset: silent.
   Hook<void(bool)> playStepSound;
+  bool stepSounds = true;  // the player's footstep setting
   Hook<void()> stopStepSound;
   // The build menu's grid square follows the player (isMoving).
   Hook<void(bool)> moveGridSquare;

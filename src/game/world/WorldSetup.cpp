@@ -175,8 +175,8 @@ void PlugMapMusic(GameController& controller, MapManager& maps) {
   };
 }
 
-// The step sounds: walking on grass, running on a firmer beat. LATER(settings): until the
-// settings exist the sound is always on.
+// The step sounds: walking on grass, running on a firmer beat (the movement keeps the
+// player's footstep setting).
 void PlugStepSounds(engine::Engine& engine, PlayerController& player) {
   engine::AudioSystem* audio = &engine.audio();
   player.movement()->playStepSound = [audio](bool running) {
