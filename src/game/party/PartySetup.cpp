@@ -12,10 +12,12 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/seq/Wait.h"
+#include "engine/store/PlainStore.h"
 #include "engine/ui/UiSystem.h"
 #include "game/battle/BattleSystem.h"
 #include "game/battle/MapMonster.h"
 #include "game/core/GameController.h"
+#include "game/core/StoreKeys.h"
 #include "game/items/InventoryUI.h"
 #include "game/items/ItemSystem.h"
 #include "game/party/CloudMenu.h"
@@ -161,9 +163,12 @@ void ConnectPartyToBattle(PartyParts& parts, BattleSystem& battle) {
   };
   engine::Ref<NickNameMenu> nick = screen.nickNameMenu;
   engine::Ref<BattleSystem> b(battle);
-  // Headless battles (an agent, no waits) name nothing: nobody is there to type.
-  battle.askNickname = [nick, b](std::string name) -> engine::CoOf<std::string> {
+  engine::PlainStore* settings = parts.party.settings;
+  // Headless battles (an agent, no waits) name nothing: nobody is there to type. Nor does a
+  // player who unticked "Ask for nicknames" (AskName 1).
+  battle.askNickname = [nick, b, settings](std::string name) -> engine::CoOf<std::string> {
     if (!nick || !b || b->instant) co_return std::string();
+    if (settings && settings->GetInt(StoreKeys::kAskName, 0) != 0) co_return std::string();
     nick->OpenForName(name);
     auto closed = [nick] { return !nick || !nick->IsOpen(); };
     co_await engine::WaitUntil(closed);

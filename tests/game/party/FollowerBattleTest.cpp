@@ -1,14 +1,22 @@
 #include <cmath>
 #include <memory>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "PartyFixture.h"
+#include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/seq/Co.h"
+#include "engine/seq/Scheduler.h"
 #include "game/battle/BattleAgent.h"
 #include "game/battle/BattleSetup.h"
 #include "game/battle/BattleSystem.h"
 #include "game/battle/MapMonster.h"
 #include "game/core/Helpers.h"
+#include "game/core/StoreKeys.h"
+#include "game/party/NickNameMenu.h"
+#include "game/party/PartyScreen.h"
 #include "game/world/Character.h"
 
 namespace partytest {
@@ -166,6 +174,29 @@ TEST_F(FollowerBattleTest, InstantBattlesKeepTheFollowerRules) {
     EXPECT_EQ(party().follower->currMon, &party().Zephlets[static_cast<size_t>(c.fav)]);
     EXPECT_EQ(figure.Get() == FollowerObject(), c.sameFigureAfter);
   }
+}
+
+// The battle's question for a caught monster's name, as the catch awaits it.
+engine::Co AskForName(game::BattleSystem* battle, std::optional<std::string>* answer) {
+  *answer = co_await battle->askNickname("Nibbun");
+}
+
+// "Ask for nicknames" unticked (AskName 1): a catch is named nothing and no field opens.
+TEST_F(FollowerBattleTest, AskNameUntickedAsksNoNickname) {
+  game::NickNameMenu& nick = *parts->screen->nickNameMenu;
+  battle->instant = false;  // a player at the screen
+  h.plainStore().SetInt(game::StoreKeys::kAskName, 1);
+  std::optional<std::string> none;
+  h.engine().scheduler().Start(AskForName(battle.Get(), &none));
+  h.Step();
+  EXPECT_FALSE(nick.IsOpen());
+  EXPECT_EQ(none.value_or("?"), "");
+  h.plainStore().SetInt(game::StoreKeys::kAskName, 0);
+  std::optional<std::string> typed;
+  h.engine().scheduler().Start(AskForName(battle.Get(), &typed));
+  h.Step();
+  EXPECT_TRUE(nick.IsOpen());
+  nick.Decline();
 }
 
 }  // namespace
