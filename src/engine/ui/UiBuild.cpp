@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
 #include "engine/ui/UiPalette.h"
 #include "engine/ui/UiRect.h"
 
@@ -19,6 +20,24 @@ UiImage& Image(GameObject& o, std::string_view sprite, bool sliced) {
   image.sprite = std::string(sprite);
   if (sliced) image.type = UiImageType::Sliced;
   return image;
+}
+
+UiSlider& Slider(GameObject& track, float knobSize, Color focusTint) {
+  Image(track, "ui_bar_frame", true);
+  GameObject& fillObject = track.CreateChild("Fill");
+  fillObject.AddComponent<UiRect>().Stretch({1, 1, 1, 1});
+  auto& fill = Image(fillObject, "ui_white", false);
+  fill.type = UiImageType::Filled;
+  fill.color = palette::sky;
+  GameObject& knob = Box(track, "Handle", {0, 0.5f}, {knobSize, knobSize}, {0, 0});
+  auto& knobRect = *knob.GetComponent<UiRect>();
+  knobRect.pivot = {0.5f, 0.5f};
+  Image(knob, "ui_stick_knob", false).preserveAspect = true;
+  auto& slider = track.AddComponent<UiSlider>();
+  slider.fill = Ref<UiImage>(fill);
+  slider.handle = Ref<UiRect>(knobRect);
+  slider.highlightedTint = focusTint;
+  return slider;
 }
 
 UiText& Label(GameObject& o, float fontSize, TextAlign align) {

@@ -2,8 +2,10 @@
 
 #include <string_view>
 
+#include "engine/core/Color.h"
 #include "engine/core/Vec2.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiSlider.h"
 #include "engine/ui/UiText.h"
 
 namespace engine {
@@ -19,6 +21,9 @@ GameObject& Box(GameObject& parent, std::string_view name, Vec2 anchor, Vec2 siz
                 Vec2 offset = {});
 // A picture on o; sliced for panels and frames that stretch.
 UiImage& Image(GameObject& o, std::string_view sprite, bool sliced);
+// A slider on a placed track: the track's frame, a sky-blue fill and a round knob of
+// knobSize, tinted focusTint when it has the focus.
+UiSlider& Slider(GameObject& track, float knobSize, Color focusTint);
 // A one-line label on o, vertically centred, in the ink colour of light panels.
 UiText& Label(GameObject& o, float fontSize, TextAlign align);
 

@@ -116,22 +116,10 @@ engine::UiSlider& SliderRow(engine::GameObject& content, const char* name, const
   Label(row, "Label", text, {0, 0.5f}, {kLabelWidth, kRow}, {0, 0});
   const float width = l.content - kLabelWidth - kKnob;
   engine::GameObject& track = Box(row, "Slider", {1, 0.5f}, {width, 8}, {-kKnob / 2, 0});
-  Image(track, "ui_bar_frame", true);
-  engine::GameObject& fillObject = track.CreateChild("Fill");
-  fillObject.AddComponent<engine::UiRect>().Stretch({1, 1, 1, 1});
-  auto& fill = Image(fillObject, "ui_white", false);
-  fill.type = engine::UiImageType::Filled;
-  fill.color = engine::palette::sky;
-  engine::GameObject& knob = Box(track, "Handle", {0, 0.5f}, {kKnob, kKnob}, {0, 0});
-  knob.GetComponent<engine::UiRect>()->pivot = {0.5f, 0.5f};
-  Image(knob, "ui_stick_knob", false).preserveAspect = true;
-  auto& slider = track.AddComponent<engine::UiSlider>();
+  auto& slider = engine::uibuild::Slider(track, kKnob, kFocusTint);
   slider.minValue = min;
   slider.maxValue = max;
   slider.wholeNumbers = whole;
-  slider.fill = engine::Ref<engine::UiImage>(fill);
-  slider.handle = engine::Ref<engine::UiRect>(*knob.GetComponent<engine::UiRect>());
-  slider.highlightedTint = kFocusTint;
   return slider;
 }
 

@@ -95,19 +95,7 @@ void BuildPanel(engine::GameObject& panel, SleepMenu& menu) {
   menu.sliderPanel = engine::Ref<engine::UiRect>(*row.GetComponent<engine::UiRect>());
   engine::GameObject& track = Box(row, "Slider", {0, 0.5f}, {kTrackWidth, 8}, {kKnob / 2, 0});
   track.GetComponent<engine::UiRect>()->pivot = {0, 0.5f};
-  Image(track, "ui_bar_frame", true);
-  engine::GameObject& fillObject = track.CreateChild("Fill");
-  fillObject.AddComponent<engine::UiRect>().Stretch({1, 1, 1, 1});
-  auto& fill = Image(fillObject, "ui_white", false);
-  fill.type = engine::UiImageType::Filled;
-  fill.color = engine::palette::sky;
-  engine::GameObject& knob = Box(track, "Handle", {0, 0.5f}, {kKnob, kKnob}, {0, 0});
-  knob.GetComponent<engine::UiRect>()->pivot = {0.5f, 0.5f};
-  Image(knob, "ui_stick_knob", false).preserveAspect = true;
-  auto& slider = track.AddComponent<engine::UiSlider>();
-  slider.fill = engine::Ref<engine::UiImage>(fill);
-  slider.handle = engine::Ref<engine::UiRect>(*knob.GetComponent<engine::UiRect>());
-  slider.highlightedTint = kFocusTint;
+  auto& slider = engine::uibuild::Slider(track, kKnob, kFocusTint);
   menu.alarmSlider = engine::Ref<engine::UiSlider>(slider);
   menu.hoursText = engine::Ref<engine::UiText>(
       Label(row, "Hours", {1, 0.5f}, {28, 12}, {0, 0}, kSmallFont, engine::TextAlign::Right));
