@@ -19,7 +19,8 @@ class GameObject;
 // way; on a runner whose object is never hidden it goes on. Each flow's end runs exactly once,
 // after the flow's frame is gone: when it finishes, is stopped, throws, is refused, when the
 // object it acts on is destroyed, or when the runner goes. That is where the caller hands
-// back what it took (a mode, the player's control).
+// back what it took (a mode, the player's control). An end may also run while the engine
+// shuts down, so it reaches other objects through Ref<T>.
 class FlowRunner : public Component {
  public:
   using OnEnd = std::function<void()>;
