@@ -1,5 +1,6 @@
-// Timed sequences and tweens on a busy frame: 10,000 live sequences stepped one frame, and
-// 1,000 running tweens stepped one frame. Reports the time per frame and the allocations per
+// Timed sequences and tweens on a busy frame: 10,000 live sequences stepped one frame, 100
+// flows on a runner stepped one whole engine frame, and 1,000 running tweens stepped one
+// frame. Reports the time per frame and the allocations per
 // frame (counted through operator new), which must be 0 in a steady frame.
 #include <benchmark/benchmark.h>
 
@@ -9,6 +10,9 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/seq/FlowRunner.h"
 #include "engine/seq/Scheduler.h"
 #include "engine/seq/Wait.h"
 #include "engine/tween/TweenManager.h"
@@ -55,6 +59,15 @@ engine::Co ParentCo(int* work) {
   co_await LoopingChildCo(work);
 }
 
+void ReportAllocations(benchmark::State& state, long allocated) {
+  state.counters["allocs_per_frame"] =
+      benchmark::Counter(static_cast<double>(allocated) / static_cast<double>(state.iterations()));
+  if (allocated != 0) {
+    state.SkipWithError(
+        ("a steady frame allocated " + std::to_string(allocated) + " times").c_str());
+  }
+}
+
 // Steps the engine's clock and one service only: the rest of the frame belongs to others.
 template <typename StepFn>
 void RunFrames(benchmark::State& state, engine::Engine& e, StepFn step) {
@@ -67,13 +80,7 @@ void RunFrames(benchmark::State& state, engine::Engine& e, StepFn step) {
     e.time().BeginFrame(kFrame);
     step();
   }
-  long allocated = bench::Allocations() - before;
-  state.counters["allocs_per_frame"] =
-      benchmark::Counter(static_cast<double>(allocated) / static_cast<double>(state.iterations()));
-  if (allocated != 0) {
-    state.SkipWithError(
-        ("a steady frame allocated " + std::to_string(allocated) + " times").c_str());
-  }
+  ReportAllocations(state, bench::Allocations() - before);
 }
 
 void BM_SequencesStepOneFrame(benchmark::State& state) {
@@ -103,6 +110,39 @@ void BM_SequencesStepOneFrame(benchmark::State& state) {
   e.scheduler().StopAll();
 }
 BENCHMARK(BM_SequencesStepOneFrame)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// A townsperson's stage: it hides its own figure, then goes on.
+engine::Co StageCo(engine::Ref<engine::GameObject> figure, int* work) {
+  if (figure) figure->SetActive(false);
+  for (;;) {
+    co_await engine::WaitSeconds(0.05f);
+    ++*work;
+    co_await engine::WaitFrame();
+  }
+}
+
+// Flows on a runner, each watching the figure it hid: whole engine frames (the runner's
+// watch, the sequences) of running flows.
+void BM_FlowsStepOneFrame(benchmark::State& state) {
+  engine::Engine e;
+  auto& runner = e.persistentScene().CreateObject("Flows").AddComponent<engine::FlowRunner>();
+  int work = 0;
+  int ended = 0;
+  const int count = static_cast<int>(state.range(0));
+  for (int i = 0; i < count; ++i) {
+    engine::Ref<engine::GameObject> figure(e.CreateObject("Figure"));
+    runner.Run(StageCo(figure, &work), figure, [&ended] { ++ended; });
+  }
+  for (int i = 0; i < 120; ++i) e.Step(kFrame);
+  const long before = bench::Allocations();
+  for (auto _ : state) e.Step(kFrame);
+  ReportAllocations(state, bench::Allocations() - before);
+  benchmark::DoNotOptimize(work);
+  state.counters["flows"] = static_cast<double>(runner.RunningCount());
+  runner.StopAll();
+  if (ended != count) state.SkipWithError("a flow ended without its end");
+}
+BENCHMARK(BM_FlowsStepOneFrame)->Arg(100)->Unit(benchmark::kMicrosecond);
 
 void BM_TweensStepOneFrame(benchmark::State& state) {
   engine::Engine e;

@@ -27,7 +27,7 @@ float BattleHud::GetNormalizedExp() const {
 
 void BattleHud::SetData(Zephlet& mon) {
   ClearData();
-  zephlet_ = &mon;
+  zephlet_ = mon;
   if (nameText) nameText->text = mon.GetNickName();
   SetLevel();
   if (hpBar) hpBar->fillAmount = static_cast<float>(mon.HP()) / std::max(mon.MaxHP(), 1);
@@ -44,10 +44,12 @@ void BattleHud::SetData(Zephlet& mon) {
 }
 
 void BattleHud::ClearData() {
-  if (!zephlet_) return;
-  zephlet_->OnStatusChanged.Unsubscribe(statusSub_);
-  zephlet_->OnHPChanged.Unsubscribe(hpSub_);
-  zephlet_ = nullptr;
+  // A monster already gone took its subscriptions with it.
+  if (Zephlet* mon = zephlet_.Get()) {
+    mon->OnStatusChanged.Unsubscribe(statusSub_);
+    mon->OnHPChanged.Unsubscribe(hpSub_);
+  }
+  zephlet_.Reset();
 }
 
 void BattleHud::ClearHud() {

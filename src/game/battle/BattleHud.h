@@ -5,6 +5,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/seq/Co.h"
+#include "game/zephlets/ZephletHandle.h"
 
 namespace engine {
 class UiImage;
@@ -43,12 +44,12 @@ class BattleHud : public engine::Component {
   void UpdateHP();
   engine::Co UpdateHPAsync();
   float GetNormalizedExp() const;
-  const Zephlet* zephlet() const { return zephlet_; }
+  const Zephlet* zephlet() const { return zephlet_.Get(); }
 
   void OnDestroy() override { ClearData(); }
 
  private:
-  Zephlet* zephlet_ = nullptr;
+  ZephletHandle zephlet_;
   uint32_t statusSub_ = 0;
   uint32_t hpSub_ = 0;
 };

@@ -37,7 +37,7 @@ bool BattleUnit::Animated() const {
 }
 
 void BattleUnit::Setup(Zephlet& mon, engine::GameObject* object) {
-  zephlet_ = &mon;
+  zephlet_ = mon;
   mon.Base().hasSeen = true;  // the info menu's evolution line shows what was met
   monster = object ? engine::Ref<engine::GameObject>(*object) : engine::Ref<engine::GameObject>();
   if (object) {
@@ -66,7 +66,7 @@ void BattleUnit::ClearHud() {
 
 void BattleUnit::Clear() {
   ClearHud();
-  zephlet_ = nullptr;
+  zephlet_.Reset();
   monster.Reset();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Vec2.h"
 #include "engine/scene/Ref.h"
 #include "engine/seq/Co.h"
+#include "game/zephlets/ZephletHandle.h"
 
 namespace engine {
 class Engine;
@@ -28,7 +29,7 @@ class BattleUnit {
   bool instant = false;
 
   bool IsPlayerUnit() const { return isPlayerUnit; }
-  Zephlet* zephlet() const { return zephlet_; }
+  Zephlet* zephlet() const { return zephlet_.Get(); }
   BattleHud* Hud() const;
 
   void Setup(Zephlet& mon, engine::GameObject* object);
@@ -46,7 +47,7 @@ class BattleUnit {
 
  private:
   bool Animated() const;
-  Zephlet* zephlet_ = nullptr;
+  ZephletHandle zephlet_;
 };
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "engine/seq/Co.h"
 #include "game/core/Helpers.h"
 #include "game/world/Interactable.h"
+#include "game/zephlets/ZephletHandle.h"
 
 namespace engine {
 class GameObject;
@@ -29,7 +30,7 @@ class MapMonster : public engine::Component, public Interactable {
   static constexpr int kPetFriendship = 10;
   static constexpr const char* kPetIcon = "ui_icon_talk";
 
-  Zephlet* currMon = nullptr;
+  ZephletHandle currMon;
   std::vector<engine::Vec2> movementPattern;
   float timeBetweenPattern = 1;
   float currTimeBetween = 1;

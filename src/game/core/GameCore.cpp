@@ -15,6 +15,7 @@
 #include "game/core/CoreSaveSections.h"
 #include "game/core/DayCycle.h"
 #include "game/core/Fader.h"
+#include "game/core/Flows.h"
 #include "game/core/GameController.h"
 #include "game/core/PassOut.h"
 #include "game/core/SaveLoad.h"
@@ -82,6 +83,7 @@ GameController& CreateGameCore(engine::Engine& engine) {
   const bool watch = engine.app().platformType() == engine::PlatformType::Watch;
   days.timeLabel = engine::Ref<engine::UiText>(MakeLabel(clockCanvas, "TimeText", 0, watch));
   days.dateLabel = engine::Ref<engine::UiText>(MakeLabel(clockCanvas, "DateText", 14, watch));
+  Flows::Create(engine);
   return controller;
 }
 

@@ -22,7 +22,8 @@ class SaveLoad;
 
 // The controller's object with its fader (hidden, clear) and the clock and date labels in
 // the engine's active scene; the clock's sounds and music play on the engine's mixer until
-// an audio manager plugs in its own hooks.
+// an audio manager plugs in its own hooks. The runner of flows that outlive their objects
+// (Flows) comes with it.
 GameController& CreateGameCore(engine::Engine& engine);
 
 // The save manager on the controller's object, over the stores: the save hooks plugged, the

@@ -47,7 +47,7 @@ bool EvolutionManager::StartEvolve(Zephlet& mon, const Evolution& evo) {
 }
 
 engine::Co EvolutionManager::Evolve(Zephlet& mon, Evolution evolution) {
-  return EvolveCo(engine::Ref<EvolutionManager>(this), &mon, evolution);
+  return EvolveCo(engine::Ref<EvolutionManager>(this), ZephletHandle(mon), evolution);
 }
 
 // The party is read again at each step: its list may be another by then.
@@ -193,10 +193,13 @@ void EvolutionManager::RaiseComplete() {
   if (gc) gc->events.OnCompleteEvolution.Invoke();
 }
 
-engine::Co EvolutionManager::EvolveCo(engine::Ref<EvolutionManager> self, Zephlet* mon,
+engine::Co EvolutionManager::EvolveCo(engine::Ref<EvolutionManager> self, ZephletHandle mon,
                                       Evolution evo) {
   if (!self || !mon || !evo.evolvesInto) co_return;
-  self->evolving_ = mon;
+  self->evolving_ = true;
+  self->evolvingMon_ = mon;
+  // Said with the name it had before: "Tindle evolved into Scorrow", not the new name twice.
+  const std::string name = mon->GetNickName();
   self->ExclaimOverPlayer();
   self->RaiseStart();
   const engine::Vec2 spot = self->GetSpawnPOS();
@@ -207,14 +210,12 @@ engine::Co EvolutionManager::EvolveCo(engine::Ref<EvolutionManager> self, Zephle
   if (!self) co_return;
   self->ZoomPixelPerfect(-kZoomSteps);
   co_await self->MoveCamera(spot, 1.f);
-  // Said with the name it had before: "Tindle evolved into Scorrow", not the new name twice.
-  const std::string name = mon->GetNickName();
   co_await self->Say(name + " is evolving");
   co_await self->FadeMaterial(old, kHologram, 1.f, 0.5f);
   co_await engine::WaitRealSeconds(3);
   if (!self) co_return;
 
-  mon->Evolve(evo);
+  if (Zephlet* m = mon.Get()) m->Evolve(evo);
   engine::GameObject& made = self->MakeMapObject(*evo.evolvesInto, spot);
   if (auto* ren = made.GetComponent<engine::SpriteRenderer>()) ren->SetFloat(kHologram, 1);
   engine::Ref<engine::GameObject> now(made);
@@ -242,7 +243,8 @@ engine::Co EvolutionManager::EvolveCo(engine::Ref<EvolutionManager> self, Zephle
   co_await self->MoveCamera(self->PlayerPos(), 0.5f);
   if (!self) co_return;
   self->FollowPlayerAgain();
-  self->evolving_ = nullptr;
+  self->evolving_ = false;
+  self->evolvingMon_.Reset();
   self->RaiseComplete();
 }
 

@@ -10,6 +10,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/seq/Co.h"
 #include "game/zephlets/ZephletBase.h"
+#include "game/zephlets/ZephletHandle.h"
 
 namespace engine {
 class GameObject;
@@ -48,7 +49,8 @@ class EvolutionManager : public engine::Component {
 
   // Starts the sequence on this object; false (nothing happens) while one already runs.
   bool StartEvolve(Zephlet& mon, const Evolution& evo);
-  // The whole sequence. The monster must outlive it (the party does not change meanwhile).
+  // The whole sequence. A monster that leaves meanwhile (a load) is not changed; the show
+  // still ends.
   engine::Co Evolve(Zephlet& mon, Evolution evolution);
   // After a won battle: each member in order is checked (CheckForEvolution clears its
   // level-up flag) and a found evolution is waited for before the next member.
@@ -59,12 +61,12 @@ class EvolutionManager : public engine::Component {
   // first offset when all are taken).
   engine::Vec2 GetSpawnPOS() const;
 
-  bool IsEvolving() const { return evolving_ != nullptr; }
+  bool IsEvolving() const { return evolving_; }
   // The evolving monster, null between evolutions.
-  const Zephlet* evolvingMon() const { return evolving_; }
+  const Zephlet* evolvingMon() const { return evolvingMon_.Get(); }
 
  private:
-  static engine::Co EvolveCo(engine::Ref<EvolutionManager> self, Zephlet* mon, Evolution evo);
+  static engine::Co EvolveCo(engine::Ref<EvolutionManager> self, ZephletHandle mon, Evolution evo);
   engine::Vec2 PlayerPos() const;
   engine::GameObject& MakeMapObject(const ZephletBase& species, engine::Vec2 at);
   void ExclaimOverPlayer();
@@ -79,7 +81,8 @@ class EvolutionManager : public engine::Component {
   void RaiseStart();
   void RaiseComplete();
 
-  Zephlet* evolving_ = nullptr;
+  bool evolving_ = false;
+  ZephletHandle evolvingMon_;
 };
 
 }  // namespace game

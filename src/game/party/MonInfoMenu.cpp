@@ -104,7 +104,7 @@ int MonInfoMenu::HeartPicture(int heart, float friendship) {
 }
 
 void MonInfoMenu::OpenMonInfoMenu(Zephlet& mon) {
-  mon_ = &mon;
+  mon_ = mon;
   tree_ = 0;
   Show(root, true);
   FillHeader();
@@ -117,7 +117,7 @@ void MonInfoMenu::OpenMonInfoMenu(Zephlet& mon) {
 
 void MonInfoMenu::Close() {
   Show(root, false);
-  mon_ = nullptr;
+  mon_.Reset();
 }
 
 bool MonInfoMenu::IsOpen() const {
@@ -278,6 +278,7 @@ void MonInfoMenu::NodeClicked(int id) {
 }
 
 void MonInfoMenu::Update() {
+  if (root && root->activeSelf() && !mon_) Close();  // released or replaced by a load
   if (!IsOpen()) return;
   const engine::Input& in = engine().input();
   using engine::GamepadButton;

@@ -6,6 +6,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "game/zephlets/ZephletHandle.h"
 
 namespace engine {
 class GameObject;
@@ -104,7 +105,7 @@ class MonInfoMenu : public engine::Component {
 
   int currentPage() const { return page_; }
   int currentTree() const { return tree_; }
-  const Zephlet* monster() const { return mon_; }
+  const Zephlet* monster() const { return mon_.Get(); }
 
   void Update() override;
 
@@ -116,7 +117,7 @@ class MonInfoMenu : public engine::Component {
   void FillMoves();
   void FillTrees();
 
-  Zephlet* mon_ = nullptr;
+  ZephletHandle mon_;  // null once the monster has left
   int page_ = 0;
   int tree_ = 0;
 };

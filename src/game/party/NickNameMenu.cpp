@@ -49,11 +49,11 @@ bool NickNameMenu::IsOpen() const {
 
 void NickNameMenu::OpenNickNameMenu(Zephlet& target) {
   OpenForName(target.GetNickName());
-  mon = &target;
+  mon = target;
 }
 
 void NickNameMenu::OpenForName(const std::string& name) {
-  mon = nullptr;
+  mon.Reset();
   acceptedName.clear();
   lastMessage.clear();
   if (auto* t = infoText.Get()) t->text = Question(name);

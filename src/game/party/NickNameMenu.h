@@ -6,6 +6,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "game/zephlets/ZephletHandle.h"
 
 namespace engine {
 class GameObject;
@@ -40,7 +41,7 @@ class NickNameMenu : public engine::Component {
   engine::Ref<engine::UiText> infoText;
   engine::Ref<engine::UiText> placeholder;
   engine::Ref<engine::UiInputField> input;
-  Zephlet* mon = nullptr;  // none: only a name is asked for (a fresh catch)
+  ZephletHandle mon;  // none: only a name is asked for (a fresh catch)
   std::string acceptedName;
   std::string lastMessage;
   // Runs after a name was accepted, and (false) when the player said no.

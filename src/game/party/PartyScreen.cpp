@@ -85,7 +85,7 @@ void PartyScreen::OpenPartyScreen() {
   if (memberSlots.empty()) Init();
   SetPartyData();
   SetMessageText(kChoose);
-  currMon = nullptr;
+  currMon.Reset();
   SetShown(screenRoot, true);
   FocusSlot(0);
 }
@@ -134,7 +134,7 @@ void PartyScreen::Deposit(int index) {
   }
   const std::string name = party->Zephlets[static_cast<size_t>(index)].GetNickName();
   party->Deposit(index);
-  currMon = nullptr;
+  currMon.Reset();
   RefreshPartyData();
   FocusSlot(0);
   Say("Sent " + name + " to the cloud");

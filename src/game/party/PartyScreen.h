@@ -11,6 +11,7 @@
 #include "game/battle/BattleState.h"
 #include "game/core/GameState.h"
 #include "game/party/PartyMemberUI.h"
+#include "game/zephlets/ZephletHandle.h"
 
 namespace engine {
 class GameObject;
@@ -62,7 +63,7 @@ class PartyScreen : public engine::Component {
 
   std::optional<BattleState> CalledFrom;
   int selected = -1;
-  Zephlet* currMon = nullptr;
+  ZephletHandle currMon;
   // The bag that asked for a member to use its selected item on; none otherwise.
   engine::Ref<InventoryUI> itemBag;
   // Every message line shown since opening (the dump and the tests read it).

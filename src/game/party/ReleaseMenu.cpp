@@ -22,7 +22,7 @@ bool ReleaseMenu::IsOpen() const {
 }
 
 void ReleaseMenu::OpenReleaseMenu(Zephlet& mon, int index, bool isParty) {
-  currMon = &mon;
+  currMon = mon;
   selected = index;
   isInParty = isParty;
   releaseHeldDown = false;
@@ -59,7 +59,11 @@ bool ReleaseMenu::Held() const {
 }
 
 void ReleaseMenu::Update() {
-  if (!currMon || !IsOpen()) return;
+  if (!IsOpen()) return;
+  if (!currMon) {
+    Close();  // the index may name another monster by now
+    return;
+  }
   if (!Held()) {
     if (timeHeld > 0) ReleaseMonButtonUp();
     return;
@@ -69,7 +73,7 @@ void ReleaseMenu::Update() {
   if (timeHeld <= 1) return;
   const int index = selected;
   const bool party = isInParty;
-  currMon = nullptr;
+  currMon.Reset();
   Close();
   if (onReleased) onReleased(index, party);
 }

@@ -6,6 +6,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "game/party/PartyMemberUI.h"
+#include "game/zephlets/ZephletHandle.h"
 
 namespace engine {
 class GameObject;
@@ -31,7 +32,7 @@ class ReleaseMenu : public engine::Component {
   engine::Ref<engine::UiSelectable> releaseButton;
   bool releaseHeldDown = false;
   float timeHeld = 0;
-  Zephlet* currMon = nullptr;
+  ZephletHandle currMon;  // null once the monster has left: nothing is released
   int selected = -1;
   bool isInParty = false;
   // The owner lets the monster go (selected, isInParty).

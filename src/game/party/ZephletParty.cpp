@@ -177,8 +177,8 @@ void ZephletParty::SetFollowMonOnLoad() {
   }
 }
 
-// The lists move their members (swaps, catches, loads), so the follower is pointed at its
-// monster again each frame rather than keep an address that may have moved.
+// A load or a new game overwrites the members, which clears the follower's handle, so the
+// follower is pointed at the favourite again each frame.
 void ZephletParty::LateUpdate() {
   MapMonster* figure = follower.Get();
   if (!figure) return;

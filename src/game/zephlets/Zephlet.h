@@ -11,6 +11,7 @@
 #include "engine/core/Event.h"
 #include "game/zephlets/Condition.h"
 #include "game/zephlets/Move.h"
+#include "game/zephlets/ZephletAnchor.h"
 #include "game/zephlets/ZephletBase.h"
 
 namespace engine {
@@ -21,8 +22,9 @@ class Random;
 namespace game {
 
 // One monster: a species at a level with its own aptitudes, statistics, HP, moves and
-// conditions. Owned by a party, storage, a trainer or a battle.
-class Zephlet {
+// conditions. Owned by a party, storage, a trainer or a battle; held elsewhere through a
+// ZephletHandle, which follows it when its list moves it.
+class Zephlet : public ZephletAnchor {
  public:
   static constexpr int MaxNumOfMoves = ZephletBase::MaxNumOfMoves;
   static constexpr int MaxFriendship = 500;
@@ -35,6 +37,13 @@ class Zephlet {
   // A monster as a trainer list or giver sets it up: species and level only; Init before use.
   // The level is kept within 1..MaxLevel.
   Zephlet(const ZephletBase& base, int level);
+  Zephlet(const Zephlet&) = default;
+  Zephlet& operator=(const Zephlet&) = default;
+  // Lists move their members when they grow only when moving cannot throw; a copy would be
+  // another monster and leave the handles behind.
+  Zephlet(Zephlet&&) noexcept = default;
+  Zephlet& operator=(Zephlet&&) noexcept = default;
+  ~Zephlet() = default;
   // A monster born now: aptitudes and rare flag rolled, catch date stamped, then Init.
   static Zephlet CreateNew(const ZephletBase& base, int level, engine::Random& random,
                            std::string catchDate);

@@ -114,7 +114,7 @@ TEST_F(FollowerBattleTest, AFavouriteThatIsNotFirstIsRecalledAndComesBackAfterwa
   UntilOver();
   engine::GameObject* back = FollowerObject();
   ASSERT_NE(back, nullptr);
-  EXPECT_EQ(party().follower->currMon, &party().Zephlets[1]);
+  EXPECT_EQ(party().follower->currMon.Get(), &party().Zephlets[1]);
   EXPECT_TRUE(PlayerFollows(back));
   EXPECT_EQ(party().FavMon(), 1);
 }
@@ -171,7 +171,7 @@ TEST_F(FollowerBattleTest, InstantBattlesKeepTheFollowerRules) {
     EXPECT_EQ(battle->PlayerMon(), &party().Zephlets[0]);
     UntilOver();
     ASSERT_NE(FollowerObject(), nullptr);
-    EXPECT_EQ(party().follower->currMon, &party().Zephlets[static_cast<size_t>(c.fav)]);
+    EXPECT_EQ(party().follower->currMon.Get(), &party().Zephlets[static_cast<size_t>(c.fav)]);
     EXPECT_EQ(figure.Get() == FollowerObject(), c.sameFigureAfter);
   }
 }

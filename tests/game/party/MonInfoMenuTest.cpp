@@ -88,6 +88,18 @@ class MonInfoMenuTest : public ::testing::Test {
   std::optional<game::Zephlet> mon;
 };
 
+// Open on a monster that is then released (or overwritten by a load): the menu closes
+// instead of reading where the monster was.
+TEST_F(MonInfoMenuTest, TheMenuClosesWhenItsMonsterLeaves) {
+  Open();
+  ASSERT_TRUE(menu->IsOpen());
+  mon.reset();
+  h.Step();
+  EXPECT_FALSE(menu->IsOpen());
+  EXPECT_EQ(menu->monster(), nullptr);
+  EXPECT_FALSE(menu->root->activeSelf());
+}
+
 TEST_F(MonInfoMenuTest, PagesWrapBothWaysAndEscapeCloses) {
   Open();
   ASSERT_TRUE(menu->IsOpen());

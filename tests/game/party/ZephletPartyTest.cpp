@@ -53,7 +53,7 @@ TEST_F(PartyFixture, TheFavouriteFollowsItsMonsterThroughEveryChange) {
     EXPECT_EQ(party().follower.Get() != nullptr, c.followerAfter);
     if (c.favAfter >= 0) {
       EXPECT_EQ(party().Zephlets[c.favAfter].GetNickName(), favName);
-      EXPECT_EQ(party().follower->currMon, &party().Zephlets[c.favAfter]);
+      EXPECT_EQ(party().follower->currMon.Get(), &party().Zephlets[c.favAfter]);
     }
   }
 }
