@@ -44,3 +44,27 @@ TEST_F(Runner, TheLostPackIsSavedAndGivesTheItemsBack) {
   EXPECT_EQ(out["gameState"].AsString(), "FreeRoam");
   EXPECT_EQ(out["log"].Size(), 0u);
 }
+
+// The agent beats the route's first trainer and the game closes; after a continue, walking
+// back into the trainer's view starts nothing.
+TEST_F(Runner, ABeatenTrainerStaysBeatenAfterAContinue) {
+  std::string script = "hold D 70\nwait 120\n";
+  for (int i = 0; i < 6; ++i) script += "action Submit\nwait 40\n";
+  script += "wait 3000\ndump " + Path("won.json") + "\nclose\n";
+  WriteFile("beat.txt", script);
+  auto r = Exec(
+      "--headless --new-game --party Nibbun:10 --map 1 --pos 66.5,14.5 --battle-agent "
+      "first --store " +
+      Path("s.db") + " --input " + Path("beat.txt"));
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  ASSERT_GT(Dump("won.json")["party"][0]["exp"].AsInt(), 0);
+
+  WriteFile("back.txt", "wait 30\nhold A 40\nwait 30\nhold D 60\nwait 200\n");
+  r = Exec("--headless --continue --store " + Path("s.db") + " --input " + Path("back.txt") +
+           " --dump-state " + Path("out.json"));
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  auto out = Dump("out.json");
+  EXPECT_EQ(out["gameState"].AsString(), "FreeRoam");
+  EXPECT_TRUE(out["battle"].IsNull());
+  EXPECT_EQ(out["log"].Size(), 0u);
+}
