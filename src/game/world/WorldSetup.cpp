@@ -200,6 +200,10 @@ void PlugMaps(GameController& controller, MapManager& maps, PlayerController& pl
   maps.showErrorWindow = [&controller](std::string text) {
     controller.hooks.ui.localMessage(std::move(text));
   };
+  // The run toggle's refusal, among the player's notices.
+  player.localMessage = [&controller](std::string text) {
+    controller.hooks.ui.localMessage(std::move(text));
+  };
 }
 
 // A tile the player may stand on: nothing solid, no water, no way out underfoot.

@@ -1,4 +1,4 @@
-// Passing out wakes the player where the save says, with the game as the executable sets it up.
+// What a new player meets in the first hour, with the game as the executable sets it up.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,10 +10,12 @@
 #include "app/StateDump.h"
 #include "engine/core/NumberText.h"
 #include "engine/scene/GameObject.h"
+#include "game/audio/AudioManager.h"
 #include "game/core/GameController.h"
 #include "game/core/PassOut.h"
 #include "game/core/StoreKeys.h"
 #include "game/world/PlayerController.h"
+#include "game/ui/SettingsMenu.h"
 #include "game/world/Sleep.h"
 #include "testkit/Harness.h"
 
@@ -85,6 +87,18 @@ TEST(PassOutWake, AfterABedTheGameWakesOnTheBedsMap) {
   ASSERT_TRUE(run.PassOutAndWake());
   EXPECT_EQ(run.player().currMapID, 5);
   EXPECT_EQ(run.player().gameObject().Position(), spot);
+}
+
+// The settings' Sound switch goes through the audio manager: it is off at once, and on again.
+TEST(FirstHourSettings, TheSoundSwitchMutesAtOnce) {
+  WakeRun run(0);
+  ASSERT_TRUE(run.started);
+  ASSERT_NE(game::AudioManager::am, nullptr);
+  ASSERT_TRUE(game::AudioManager::am->soundOn());
+  run.setup->settingsMenu()->SetSoundButton();
+  EXPECT_FALSE(game::AudioManager::am->soundOn());
+  run.setup->settingsMenu()->SetSoundButton();
+  EXPECT_TRUE(game::AudioManager::am->soundOn());
 }
 
 }  // namespace

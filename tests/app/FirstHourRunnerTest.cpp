@@ -68,3 +68,15 @@ TEST_F(Runner, ABeatenTrainerStaysBeatenAfterAContinue) {
   EXPECT_TRUE(out["battle"].IsNull());
   EXPECT_EQ(out["log"].Size(), 0u);
 }
+
+// Too tired to run: R says so instead of doing nothing.
+TEST_F(Runner, RunningRefusedWhenTiredSaysWhy) {
+  WriteFile("run.txt", "wait 5\ntap R\nwait 5\n");
+  auto r = Exec("--headless --new-game --energy 25 --input " + Path("run.txt") + " --dump-state " +
+                Path("out.json"));
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  auto out = Dump("out.json");
+  EXPECT_FALSE(out["player"]["running"].AsBool());
+  ASSERT_EQ(out["messages"].Size(), 1u);
+  EXPECT_EQ(out["messages"][0].AsString(), "You're feeling slugish...");
+}
