@@ -80,3 +80,22 @@ TEST_F(Runner, RunningRefusedWhenTiredSaysWhy) {
   ASSERT_EQ(out["messages"].Size(), 1u);
   EXPECT_EQ(out["messages"][0].AsString(), "You're feeling slugish...");
 }
+
+// With cards the first-move agent weakens the wild monster, throws, and answers the nickname
+// question that follows (no nickname): the catch joins the party.
+TEST_F(Runner, TheAgentCatchesAndAnswersTheNicknameQuestion) {
+  std::string walk;
+  for (int i = 0; i < 40; ++i) walk += "hold D 2\nwait 14\nhold A 2\nwait 14\n";
+  WriteFile("grass.txt", walk);
+  auto r = Exec(
+      "--headless --seed 2 --new-game --party Nibbun:10 --map 1 --pos 73.5,19.5 "
+      "--battle-agent first --cards 10 --input " +
+      Path("grass.txt") + " --frames 8000 --dump-state " + Path("out.json"));
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  auto out = Dump("out.json");
+  EXPECT_TRUE(out["battle"].IsNull());
+  EXPECT_EQ(out["gameState"].AsString(), "FreeRoam");
+  ASSERT_EQ(out["party"].Size(), 2u);
+  EXPECT_EQ(out["party"][1]["nickname"].AsString(), "");
+  EXPECT_EQ(out["log"].Size(), 0u);
+}

@@ -14,8 +14,8 @@
 #include "game/core/GameController.h"
 #include "game/core/PassOut.h"
 #include "game/core/StoreKeys.h"
-#include "game/world/PlayerController.h"
 #include "game/ui/SettingsMenu.h"
+#include "game/world/PlayerController.h"
 #include "game/world/Sleep.h"
 #include "testkit/Harness.h"
 
