@@ -340,6 +340,7 @@ bool GameSetup::StartBattles(StateDump& dump, std::string& error) {
   o.maps = world_.maps;
   o.camera = FindCamera();
   o.battleSpeed = settings_.battleSpeed;  // held in range: a tiny one would stall every wait
+  o.saves = saves_;
   if (!options_.battleAgent.empty())
     o.agent = game::BattleAgent::Make(options_.battleAgent, options_.seed);
   try {

@@ -387,6 +387,17 @@ def quest(kind):
     return _done(cv)
 
 
+def lost_pack():
+    # The pack left where the player passed out: a tied sack with a strap, easy to spot.
+    cv = tile()
+    cv.ellipse(8, 10, 5, 4, "tan")
+    cv.rect(6, 4, 4, 3, "tan")
+    cv.hline(5, 10, 6, "wine")
+    cv.line(4, 9, 11, 13, "wood")
+    cv.put(8, 2, "gold")
+    return _done(cv, ["tan"])
+
+
 def build():
     a = Atlas("items")
     for t in TOOLS:
@@ -444,4 +455,5 @@ def build():
         a.add("item_bait_" + kind, bait(kind))
     for kind in ("letter", "old_key", "map", "locket", "badge", "parcel", "toy", "lantern"):
         a.add("item_" + kind, quest(kind))
+    a.add("item_lost_pack", lost_pack())
     return [a]

@@ -74,8 +74,13 @@ std::unique_ptr<BattleAgent> BattleAgent::Make(std::string_view kind, uint64_t s
   return nullptr;
 }
 
+// A card in the bag means the tester wants a catch: in a wild battle, fight until the
+// opponent is down to half its HP (a full one mostly breaks free), then throw.
 void FirstMoveAgent::ChooseAction(BattleSystem& battle) {
-  battle.SelectAction(kFight);
+  const Zephlet* enemy = battle.EnemyMon();
+  const bool weak = enemy && enemy->HP() * 2 <= enemy->MaxHP();
+  const bool catchIt = !battle.isTrainerBattle && weak && battle.HasCatchingCard();
+  battle.SelectAction(catchIt ? kBag : kFight);
 }
 
 int FirstMoveAgent::ChooseMove(BattleSystem& battle) {

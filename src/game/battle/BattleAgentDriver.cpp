@@ -6,7 +6,13 @@
 namespace game {
 
 void BattleAgentDriver::Update() {
-  if (battle && agent && battle->WaitsForPlayer()) agent->Answer(*battle);
+  if (!battle || !agent) return;
+  // The catch's nickname question is a prompt of the battle too: no nickname.
+  if (battle->askingNickname) {
+    battle->declineNickname();
+    return;
+  }
+  if (battle->WaitsForPlayer()) agent->Answer(*battle);
 }
 
 }  // namespace game

@@ -91,7 +91,9 @@ engine::Co BattleSystem::ThrowCIMCard(BattleItem card) {
 
 engine::Co BattleSystem::CaughtCo(Zephlet caught) {
   if (askNickname) {
+    askingNickname = true;
     const std::optional<std::string> name = co_await askNickname(caught.GetNickName());
+    askingNickname = false;
     if (name && !name->empty()) caught.nickname = *name;
   }
   AddNewZephletToParty(caught);

@@ -18,6 +18,7 @@
 #include "game/battle/LongGrass.h"
 #include "game/battle/SurfableWater.h"
 #include "game/battle/TrainerController.h"
+#include "game/battle/TrainerRecords.h"
 #include "game/core/GameController.h"
 #include "game/world/GameLayers.h"
 #include "game/world/MapArea.h"
@@ -187,6 +188,7 @@ BattleParts InstallBattleHooks(engine::Engine& engine, GameController& controlle
   AddEncounters(engine, options);
   PlugMusic(battle, options.maps);
   PlugCore(engine, controller, battle, canvas, options.party);
+  if (options.saves) TrainerRecords::Register(*options.saves, options.maps, engine.log());
   return {engine::Ref<BattleSystem>(battle), engine::Ref<engine::GameObject>(canvas)};
 }
 

@@ -20,6 +20,7 @@ class BattleSystem;
 class GameController;
 class MapManager;
 class PlayerController;
+class SaveLoad;
 class ZephletDatabase;
 
 struct BattleSetupOptions {
@@ -31,6 +32,7 @@ struct BattleSetupOptions {
   engine::Ref<engine::GameObject> camera;
   float battleSpeed = 1;               // the stored battle speed; waits last 1 / speed
   std::unique_ptr<BattleAgent> agent;  // answers every prompt when set
+  SaveLoad* saves = nullptr;           // the trainers' beaten flags are saved through it
 };
 
 struct BattleParts {

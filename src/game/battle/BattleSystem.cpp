@@ -95,6 +95,7 @@ void BattleSystem::ApplySpeed() {
 }
 
 void BattleSystem::Begin(std::vector<Zephlet>& party) {
+  askingNickname = false;  // a question cut short by an earlier battle's end
   // A turn of the last battle may still wait for a state that will never come back to it.
   engine().scheduler().StopOwnedBy(this);
   playerParty = &party;

@@ -104,7 +104,9 @@ class BattleSystem : public engine::Component {
   Hook<void()> restoreMusic;
   // The caught monster's name offered for a nickname: the new one, or empty when declined.
   Hook<engine::CoOf<std::string>(std::string)> askNickname;
-  Hook<void()> noSpots;  // the wild battle could not start
+  Hook<void()> declineNickname;  // answers the open question with no nickname
+  bool askingNickname = false;   // a catch waits for its nickname question
+  Hook<void()> noSpots;          // the wild battle could not start
   // The party's favourite and its follower figure; unset there is neither.
   Hook<int()> favMon;                              // the favourite's index, -1 for none
   Hook<engine::GameObject*()> follower;            // the follower's figure, null for none

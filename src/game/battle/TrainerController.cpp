@@ -44,6 +44,15 @@ void TrainerController::BattleLost() {
   battleLost = true;
 }
 
+void TrainerController::SetBeaten(bool beaten) {
+  if (beaten) {
+    BattleLost();
+    return;
+  }
+  battleLost = false;
+  if (fovObject) fovObject->SetActive(true);
+}
+
 engine::Co TrainerController::SayCo(std::vector<std::string> lines) {
   GameController* gc = GameController::Instance;
   if (!gc) co_return;

@@ -45,6 +45,8 @@ class TrainerController : public engine::Component, public Interactable, public 
 
   engine::Component& TrainerComponent() override { return *this; }
   void BattleLost() override;
+  // A loaded state: beaten trainers stop watching, unbeaten ones watch again.
+  void SetBeaten(bool beaten);
   engine::Co TriggerTrainerBattle(engine::Ref<engine::GameObject> player) override;
 
  private:

@@ -113,6 +113,7 @@ struct GameHooks {
     Hook<std::string(std::string)> getString;
     Hook<void(std::string, std::string)> setString;
     Hook<int(std::string)> getInt;
+    Hook<void(std::string, int)> setInt;
     Hook<int(std::string, int)> getSetting;  // an int of the plain store: key, fallback
 
     template <typename V>
@@ -122,6 +123,7 @@ struct GameHooks {
       v("getString", getString);
       v("setString", setString);
       v("getInt", getInt);
+      v("setInt", setInt);
       v("getSetting", getSetting);
     }
   } saveLoad;

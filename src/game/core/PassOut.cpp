@@ -6,6 +6,7 @@
 #include "engine/seq/Wait.h"
 #include "game/core/DeathPack.h"
 #include "game/core/GameController.h"
+#include "game/core/SaveLoad.h"
 #include "game/core/StoreKeys.h"
 
 namespace game {
@@ -16,12 +17,32 @@ void PassOut::StartDeathCo() {
   deathCo_ = StartCo(DeathSequenceCo());
 }
 
+namespace {
+
+constexpr float kNoticeGap = 3.f;  // real seconds: a notice replaces the one before it
+
+}  // namespace
+
+// Waking with no word of why looks like a lost game: say where, and where the items went.
+// Its own sequence, so the pass-out itself is over meanwhile.
+engine::Co PassOut::TellWhatHappenedCo(bool packed) {
+  GameHooks& hooks = gc().hooks;
+  const bool atHome = hooks.saveLoad.getInt(StoreKeys::kSpawnMap) == NewGameStart::kSpawnMap &&
+                      hooks.world.getSpawnPosFromFloat(
+                          hooks.saveLoad.getString(StoreKeys::kSpawnPos)) == NewGameStart::kSpawn;
+  hooks.ui.localMessage(atHome ? kWokeAtHomeText : kWokeInBedText);
+  if (!packed) co_return;
+  co_await engine::WaitRealSeconds(kNoticeGap);
+  gc().hooks.ui.localMessage(kItemsPackedText);
+}
+
 engine::Co PassOut::DeathSequenceCo() {
   GameHooks& hooks = gc().hooks;
   engine::Co passOut = hooks.sleep.deathCo();
   co_await passOut;
   // Tools are never lost, so a bag of only tools leaves nothing to pack.
-  if (hooks.inventory.bagNonToolSlotCount() > 0) {
+  const bool packed = hooks.inventory.bagNonToolSlotCount() > 0;
+  if (packed) {
     // The pack gets what was lost from here, not back from the store: where no store keeps
     // the record it would be empty.
     const std::string lost = hooks.inventory.bagGetSlotData(true);
@@ -44,6 +65,7 @@ engine::Co PassOut::DeathSequenceCo() {
   hooks.gameWindow.showWorldCamera(true);
   gc().StartFreeRoamState();
   hooks.saveLoad.saveAll();
+  tellCo_ = StartCo(TellWhatHappenedCo(packed));
 }
 
 engine::GameObject& PassOut::MakeDeathPackObject() {

@@ -19,6 +19,9 @@ class GameController;
 class PassOut : public engine::Component {
  public:
   static constexpr const char* kDeathPackTemplate = "DeathPack";
+  static constexpr const char* kWokeAtHomeText = "You woke up at home.";
+  static constexpr const char* kWokeInBedText = "You woke up by your bed.";
+  static constexpr const char* kItemsPackedText = "Your items lie where you fell.";
 
   engine::Ref<DeathPack> prevDeathPack;
 
@@ -32,11 +35,13 @@ class PassOut : public engine::Component {
 
  private:
   engine::Co DeathSequenceCo();
+  engine::Co TellWhatHappenedCo(bool packed);
   engine::GameObject& MakeDeathPackObject();
   GameController& gc() const { return *controller_; }
 
   GameController* controller_ = nullptr;
   engine::SeqHandle deathCo_;
+  engine::SeqHandle tellCo_;
 };
 
 }  // namespace game

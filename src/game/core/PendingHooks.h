@@ -11,7 +11,6 @@ namespace game {
 // (SaveKeyTable.h) whose part registers its SaveSection when it lands.
 inline constexpr std::string_view kPendingHooks[] = {
     // records of the save owned by later parts
-    "save.npcs",
     "save.quests",
     "save.cutscenes",
     "save.recipes",

@@ -26,7 +26,8 @@ std::string PositionText(engine::Vec2 at) {
 }
 
 // The demonstration game's start.
-const NewGameStart kDemoStart{4, {19.5f, 129.5f}, 1, {5, 55}, true, std::nullopt, std::nullopt};
+const NewGameStart kDemoStart{4, {19.5f, 129.5f}, 1, {5, 55}, true, std::nullopt, std::nullopt,
+                              4, {19.5f, 129.5f}};
 
 }  // namespace
 
@@ -209,13 +210,12 @@ void SaveLoad::StartClock() {
 
 void SaveLoad::PlaceForNewGame(const NewGameStart& start) {
   GameHooks& hooks = controller_->hooks;
-  const std::string at = PositionText(start.position);
   if (start.movePlayer) {
     StartCo(hooks.world.setMap(start.mapId));
-    hooks.world.setPlayerPos(at);
+    hooks.world.setPlayerPos(PositionText(start.position));
   }
-  secure_->SetString(StoreKeys::kSpawnPos, at);
-  secure_->SetInt(StoreKeys::kSpawnMap, start.mapId);
+  secure_->SetString(StoreKeys::kSpawnPos, PositionText(start.spawnPos));
+  secure_->SetInt(StoreKeys::kSpawnMap, start.spawnMap);
 }
 
 // An old game's records (its quests, its death pack, its tutorial step) must not leak into

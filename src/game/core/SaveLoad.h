@@ -22,7 +22,10 @@ class GameController;
 
 // Where a new game begins; the defaults are the game's own, testers may move it.
 struct NewGameStart {
+  // Where a new game starts and where passing out wakes the player until a bed says
+  // otherwise: outside the player's house on map 0.
   static constexpr engine::Vec2 kSpawn{44.5f, 14.5f};
+  static constexpr int kSpawnMap = 0;
   int mapId = 0;
   engine::Vec2 position = kSpawn;
   int day = 1;
@@ -33,6 +36,9 @@ struct NewGameStart {
   // the store holds.
   std::optional<std::string> playerName;
   std::optional<int> gender;
+  // Where passing out wakes the player; a tester's start elsewhere still wakes at home.
+  int spawnMap = kSpawnMap;
+  engine::Vec2 spawnPos = kSpawn;
 };
 
 // The save manager: writes the whole game in one pass (one store transaction) and reads it

@@ -33,6 +33,9 @@ void InstallSaveLoadHooks(GameHooks::SaveLoad& hooks, SaveLoad& saves) {
       return 0;
     }
   };
+  hooks.setInt = [s](std::string key, int value) {
+    if (s) s->secure().SetInt(key, value);
+  };
   hooks.getSetting = [s](std::string key, int fallback) {
     return s ? s->plain().GetInt(key, fallback) : fallback;
   };

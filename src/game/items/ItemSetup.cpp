@@ -10,7 +10,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/UiSystem.h"
+#include "game/core/DeathPack.h"
 #include "game/core/GameController.h"
+#include "game/core/PassOut.h"
 #include "game/core/StoreKeys.h"
 #include "game/items/BagMenuBuilder.h"
 #include "game/items/ChestsRecord.h"
@@ -20,6 +22,7 @@
 #include "game/items/InventoryUI.h"
 #include "game/items/ItemDatabase.h"
 #include "game/items/ItemSystem.h"
+#include "game/items/LostPack.h"
 #include "game/items/Pickup.h"
 #include "game/items/SlotRecord.h"
 #include "game/world/GameLayers.h"
@@ -67,6 +70,9 @@ void RegisterTemplates(engine::Engine& engine, ItemDatabase& db) {
   });
   engine.templates().Register(ItemSystem::kStorageChestTemplate,
                               [](engine::GameObject& o, const engine::DataNode&) { MakeChest(o); });
+  engine.templates().Register(
+      PassOut::kDeathPackTemplate,
+      [](engine::GameObject& o, const engine::DataNode&) { LostPack::Make(o); });
 }
 
 void PlugInventoryHooks(GameController& controller, ItemSystem& items) {
@@ -197,7 +203,36 @@ bool FillBag(ItemSystem& items, std::string_view text, std::string& error) {
   return true;
 }
 
+namespace {
+
+// The pack of lost items lying in the world, or null.
+void WriteDeathPackDump(const ItemSystem& items, engine::JsonWriter& out) {
+  const GameController* gc = GameController::Instance;
+  const DeathPack* pack = gc ? gc->passOut().prevDeathPack.Get() : nullptr;
+  out.Key("deathPack");
+  if (!pack || !items.db.Get()) {
+    out.Null();
+    return;
+  }
+  const engine::Vec2 at = pack->gameObject().Position();
+  out.BeginObject();
+  out.Field("x", at.x);
+  out.Field("y", at.y);
+  out.Key("items").BeginArray();
+  for (const ItemSlot& s : SlotRecord::Read(pack->slotData, *items.db.Get(), nullptr)) {
+    out.BeginObject();
+    out.Field("code", s.item->itemCode);
+    out.Field("qty", s.quantity);
+    out.EndObject();
+  }
+  out.EndArray();
+  out.EndObject();
+}
+
+}  // namespace
+
 void WriteItemsDump(const ItemSystem& items, engine::JsonWriter& out) {
+  WriteDeathPackDump(items, out);
   out.Key("bag").BeginArray();
   if (const Inventory* bag = items.bag.Get()) {
     for (const auto& s : bag->slots()) {

@@ -174,6 +174,9 @@ void ConnectPartyToBattle(PartyParts& parts, BattleSystem& battle) {
     co_await engine::WaitUntil(closed);
     co_return nick ? nick->acceptedName : std::string();
   };
+  battle.declineNickname = [nick] {
+    if (nick && nick->IsOpen()) nick->Decline();
+  };
 }
 
 void ConnectPartyToItems(PartyParts& parts, ItemSystem& items) {

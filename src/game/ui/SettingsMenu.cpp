@@ -218,7 +218,11 @@ void SettingsMenu::SetSoundButton() {
   if (!plain) return;
   const bool nowOn = plain->GetInt(StoreKeys::kSound, 0) != 0;
   plain->SetInt(StoreKeys::kSound, nowOn ? 0 : 1);
-  engine().audio().SetFloat(engine::AudioSystem::kMaster, nowOn ? 0 : PlayerSettings::kSilence);
+  // Through the audio manager, so its own switch (what it plays, what the dump says) follows.
+  if (controller_ && controller_->hooks.audio.toggleSound)
+    controller_->hooks.audio.toggleSound(nowOn);
+  else
+    engine().audio().SetFloat(engine::AudioSystem::kMaster, nowOn ? 0 : PlayerSettings::kSilence);
   ShowSound();
 }
 

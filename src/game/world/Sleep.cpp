@@ -123,7 +123,8 @@ void Sleep::SetSpawnPoint(PlayerController& p) {
   if (!gc) return;
   gc->hooks.ui.localMessage(kSpawnSetText);
   gc->hooks.saveLoad.setString(StoreKeys::kSpawnPos, p.spawnPos);
-  gc->hooks.saveLoad.setString(StoreKeys::kSpawnMap, std::to_string(p.spawnMap));
+  // An integer, as the pass-out reads it: a text here sent every waking to map 0.
+  gc->hooks.saveLoad.setInt(StoreKeys::kSpawnMap, p.spawnMap);
 }
 
 void Sleep::SetInBed() {

@@ -31,11 +31,12 @@ class Sleep : public engine::Component, public Interactable {
   engine::Co JumpInBedCo(bool isAsleep);
   // A loaded position on the bed: the player lies in it, asleep.
   void SetInBed();
+  // Getting in makes this bed where passing out wakes the player.
+  void SetSpawnPoint(PlayerController& player);
 
  private:
   engine::Co GetInCo(PlayerController& player);
   engine::Co GetOutCo(PlayerController& player);
-  void SetSpawnPoint(PlayerController& player);
 };
 
 }  // namespace game

@@ -26,6 +26,7 @@
 #include "game/core/GameController.h"
 #include "game/core/Helpers.h"
 #include "game/core/SaveLoad.h"
+#include "game/core/StoreKeys.h"
 #include "game/world/Character.h"
 #include "game/world/CharacterAnimator.h"
 #include "game/world/GameLayers.h"
@@ -199,6 +200,10 @@ void PlugMaps(GameController& controller, MapManager& maps, PlayerController& pl
   maps.showErrorWindow = [&controller](std::string text) {
     controller.hooks.ui.localMessage(std::move(text));
   };
+  // The run toggle's refusal, among the player's notices.
+  player.localMessage = [&controller](std::string text) {
+    controller.hooks.ui.localMessage(std::move(text));
+  };
 }
 
 // A tile the player may stand on: nothing solid, no water, no way out underfoot.
@@ -333,9 +338,16 @@ void WriteWorldDump(const World& world, engine::JsonWriter& out, const GameContr
   out.Field("isAsleep", p->isAsleep);
   out.Field("isTired", p->energy <= EnergyRules::kTired);
   out.EndObject();
+  // The store is what the pass-out reads; the player's copy stands in without a save manager.
+  int spawnMap = p->spawnMap;
+  std::string spawnPos = p->spawnPos;
+  if (controller && controller->hooks.saveLoad.getString) {
+    spawnPos = controller->hooks.saveLoad.getString(StoreKeys::kSpawnPos);
+    spawnMap = spawnPos.empty() ? -1 : controller->hooks.saveLoad.getInt(StoreKeys::kSpawnMap);
+  }
   out.Key("spawn").BeginObject();
-  out.Field("map", p->spawnMap);
-  out.Field("pos", p->spawnPos);
+  out.Field("map", spawnMap);
+  out.Field("pos", spawnPos);
   out.EndObject();
 }
 
