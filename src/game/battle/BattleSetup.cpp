@@ -11,6 +11,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/battle/BattleAgent.h"
 #include "game/battle/BattleAgentDriver.h"
+#include "game/battle/BattleDialogueBox.h"
 #include "game/battle/BattleStage.h"
 #include "game/battle/BattleSystem.h"
 #include "game/battle/BattleUi.h"
@@ -32,6 +33,7 @@ namespace {
 
 constexpr float kGrassInset = 0.2f;
 constexpr const char* kGrassMaskSprite = "long_grass_0";
+constexpr const char* kTypingClip = "dialogue_blip";
 
 // A trigger over the cells x0..x1, y0..y1 of a map, inset a little so that only a step onto
 // those cells touches it.
@@ -179,6 +181,9 @@ BattleParts InstallBattleHooks(engine::Engine& engine, GameController& controlle
   engine::AudioSystem* audio = &engine.audio();
   battle.playSound = [audio](std::string clip) { audio->PlayOneShot(clip); };
   engine::GameObject& canvas = CreateBattleUi(engine, battle);
+  // The dialogue's typing blip, one a letter (silent with the sound off: the master group is).
+  if (BattleDialogueBox* box = battle.dialogBox.Get())
+    box->playClick = [audio] { audio->PlayOneShot(kTypingClip); };
   if (options.agent) {
     auto& driver = o.AddComponent<BattleAgentDriver>();
     driver.battle = engine::Ref<BattleSystem>(battle);
@@ -187,6 +192,9 @@ BattleParts InstallBattleHooks(engine::Engine& engine, GameController& controlle
   AddEncounters(engine, options);
   PlugMusic(battle, options.maps);
   PlugCore(engine, controller, battle, canvas, options.party);
+  controller.hooks.components.Add("battleSystem", battle);
+  if (BattleDialogueBox* box = battle.dialogBox.Get())
+    controller.hooks.components.Add("battleDialogueBox", *box);
   return {engine::Ref<BattleSystem>(battle), engine::Ref<engine::GameObject>(canvas)};
 }
 

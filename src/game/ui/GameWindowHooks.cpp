@@ -86,9 +86,7 @@ void PlugSettings(SettingsMenu& menu, const GameWindowOptions& o) {
   menu.supportUrl = o.supportUrl;
   engine::Ref<PlayerController> p =
       o.player ? engine::Ref<PlayerController>(*o.player) : engine::Ref<PlayerController>();
-  engine::Ref<MapManager> m = o.maps ? engine::Ref<MapManager>(*o.maps) : engine::Ref<MapManager>();
-  menu.setGridMovement = [p, m](bool grid) {
-    if (m) m->SetMapsStarterData(!grid);
+  menu.setGridMovement = [p](bool grid) {
     PlayerMovement* movement = p ? p->movement() : nullptr;
     if (!movement || movement->isGridMovement == grid) return;
     movement->isGridMovement = grid;
@@ -131,6 +129,7 @@ GameWindowUi InstallGameWindowHooks(engine::Engine& engine, GameController& cont
   if (options.controls) UseControls(window, *options.controls);
   if (options.player) PlugPlayer(window, *options.player);
   if (options.maps) PlugMaps(*options.maps, window, settings);
+  controller.hooks.components.Add("window", window);
   return {window, settings};
 }
 

@@ -177,11 +177,36 @@ void PlugMapMusic(GameController& controller, MapManager& maps) {
 
 // The step sounds: walking on grass, running on a firmer beat (the movement keeps the
 // player's footstep setting).
+// A step's sound stops when the step is over.
 void PlugStepSounds(engine::Engine& engine, PlayerController& player) {
   engine::AudioSystem* audio = &engine.audio();
-  player.movement()->playStepSound = [audio](bool running) {
-    audio->PlayOneShot(running ? "step_path" : "step_grass", engine::AudioSystem::kSfx, 0.5f);
+  auto voice = std::make_shared<int>(0);
+  player.movement()->playStepSound = [audio, voice](bool running) {
+    *voice =
+        audio->PlayOneShot(running ? "step_path" : "step_grass", engine::AudioSystem::kSfx, 0.5f);
   };
+  player.movement()->stopStepSound = [audio, voice] {
+    if (*voice != 0) audio->Stop(*voice);
+    *voice = 0;
+  };
+}
+
+// The player's one-shots (pick-ups, tools) face where the turn lock keeps it.
+void PlugFacing(PlayerController& player) {
+  engine::Ref<PlayerController> p(player);
+  if (CharacterAnimator* anim = player.animator())
+    anim->playerFacing = [p] { return p ? p->GetFacingDirection() : FacingDirection::Down; };
+}
+
+// The hooks kept on the world's components join the unplugged-hook check.
+void ListComponentHooks(GameController& controller, MapManager& maps, PlayerController& player) {
+  ComponentHooks& list = controller.hooks.components;
+  list.Add("playerController", player);
+  if (PlayerMovement* movement = player.movement()) list.Add("playerMovement", *movement);
+  if (CharacterAnimator* anim = player.animator()) list.Add("playerAnimator", *anim);
+  list.Add("mapManager", maps);
+  for (MapArea* area : maps.GetAllMaps())
+    if (area) list.Add("mapArea", *area);
 }
 
 // The camera keeps to the current map, except towards a neighbour shown beside it.
@@ -286,7 +311,9 @@ bool CreateWorld(engine::Engine& engine, GameController& controller, const World
     PlugMapMusic(controller, maps);
     PlugStepSounds(engine, player);
     PlugSeats(player);
+    PlugFacing(player);
     PlugMaps(controller, maps, player, camera);
+    ListComponentHooks(controller, maps, player);
     maps.ChangeMap(options.mapId);
     out = World{};
     out.root = engine::Ref<engine::GameObject>(maps.gameObject());
