@@ -20,6 +20,7 @@
 #include "game/battle/SurfableWater.h"
 #include "game/battle/TrainerController.h"
 #include "game/core/GameController.h"
+#include "game/core/PartContext.h"
 #include "game/world/GameLayers.h"
 #include "game/world/MapArea.h"
 #include "game/world/MapManager.h"
@@ -234,6 +235,29 @@ void WriteBattleDump(const BattleSystem* battle, engine::JsonWriter& out) {
   for (const std::string& m : battle->messages) out.String(m);
   out.EndArray();
   out.EndObject();
+}
+
+bool InstallBattle(PartContext& context) {
+  BattleSetupOptions o;
+  o.party = context.partyMembers;
+  o.zephlets = context.zephlets.get();
+  o.contentDir = context.contentDir;
+  o.player = engine::Ref<PlayerController>(context.player);
+  o.maps = engine::Ref<MapManager>(context.maps);
+  o.camera = engine::Ref<engine::GameObject>(context.camera);
+  o.battleSpeed = context.battleSpeed;  // held in range: a tiny one would stall every wait
+  if (!context.battleAgent.empty()) o.agent = BattleAgent::Make(context.battleAgent, context.seed);
+  BattleSystem* battle = nullptr;
+  try {
+    battle = InstallBattleHooks(context.engine, *context.controller, std::move(o)).battle.Get();
+  } catch (const std::exception& e) {
+    context.error = e.what();
+    return false;
+  }
+  context.battle = battle;
+  engine::Ref<BattleSystem> ref(battle);
+  context.AddDump([ref](engine::JsonWriter& w) { WriteBattleDump(ref.Get(), w); });
+  return true;
 }
 
 }  // namespace game

@@ -38,8 +38,7 @@ std::vector<std::string> ComponentHooks::Unplugged() const {
   const std::vector<std::string> order = Names();
   std::vector<std::string> out;
   for (const std::string& name : order)
-    if (std::find(unplugged.begin(), unplugged.end(), name) != unplugged.end())
-      out.push_back(name);
+    if (std::find(unplugged.begin(), unplugged.end(), name) != unplugged.end()) out.push_back(name);
   return out;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/ui/OnScreenButton.h"
 #include "engine/ui/UiImage.h"
 #include "game/core/GameController.h"
+#include "game/core/PartContext.h"
 #include "game/ui/GameWindow.h"
 #include "game/ui/GameWindowBuilder.h"
 #include "game/ui/OnScreenControls.h"
@@ -145,6 +146,24 @@ void WriteGameWindowDump(const GameWindow& window, engine::JsonWriter& out) {
   }
   out.Field("state", GameUIStateName(window.state));
   out.EndObject();
+}
+
+bool InstallGameWindow(PartContext& context) {
+  GameWindowOptions o;
+  o.plain = context.plain;
+  o.saves = context.saves;
+  o.controls = context.controls;
+  o.player = context.player;
+  o.maps = context.maps;
+  o.communityUrl = context.communityUrl;
+  o.supportUrl = context.supportUrl;
+  GameWindowUi ui = InstallGameWindowHooks(context.engine, *context.controller, o);
+  context.gameWindow = &ui.window;
+  context.settings = &ui.settings;
+  ui.settings.applyMoveStateOnStart = context.applyMoveStateOnStart;
+  GameWindow* window = &ui.window;
+  context.AddDump([window](engine::JsonWriter& w) { WriteGameWindowDump(*window, w); });
+  return true;
 }
 
 }  // namespace game

@@ -20,11 +20,13 @@
 #include "engine/render/RenderWorld.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/tiles/Tilemap.h"
 #include "engine/ui/UiPalette.h"
 #include "game/core/EnergyRules.h"
 #include "game/core/GameController.h"
 #include "game/core/Helpers.h"
+#include "game/core/PartContext.h"
 #include "game/core/SaveLoad.h"
 #include "game/world/Character.h"
 #include "game/world/CharacterAnimator.h"
@@ -364,6 +366,25 @@ void WriteWorldDump(const World& world, engine::JsonWriter& out, const GameContr
   out.Field("map", p->spawnMap);
   out.Field("pos", p->spawnPos);
   out.EndObject();
+}
+
+bool InstallWorld(PartContext& context) {
+  WorldOptions o;
+  o.contentDir = context.contentDir;
+  o.mapId = context.mapId;
+  o.position = context.position;
+  o.gridMovement = context.gridMovement;
+  o.platform = context.platform;
+  World world;
+  if (!CreateWorld(context.engine, *context.controller, o, world, context.error)) return false;
+  context.player = world.player.Get();
+  context.maps = world.maps.Get();
+  for (const auto& root : context.engine.activeScene().roots())
+    if (root->name == "Main Camera") context.camera = root.get();
+  const GameController* controller = context.controller;
+  context.AddDump(
+      [world, controller](engine::JsonWriter& w) { WriteWorldDump(world, w, controller); });
+  return true;
 }
 
 }  // namespace game
