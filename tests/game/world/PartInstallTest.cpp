@@ -14,7 +14,7 @@
 
 namespace {
 
-bool Has(const std::vector<std::string>& names, const std::string& name) {
+bool ListsHook(const std::vector<std::string>& names, const std::string& name) {
   return std::find(names.begin(), names.end(), name) != names.end();
 }
 
@@ -45,10 +45,10 @@ TEST(PartInstall, TheCoreAndTheWorldAloneRunTheGame) {
   EXPECT_GT(parts.player->gameObject().Position().x, startX);
 
   const std::vector<std::string> unplugged = parts.controller->hooks.UnpluggedHooks();
-  EXPECT_FALSE(Has(unplugged, "world.setMap"));
-  EXPECT_FALSE(Has(unplugged, "playerMovement.stopStepSound"));
-  EXPECT_TRUE(Has(unplugged, "battle.startWildBattle"));
-  EXPECT_TRUE(Has(unplugged, "audio.setAudio"));
+  EXPECT_FALSE(ListsHook(unplugged, "world.setMap"));
+  EXPECT_FALSE(ListsHook(unplugged, "playerMovement.stopStepSound"));
+  EXPECT_TRUE(ListsHook(unplugged, "battle.startWildBattle"));
+  EXPECT_TRUE(ListsHook(unplugged, "audio.setAudio"));
 }
 
 // The first part that fails stops the list and says why; the parts after it never run.
