@@ -20,8 +20,6 @@
 #include "game/items/ItemSetup.h"
 #include "game/party/EvolutionSetup.h"
 #include "game/party/PartyInstall.h"
-#include "game/party/PartySetup.h"
-#include "game/party/ZephletParty.h"
 #include "game/story/DialogueManager.h"
 #include "game/ui/DialogueUi.h"
 #include "game/ui/GameWindow.h"
