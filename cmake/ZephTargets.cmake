@@ -72,15 +72,13 @@ function(zeph_library name dir)
 endfunction()
 
 # One library per game subsystem folder, src/game/NAME -> zeph_game_NAME, linking the engine
-# and the subsystems it may use (those before it in the build order), and nothing else.
+# and the subsystems it uses, and nothing else. The uses form a graph: the lines may come in
+# any order, and at the end of the folder's list every library used must exist and no
+# library may reach itself through the ones it uses (zeph_game_check_graph).
 function(zeph_game_library name)
   zeph_library(zeph_game_${name} "${CMAKE_CURRENT_SOURCE_DIR}/${name}")
   set(uses zeph_engine)
   foreach(dep IN LISTS ARGN)
-    if(NOT TARGET zeph_game_${dep})
-      message(FATAL_ERROR "game/${name} uses game/${dep}, which has no library yet: "
-                          "list game/${dep} first")
-    endif()
     list(APPEND uses zeph_game_${dep})
   endforeach()
   get_target_property(type zeph_game_${name} TYPE)
@@ -90,6 +88,53 @@ function(zeph_game_library name)
     target_link_libraries(zeph_game_${name} PUBLIC ${uses})
   endif()
   set_property(GLOBAL APPEND PROPERTY ZEPH_GAME_SUBSYSTEMS ${name})
+  set_property(GLOBAL PROPERTY ZEPH_GAME_USES_${name} ${ARGN})
+  get_property(checking GLOBAL PROPERTY ZEPH_GAME_GRAPH_CHECKED)
+  if(NOT checking)
+    set_property(GLOBAL PROPERTY ZEPH_GAME_GRAPH_CHECKED ON)
+    cmake_language(DEFER CALL zeph_game_check_graph)
+  endif()
+endfunction()
+
+# Every library used has its line, and the uses hold no cycle: libraries are taken away once
+# everything they use is taken, and whatever cannot be taken lies on a cycle.
+function(zeph_game_check_graph)
+  get_property(subsystems GLOBAL PROPERTY ZEPH_GAME_SUBSYSTEMS)
+  foreach(name IN LISTS subsystems)
+    get_property(uses GLOBAL PROPERTY ZEPH_GAME_USES_${name})
+    foreach(dep IN LISTS uses)
+      if(NOT dep IN_LIST subsystems)
+        message(FATAL_ERROR "game/${name} uses game/${dep}, which has no library: add "
+                            "zeph_game_library(${dep} ...)")
+      endif()
+      if(dep STREQUAL name)
+        message(FATAL_ERROR "game/${name} lists itself among the libraries it uses")
+      endif()
+    endforeach()
+  endforeach()
+  set(left ${subsystems})
+  set(taken "")
+  while(left)
+    set(progress OFF)
+    foreach(name IN LISTS left)
+      get_property(uses GLOBAL PROPERTY ZEPH_GAME_USES_${name})
+      set(ready ON)
+      foreach(dep IN LISTS uses)
+        if(NOT dep IN_LIST taken)
+          set(ready OFF)
+        endif()
+      endforeach()
+      if(ready)
+        list(APPEND taken ${name})
+        list(REMOVE_ITEM left ${name})
+        set(progress ON)
+      endif()
+    endforeach()
+    if(NOT progress)
+      message(FATAL_ERROR "the game libraries use each other in a cycle among: ${left}. "
+                          "A call the other way goes through the core's hooks or events.")
+    endif()
+  endwhile()
 endfunction()
 
 # One test program per folder, labelled so one area can run alone (ctest -L LABEL).

@@ -7,7 +7,6 @@
 #include "app/GameSetup.h"
 #include "app/Options.h"
 #include "app/StateDump.h"
-#include "game/battle/BattleSystem.h"
 #include "game/core/GameController.h"
 #include "game/core/PendingHooks.h"
 #include "game/core/SaveLoad.h"
@@ -51,12 +50,12 @@ TEST_P(ShippedHooks, OnlyThePendingHooksAreUnplugged) {
     EXPECT_NE(std::find(unplugged.begin(), unplugged.end(), pending), unplugged.end())
         << pending << " is plugged now: take it off the pending list";
   }
-  // The battle's own calls into the bag: unplugged, its Bag action would throw cards that the
-  // bag never loses.
-  const game::BattleSystem* battle = setup.battle();
-  ASSERT_NE(battle, nullptr);
-  EXPECT_TRUE(battle->openBag && battle->useUpCard && battle->bagHasCard &&
-              battle->chooseCardInBag);
+  // The hooks kept on components are in the check: each part listed its components.
+  const game::ComponentHooks& components = setup.controller()->hooks.components;
+  for (const char* set : {"playerController", "playerMovement", "playerAnimator", "mapManager",
+                          "mapArea", "window", "battleSystem", "battleDialogueBox"}) {
+    EXPECT_TRUE(components.Has(set)) << set << " is not listed";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Platforms, ShippedHooks,

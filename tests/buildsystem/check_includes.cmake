@@ -24,6 +24,40 @@ check("src/engine;src/platform/headless;app" "[<\"]SDL" "only src/platform/sdl t
 check("src/game;src/platform;app" "[<\"]nlohmann/" "only the engine reads JSON")
 check("src;app" "\"\\.\\.?/" "include by the folder's path: a relative path skips the layers")
 
+# Each game library lists exactly the game libraries it includes from: one reached only
+# through another's links would build while the graph hides the use, and one listed but
+# never included is an edge that only blocks what may come next.
+file(STRINGS "${SOURCE_DIR}/src/game/CMakeLists.txt" declarations REGEX "^zeph_game_library\\(")
+foreach(declaration IN LISTS declarations)
+  string(REGEX REPLACE "^zeph_game_library\\(([^)]*)\\).*" "\\1" words "${declaration}")
+  separate_arguments(words)
+  list(POP_FRONT words name)
+  file(GLOB_RECURSE files "${SOURCE_DIR}/src/game/${name}/*.h" "${SOURCE_DIR}/src/game/${name}/*.cpp")
+  set(included "")
+  foreach(f IN LISTS files)
+    file(STRINGS "${f}" lines REGEX "${include_line}\"game/[a-z]+/")
+    foreach(line IN LISTS lines)
+      string(REGEX REPLACE ".*\"game/([a-z]+)/.*" "\\1" folder "${line}")
+      if(NOT folder STREQUAL name)
+        list(APPEND included ${folder})
+      endif()
+    endforeach()
+  endforeach()
+  list(REMOVE_DUPLICATES included)
+  foreach(folder IN LISTS included)
+    if(NOT folder IN_LIST words)
+      string(APPEND problems "src/game/${name} includes game/${folder} but does not list it in "
+                             "src/game/CMakeLists.txt\n")
+    endif()
+  endforeach()
+  foreach(folder IN LISTS words)
+    if(NOT folder IN_LIST included)
+      string(APPEND problems "src/game/CMakeLists.txt: game/${name} lists game/${folder} but "
+                             "includes nothing from it\n")
+    endif()
+  endforeach()
+endforeach()
+
 if(problems)
   message(FATAL_ERROR "include rules broken:\n${problems}")
 endif()

@@ -3,10 +3,12 @@
 #include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/data/DataNode.h"
 #include "engine/data/JsonWriter.h"
 #include "engine/scene/GameObject.h"
 #include "game/audio/AudioManager.h"
 #include "game/core/GameController.h"
+#include "game/core/PartContext.h"
 
 namespace game {
 
@@ -87,6 +89,17 @@ void WriteAudioDump(const AudioManager* manager, engine::JsonWriter& out) {
   out.Field("soundOn", manager->soundOn());
   out.Field("musicDb", manager->engine().audio().GetFloat(engine::AudioSystem::kMusic));
   out.EndObject();
+}
+
+bool InstallAudio(PartContext& context) {
+  try {
+    CreateAudioManager(context.engine, *context.controller, context.contentDir, context.plain);
+  } catch (const engine::ContentError& e) {
+    context.error = e.what();
+    return false;
+  }
+  context.AddDump([](engine::JsonWriter& w) { WriteAudioDump(AudioManager::am, w); });
+  return true;
 }
 
 }  // namespace game

@@ -14,6 +14,7 @@ namespace game {
 
 class AudioManager;
 class GameController;
+struct PartContext;
 
 // The audio manager on its own object with its four sources (music, night layer, two
 // one-shots), the clip lists of contentDir/data/sounds.json and the player's sound
@@ -28,5 +29,8 @@ void InstallAudioHooks(GameHooks::Audio& hooks, AudioManager& manager);
 // "audio" {music (the clip playing or coming in, or null), indoors, night (the night layer
 // is up), soundOn, musicDb (the "Music" group now)}; null without a manager.
 void WriteAudioDump(const AudioManager* manager, engine::JsonWriter& out);
+
+// Before the world, whose first map starts its music: the manager and its dump.
+bool InstallAudio(PartContext& context);
 
 }  // namespace game

@@ -43,6 +43,10 @@ class BattleDialogueBox : public engine::Component {
   float speedMultiplier = 1;
   bool soundOn = true;
   Hook<void()> playClick;  // one letter typed
+  template <typename V>
+  void VisitHooks(V&& v) const {
+    v("playClick", playClick);
+  }
 
   // Types the text a letter at a time in real time, then waits speedMultiplier seconds.
   engine::Co TypeDialog(std::string dialog);

@@ -11,6 +11,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/battle/BattleAgent.h"
 #include "game/battle/BattleAgentDriver.h"
+#include "game/battle/BattleDialogueBox.h"
 #include "game/battle/BattleStage.h"
 #include "game/battle/BattleSystem.h"
 #include "game/battle/BattleUi.h"
@@ -20,6 +21,7 @@
 #include "game/battle/TrainerController.h"
 #include "game/battle/TrainerRecords.h"
 #include "game/core/GameController.h"
+#include "game/core/PartContext.h"
 #include "game/world/GameLayers.h"
 #include "game/world/MapArea.h"
 #include "game/world/MapManager.h"
@@ -33,6 +35,7 @@ namespace {
 
 constexpr float kGrassInset = 0.2f;
 constexpr const char* kGrassMaskSprite = "long_grass_0";
+constexpr const char* kTypingClip = "dialogue_blip";
 
 // A trigger over the cells x0..x1, y0..y1 of a map, inset a little so that only a step onto
 // those cells touches it.
@@ -180,6 +183,9 @@ BattleParts InstallBattleHooks(engine::Engine& engine, GameController& controlle
   engine::AudioSystem* audio = &engine.audio();
   battle.playSound = [audio](std::string clip) { audio->PlayOneShot(clip); };
   engine::GameObject& canvas = CreateBattleUi(engine, battle);
+  // The dialogue's typing blip, one a letter (silent with the sound off: the master group is).
+  if (BattleDialogueBox* box = battle.dialogBox.Get())
+    box->playClick = [audio] { audio->PlayOneShot(kTypingClip); };
   if (options.agent) {
     auto& driver = o.AddComponent<BattleAgentDriver>();
     driver.battle = engine::Ref<BattleSystem>(battle);
@@ -189,6 +195,9 @@ BattleParts InstallBattleHooks(engine::Engine& engine, GameController& controlle
   PlugMusic(battle, options.maps);
   PlugCore(engine, controller, battle, canvas, options.party);
   if (options.saves) TrainerRecords::Register(*options.saves, options.maps, engine.log());
+  controller.hooks.components.Add("battleSystem", battle);
+  if (BattleDialogueBox* box = battle.dialogBox.Get())
+    controller.hooks.components.Add("battleDialogueBox", *box);
   return {engine::Ref<BattleSystem>(battle), engine::Ref<engine::GameObject>(canvas)};
 }
 
@@ -228,6 +237,30 @@ void WriteBattleDump(const BattleSystem* battle, engine::JsonWriter& out) {
   for (const std::string& m : battle->messages) out.String(m);
   out.EndArray();
   out.EndObject();
+}
+
+bool InstallBattle(PartContext& context) {
+  BattleSetupOptions o;
+  o.party = context.partyMembers;
+  o.zephlets = context.zephlets.get();
+  o.contentDir = context.contentDir;
+  o.player = engine::Ref<PlayerController>(context.player);
+  o.maps = engine::Ref<MapManager>(context.maps);
+  o.camera = engine::Ref<engine::GameObject>(context.camera);
+  o.battleSpeed = context.battleSpeed;  // held in range: a tiny one would stall every wait
+  o.saves = context.saves;
+  if (!context.battleAgent.empty()) o.agent = BattleAgent::Make(context.battleAgent, context.seed);
+  BattleSystem* battle = nullptr;
+  try {
+    battle = InstallBattleHooks(context.engine, *context.controller, std::move(o)).battle.Get();
+  } catch (const std::exception& e) {
+    context.error = e.what();
+    return false;
+  }
+  context.battle = battle;
+  engine::Ref<BattleSystem> ref(battle);
+  context.AddDump([ref](engine::JsonWriter& w) { WriteBattleDump(ref.Get(), w); });
+  return true;
 }
 
 }  // namespace game

@@ -21,6 +21,7 @@ class GameController;
 class MapManager;
 class PlayerController;
 class SaveLoad;
+struct PartContext;
 class ZephletDatabase;
 
 struct BattleSetupOptions {
@@ -48,5 +49,9 @@ BattleParts InstallBattleHooks(engine::Engine& engine, GameController& controlle
 
 // "battle": {state, isTrainerBattle, turn, player, enemy, messages} or null outside battles.
 void WriteBattleDump(const BattleSystem* battle, engine::JsonWriter& out);
+
+// After the world and the party: the battle over the context's party, maps and camera, the
+// battle agent it names, and the battle's dump.
+bool InstallBattle(PartContext& context);
 
 }  // namespace game

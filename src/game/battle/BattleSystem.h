@@ -113,6 +113,28 @@ class BattleSystem : public engine::Component {
   Hook<void()> removeFollower;                     // the party lets its follower go
   Hook<void(engine::GameObject&)> keepAsFollower;  // a battle figure follows the player now
   Hook<void(int)> summonFollower;                  // member i comes out as the follower
+  template <typename V>
+  void VisitHooks(V&& v) const {
+    v("openPartyScreen", openPartyScreen);
+    v("partyScreenMessage", partyScreenMessage);
+    v("closePartyScreen", closePartyScreen);
+    v("openBag", openBag);
+    v("closeBag", closeBag);
+    v("useUpCard", useUpCard);
+    v("bagHasCard", bagHasCard);
+    v("chooseCardInBag", chooseCardInBag);
+    v("addToStorage", addToStorage);
+    v("playSound", playSound);
+    v("playMusic", playMusic);
+    v("restoreMusic", restoreMusic);
+    v("askNickname", askNickname);
+    v("noSpots", noSpots);
+    v("favMon", favMon);
+    v("follower", follower);
+    v("removeFollower", removeFollower);
+    v("keepAsFollower", keepAsFollower);
+    v("summonFollower", summonFollower);
+  }
   std::vector<Zephlet> storageOverflow;
 
   // Called by the game controller.

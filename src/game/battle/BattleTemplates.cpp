@@ -15,6 +15,7 @@
 #include "game/battle/TrainerController.h"
 #include "game/battle/TrainerFov.h"
 #include "game/battle/TrainerLoader.h"
+#include "game/core/PartContext.h"
 #include "game/world/Character.h"
 #include "game/world/CharacterAnimator.h"
 #include "game/world/GameLayers.h"
@@ -136,6 +137,16 @@ void BattleTemplates::Register(engine::Engine& engine, const ZephletDatabase& db
         if (!t) config["trainer"].Fail("no trainer \"" + id + "\" in data/trainers.json");
         BuildTrainer(o, *t, e->random());
       });
+}
+
+bool InstallBattleMapObjects(PartContext& context) {
+  try {
+    BattleTemplates::Register(context.engine, *context.zephlets, context.contentDir);
+  } catch (const engine::ContentError& e) {
+    context.error = e.what();
+    return false;
+  }
+  return true;
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@ class Engine;
 
 namespace game {
 
+struct PartContext;
 class ZephletDatabase;
 
 // The battle's map objects, registered before the maps are built. A "Trainer" names a trainer
@@ -25,5 +26,8 @@ class BattleTemplates {
   static void Register(engine::Engine& engine, const ZephletDatabase& db,
                        const std::string& contentDir);
 };
+
+// The trainers and map monsters of the maps, before the world is built.
+bool InstallBattleMapObjects(PartContext& context);
 
 }  // namespace game

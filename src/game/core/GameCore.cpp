@@ -17,6 +17,7 @@
 #include "game/core/Fader.h"
 #include "game/core/Flows.h"
 #include "game/core/GameController.h"
+#include "game/core/PartContext.h"
 #include "game/core/PassOut.h"
 #include "game/core/SaveLoad.h"
 #include "game/core/SaveLoadHooks.h"
@@ -142,6 +143,15 @@ void WriteCoreDump(const GameController& controller, engine::JsonWriter& out) {
   out.Field("timeOfDay", TimeOfDayName(clock.GetTimeOfDay()));
   out.EndObject();
   out.Field("light", controller.engine().render().globalLightIntensity);
+}
+
+bool InstallCore(PartContext& context) {
+  GameController& controller = CreateGameCore(context.engine);
+  context.controller = &controller;
+  if (context.secure && context.plain)
+    context.saves = &CreateSaveLoad(controller, *context.secure, *context.plain);
+  context.AddDump([&controller](engine::JsonWriter& w) { WriteCoreDump(controller, w); });
+  return true;
 }
 
 }  // namespace game

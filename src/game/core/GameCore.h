@@ -15,6 +15,8 @@ class SecureStore;
 
 namespace game {
 
+struct PartContext;
+
 class GameController;
 class SaveLoad;
 
@@ -46,5 +48,8 @@ std::optional<int> ParseDayText(std::string_view text, std::string& error);
 // gameState, clock {day, year, hour, minute, season, weekday, timeOfDay} and light, as keys
 // of the object being written.
 void WriteCoreDump(const GameController& controller, engine::JsonWriter& out);
+
+// The controller and, over the context's stores, the save manager; the core's dump.
+bool InstallCore(PartContext& context);
 
 }  // namespace game

@@ -7,6 +7,7 @@ std::vector<std::string> GameHooks::UnpluggedHooks() const {
   Visit([&out](std::string_view name, const auto& hook) {
     if (!hook) out.emplace_back(name);
   });
+  for (std::string& name : components.Unplugged()) out.push_back(std::move(name));
   return out;
 }
 

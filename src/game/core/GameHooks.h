@@ -9,6 +9,7 @@
 #include "engine/seq/Co.h"
 #include "engine/seq/CoOf.h"
 #include "game/core/BattleTrigger.h"
+#include "game/core/ComponentHooks.h"
 #include "game/core/Hook.h"
 
 namespace engine {
@@ -26,7 +27,8 @@ class ZephletBase;
 // unplugged hook does nothing and returns the neutral value, so each group lists its members
 // by name (Visit) and the shipped game is checked to leave none unplugged but those in
 // PendingHooks.h. A new member goes into its group's Visit too: a test checks that every
-// member is visited once.
+// member is visited once. Hooks kept on a component are listed in `components` by the part
+// that makes the component.
 struct GameHooks {
   // world/: InstallWorldHooks (world/WorldHooks.h). The player's object (controller,
   // movement, character, animator) and the maps of the game window (MapManager).
@@ -98,11 +100,14 @@ struct GameHooks {
     // Shows a text with choices, waits, and gives the chosen index; nothing when no choice
     // box was shown.
     Hook<engine::CoOf<int>(std::string, std::vector<std::string>)> showDialogText;
+    // Shows a text that waits for no input and closes by itself (a closed door's).
+    Hook<engine::Co(std::string)> showPassingText;
 
     template <typename V>
     void Visit(V&& v) const {
       v("handleUpdate", handleUpdate);
       v("showDialogText", showDialogText);
+      v("showPassingText", showPassingText);
     }
   } dialogue;
 
@@ -343,7 +348,11 @@ struct GameHooks {
     VisitGroup("fishing", fishing, v);
   }
 
-  // The members nothing has plugged in, as "group.member", in declaration order.
+  // The hooks kept on components, registered by the parts that make them.
+  ComponentHooks components;
+
+  // The members nothing has plugged in, as "group.member", in declaration order, then the
+  // components' as "set.member".
   std::vector<std::string> UnpluggedHooks() const;
 
  private:

@@ -8,7 +8,8 @@ namespace game {
 // them is not built yet, by that part. A test builds the shipped game and fails on any other
 // unplugged hook, and on any hook here that is in fact plugged: the part that lands removes
 // its lines in the same change. "save.<section>" names a row of the save's key table
-// (SaveKeyTable.h) whose part registers its SaveSection when it lands.
+// (SaveKeyTable.h) whose part registers its SaveSection when it lands; "<set>.<member>" a
+// hook kept on a component (GameHooks::components).
 inline constexpr std::string_view kPendingHooks[] = {
     // records of the save owned by later parts
     "save.quests",
@@ -33,6 +34,25 @@ inline constexpr std::string_view kPendingHooks[] = {
     // fishing, and the rod in the hot bar
     "fishing.heldRodSprite",
     "fishing.fishAt",
+    // hooks kept on components, by the part that plugs them
+    // cutscenes: the opening one, the map's current ones, each map's cutscene objects
+    "window.playFirstCutscene",
+    "mapManager.checkSetCurrentCutscenes",
+    "mapArea.checkCutscene",
+    // townspeople: their time of day and quest marks
+    "mapManager.setAllNPCTimeState",
+    "mapArea.setNPCQuestState",
+    // farm plots
+    "playerController.canInteractFarm",
+    "playerController.digFarmPlot",
+    "mapManager.setFarmBuildableRules",
+    // tools and what breakables drop
+    "playerAnimator.showToolImage",
+    "playerAnimator.setToolAnimPos",
+    "playerMovement.collectDrop",
+    // building and placement
+    "playerController.placeBuildItem",
+    "playerMovement.moveGridSquare",
 };
 
 }  // namespace game

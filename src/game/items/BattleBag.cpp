@@ -23,6 +23,9 @@ BattleBag& BattleBag::Connect(ItemSystem& items, BattleSystem& battle) {
   battle.useUpCard = [ref](const BattleItem& card) {
     if (ref) ref->UseUpCard(card.itemCode);
   };
+  battle.closeBag = [ref] {
+    if (ref) ref->Close();
+  };
   battle.bagHasCard = [ref] { return ref && ref->HasCard(); };
   battle.chooseCardInBag = [ref] { return ref && ref->ChooseCard(); };
   return link;
@@ -37,6 +40,12 @@ void BattleBag::Open() {
   }
   engine().audio().PlayOneShot("menu_confirm");
   menu->OpenForBattle(*this);
+}
+
+// The battle took the turn: the bag's battle view closes, and the battle hears no close.
+void BattleBag::Close() {
+  InventoryUI* menu = items ? items->inventoryMenu.Get() : nullptr;
+  if (menu && menu->IsOpen() && menu->context == BagContext::Battle) menu->CloseForBattle();
 }
 
 const ItemSlot* BattleBag::FirstCard() const {

@@ -22,6 +22,7 @@ class BattleBag : public engine::Component, public IBattleItemUser {
   static BattleBag& Connect(ItemSystem& items, BattleSystem& battle);
 
   void Open();
+  void Close();
   bool HasCard() const;
   // Uses the first catching card through the open bag menu, as a click on it and on the use
   // button would; false when there is none or the menu is not open for the battle.

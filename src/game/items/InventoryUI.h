@@ -79,6 +79,8 @@ class InventoryUI : public engine::Component {
 
   void OpenItemList(Inventory& inv, ItemType filter, BagContext ctx);
   void OpenForBattle(IBattleItemUser& battle);
+  // The battle has the turn now: the menu hides without telling the battle.
+  void CloseForBattle();
   void OpenItemListForChests(Inventory& chest, InventoryUIState chestState, bool deathPack);
   void UpdateItemList();
   void ItemSelected(int id);

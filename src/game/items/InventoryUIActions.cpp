@@ -102,10 +102,7 @@ void InventoryUI::UseSelectedItem() {
     const BattleItemUse::Result r = BattleItemUse::Use(*inv, *slot, *battle);
     if (!r.message.empty()) Notice(r.message);
     if (r.used) {
-      battle_ = nullptr;  // the battle has the turn now
-      state = InventoryUIState::None;
-      Show(false);
-      engine().ui().SetFocus(nullptr);
+      CloseForBattle();
       return;
     }
     if (card) return;
@@ -252,6 +249,13 @@ void InventoryUI::Transfer(int n) {
   if (HotBarMenu* hb = hotBarMenu.Get()) hb->SetAllHotBarItems();
   UpdateItemList();
   if (state == InventoryUIState::Withdraw && chest->slots().empty()) CloseInventory();
+}
+
+void InventoryUI::CloseForBattle() {
+  battle_ = nullptr;
+  state = InventoryUIState::None;
+  Show(false);
+  engine().ui().SetFocus(nullptr);
 }
 
 void InventoryUI::CloseInventory() {

@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/core/NumberText.h"
+#include "engine/data/DataNode.h"
 #include "engine/data/JsonWriter.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/SpriteRenderer.h"
@@ -12,21 +13,26 @@
 #include "engine/ui/UiSystem.h"
 #include "game/core/DeathPack.h"
 #include "game/core/GameController.h"
+#include "game/core/PartContext.h"
 #include "game/core/PassOut.h"
 #include "game/core/StoreKeys.h"
 #include "game/items/BagMenuBuilder.h"
+#include "game/items/BattleBag.h"
 #include "game/items/ChestsRecord.h"
 #include "game/items/HotBarMenu.h"
 #include "game/items/InvChest.h"
 #include "game/items/Inventory.h"
 #include "game/items/InventoryUI.h"
 #include "game/items/ItemDatabase.h"
+#include "game/items/ItemSaves.h"
 #include "game/items/ItemSystem.h"
 #include "game/items/LostPack.h"
 #include "game/items/Pickup.h"
 #include "game/items/SlotRecord.h"
+#include "game/presentation/ItemPopUp.h"
 #include "game/world/GameLayers.h"
 #include "game/world/PlayerController.h"
+#include "game/zephlets/ZephletDatabase.h"
 
 namespace game {
 
@@ -265,6 +271,37 @@ void WriteItemsDump(const ItemSystem& items, engine::JsonWriter& out) {
   out.Field("state", static_cast<int>(menu ? menu->state : InventoryUIState::None));
   out.Field("selected", menu ? menu->currSlotIndex : -1);
   out.EndObject();
+}
+
+bool InstallItemMapObjects(PartContext& context) {
+  try {
+    context.itemDb = &CreateItemDatabase(context.engine, context.contentDir + "/data/items.json",
+                                         context.zephlets->Moves());
+  } catch (const engine::ContentError& e) {
+    context.error = e.what();
+    return false;
+  }
+  return true;
+}
+
+bool InstallItems(PartContext& context) {
+  if (!context.player || !context.itemDb) return true;
+  ItemOptions o;
+  std::vector<Zephlet>* members = context.partyMembers;
+  o.party = [members] { return members; };
+  ItemSystem& items =
+      InstallItemHooks(context.engine, *context.controller, *context.player, *context.itemDb, o);
+  context.items = &items;
+  CreateItemPopUp(context.engine);  // what the bag gains slides in
+  SetNewGameItems(items);
+  if (context.saves) InstallItemSaves(*context.saves, items);
+  context.AddDump([&items](engine::JsonWriter& w) { WriteItemsDump(items, w); });
+  return true;
+}
+
+bool InstallBattleBag(PartContext& context) {
+  if (context.items && context.battle) BattleBag::Connect(*context.items, *context.battle);
+  return true;
 }
 
 }  // namespace game

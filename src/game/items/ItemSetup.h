@@ -16,6 +16,7 @@ class GameController;
 class ItemDatabase;
 class ItemSystem;
 class MoveDatabase;
+struct PartContext;
 class PlayerController;
 class Zephlet;
 
@@ -49,5 +50,14 @@ bool FillBag(ItemSystem& items, std::string_view text, std::string& error);
 // bag [{code, name, qty, pos}] and hotBar {selected, slots [{place, code}]}, as keys of the
 // object being written.
 void WriteItemsDump(const ItemSystem& items, engine::JsonWriter& out);
+
+// The item database and its map objects ("Pickup", "StorageChest"), before the world.
+bool InstallItemMapObjects(PartContext& context);
+// After the world, the party and the battle: the bag and chests on the player, the pop-up,
+// the new game's items, the save's records, the battle's bag and the dump.
+bool InstallItems(PartContext& context);
+// Once the battle exists: its Bag action opens the bag (items sees the battle, not the other
+// way round).
+bool InstallBattleBag(PartContext& context);
 
 }  // namespace game

@@ -6,7 +6,9 @@
 #include "engine/data/JsonWriter.h"
 #include "engine/scene/GameObject.h"
 #include "game/core/GameController.h"
+#include "game/core/PartContext.h"
 #include "game/party/EvolutionManager.h"
+#include "game/world/PlayerController.h"
 #include "game/zephlets/Zephlet.h"
 
 namespace game {
@@ -41,6 +43,18 @@ void WriteEvolutionDump(const EvolutionManager* manager, engine::JsonWriter& out
     out.Null();
   }
   out.EndObject();
+}
+
+bool InstallEvolution(PartContext& context) {
+  EvolutionOptions o;
+  std::vector<Zephlet>* members = context.partyMembers;
+  o.party = [members] { return members; };
+  if (context.player) o.player = engine::Ref<engine::GameObject>(context.player->gameObject());
+  o.camera = engine::Ref<engine::GameObject>(context.camera);
+  engine::Ref<EvolutionManager> manager(
+      InstallEvolution(context.engine, *context.controller, std::move(o)));
+  context.AddDump([manager](engine::JsonWriter& w) { WriteEvolutionDump(manager.Get(), w); });
+  return true;
 }
 
 }  // namespace game

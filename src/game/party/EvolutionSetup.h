@@ -15,6 +15,7 @@ namespace game {
 
 class EvolutionManager;
 class GameController;
+struct PartContext;
 class Zephlet;
 
 struct EvolutionOptions {
@@ -31,5 +32,8 @@ EvolutionManager& InstallEvolution(engine::Engine& engine, GameController& contr
 
 // "evolution": {active, species: the evolving monster's species or null}.
 void WriteEvolutionDump(const EvolutionManager* manager, engine::JsonWriter& out);
+
+// The evolution manager over the context's party, player and camera, and its dump.
+bool InstallEvolution(PartContext& context);
 
 }  // namespace game

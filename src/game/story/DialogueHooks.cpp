@@ -35,6 +35,9 @@ void InstallDialogueHooks(DialogueManager& dialogue, GameController& controller)
   hooks.showDialogText = [ref](std::string text, std::vector<std::string> choices) {
     return CoreTextCo(ref, std::move(text), std::move(choices));
   };
+  hooks.showPassingText = [ref](std::string text) -> engine::Co {
+    if (ref) co_await ref->ShowDialogText(std::move(text), false, true);
+  };
   engine::Ref<GameController> gc(controller);
   dialogue.OnShowDialog.Subscribe([gc] {
     if (gc) gc->OnShowDialog();

@@ -15,6 +15,7 @@
 #include "engine/ui/UiText.h"
 #include "engine/ui/UiVerticalList.h"
 #include "game/core/GameController.h"
+#include "game/core/PartContext.h"
 #include "game/core/StoreKeys.h"
 #include "game/story/ChoiceBox.h"
 #include "game/story/ChoiceText.h"
@@ -227,6 +228,20 @@ void WriteDialogDump(const DialogueManager& dialogue, const OutputWindow& output
   out.Key("messages").BeginArray();
   for (const std::string& message : output.CurrentNotices()) out.String(message);
   out.EndArray();
+}
+
+bool InstallDialogue(PartContext& context) {
+  DialogueUiOptions o;
+  o.settings = context.plain;
+  o.secure = context.secure;
+  DialogueUi ui = CreateDialogueUi(context.engine, *context.controller, o);
+  context.dialogue = &ui.dialogue;
+  context.output = &ui.output;
+  DialogueManager* dialogue = &ui.dialogue;
+  OutputWindow* output = &ui.output;
+  context.AddDump(
+      [dialogue, output](engine::JsonWriter& w) { WriteDialogDump(*dialogue, *output, w); });
+  return true;
 }
 
 }  // namespace game

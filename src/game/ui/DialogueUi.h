@@ -12,6 +12,8 @@ class SecureStore;
 
 namespace game {
 
+struct PartContext;
+
 class DialogueManager;
 class GameController;
 class OutputWindow;
@@ -40,5 +42,8 @@ DialogueUi CreateDialogueUi(engine::Engine& engine, GameController& controller,
 // dialog {open, text, choices, selected} and messages, as keys of the object being written.
 void WriteDialogDump(const DialogueManager& dialogue, const OutputWindow& output,
                      engine::JsonWriter& out);
+
+// The dialogue and the notices, over the context's stores, and their dump.
+bool InstallDialogue(PartContext& context);
 
 }  // namespace game

@@ -55,6 +55,11 @@ class GameWindow : public GenericWindow {
   Hook<bool()> isMapShown;
   // LATER(cutscenes): the first global cutscene, the opening tutorial.
   Hook<engine::Co()> playFirstCutscene;
+  template <typename V>
+  void VisitHooks(V&& v) const {
+    v("isMapShown", isMapShown);
+    v("playFirstCutscene", playFirstCutscene);
+  }
 
   void Bind(GameController& controller) { controller_ = &controller; }
 

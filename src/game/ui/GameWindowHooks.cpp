@@ -6,6 +6,7 @@
 #include "engine/ui/OnScreenButton.h"
 #include "engine/ui/UiImage.h"
 #include "game/core/GameController.h"
+#include "game/core/PartContext.h"
 #include "game/ui/GameWindow.h"
 #include "game/ui/GameWindowBuilder.h"
 #include "game/ui/OnScreenControls.h"
@@ -86,9 +87,7 @@ void PlugSettings(SettingsMenu& menu, const GameWindowOptions& o) {
   menu.supportUrl = o.supportUrl;
   engine::Ref<PlayerController> p =
       o.player ? engine::Ref<PlayerController>(*o.player) : engine::Ref<PlayerController>();
-  engine::Ref<MapManager> m = o.maps ? engine::Ref<MapManager>(*o.maps) : engine::Ref<MapManager>();
-  menu.setGridMovement = [p, m](bool grid) {
-    if (m) m->SetMapsStarterData(!grid);
+  menu.setGridMovement = [p](bool grid) {
     PlayerMovement* movement = p ? p->movement() : nullptr;
     if (!movement || movement->isGridMovement == grid) return;
     movement->isGridMovement = grid;
@@ -131,6 +130,7 @@ GameWindowUi InstallGameWindowHooks(engine::Engine& engine, GameController& cont
   if (options.controls) UseControls(window, *options.controls);
   if (options.player) PlugPlayer(window, *options.player);
   if (options.maps) PlugMaps(*options.maps, window, settings);
+  controller.hooks.components.Add("window", window);
   return {window, settings};
 }
 
@@ -146,6 +146,24 @@ void WriteGameWindowDump(const GameWindow& window, engine::JsonWriter& out) {
   }
   out.Field("state", GameUIStateName(window.state));
   out.EndObject();
+}
+
+bool InstallGameWindow(PartContext& context) {
+  GameWindowOptions o;
+  o.plain = context.plain;
+  o.saves = context.saves;
+  o.controls = context.controls;
+  o.player = context.player;
+  o.maps = context.maps;
+  o.communityUrl = context.communityUrl;
+  o.supportUrl = context.supportUrl;
+  GameWindowUi ui = InstallGameWindowHooks(context.engine, *context.controller, o);
+  context.gameWindow = &ui.window;
+  context.settings = &ui.settings;
+  ui.settings.applyMoveStateOnStart = context.applyMoveStateOnStart;
+  GameWindow* window = &ui.window;
+  context.AddDump([window](engine::JsonWriter& w) { WriteGameWindowDump(*window, w); });
+  return true;
 }
 
 }  // namespace game

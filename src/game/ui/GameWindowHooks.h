@@ -13,6 +13,7 @@ namespace game {
 class GameController;
 class GameWindow;
 class MapManager;
+struct PartContext;
 class OnScreenControls;
 class PlayerController;
 class SaveLoad;
@@ -42,5 +43,9 @@ GameWindowUi InstallGameWindowHooks(engine::Engine& engine, GameController& cont
 
 // gameWindow {topMenu: the watch shown, menu: "party", "bag", "settings" or null, state}.
 void WriteGameWindowDump(const GameWindow& window, engine::JsonWriter& out);
+
+// After the items (the watch wraps their bag menu): the watch, the settings menu over the
+// context's stores and its dump.
+bool InstallGameWindow(PartContext& context);
 
 }  // namespace game

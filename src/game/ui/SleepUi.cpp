@@ -12,9 +12,12 @@
 #include "engine/ui/UiSlider.h"
 #include "engine/ui/UiText.h"
 #include "game/core/GameController.h"
+#include "game/core/PartContext.h"
 #include "game/ui/EnergyBar.h"
+#include "game/ui/OnScreenControls.h"
 #include "game/ui/SleepHooks.h"
 #include "game/ui/SleepMenu.h"
+#include "game/world/EnergySave.h"
 #include "game/world/PlayerController.h"
 #include "game/world/PlayerVitals.h"
 
@@ -195,6 +198,16 @@ SleepUi CreateSleepUi(engine::Engine& engine, GameController& controller,
   EnergyBar& bar = sleepui::MakeEnergyBar(engine, *vitals, controller);
   InstallSleepHooks(controller.hooks.sleep, player, menu);
   return {menu, bar};
+}
+
+bool InstallSleep(PartContext& context) {
+  PlayerController* player = context.player;
+  if (!player) return true;
+  context.controls = &CreateOnScreenControls(context.engine, *context.controller, *player);
+  SleepMenu& menu = CreateSleepUi(context.engine, *context.controller, *player).menu;
+  context.AddDump([&menu](engine::JsonWriter& w) { WriteSleepMenuDump(menu, w); });
+  if (context.saves) InstallEnergySave(*context.saves, *player);
+  return true;
 }
 
 }  // namespace game

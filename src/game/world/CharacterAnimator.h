@@ -51,6 +51,12 @@ class CharacterAnimator : public engine::Component {
   Hook<void(int, int, bool)> setToolAnimPos;
   // The facing used for the player's one-shots (the turn lock counts); unset: currDir.
   Hook<FacingDirection()> playerFacing;
+  template <typename V>
+  void VisitHooks(V&& v) const {
+    v("showToolImage", showToolImage);
+    v("setToolAnimPos", setToolAnimPos);
+    v("playerFacing", playerFacing);
+  }
 
   void OnEnable() override;
   void Update() override;

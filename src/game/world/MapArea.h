@@ -47,6 +47,12 @@ class MapArea : public engine::Component {
   // parts exist.
   Hook<void(engine::GameObject&)> setNPCQuestState;
   Hook<void(engine::GameObject&)> checkCutscene;
+  template <typename V>
+  void VisitHooks(V&& v) const {
+    v("getRandomWildNightMon", getRandomWildNightMon);
+    v("setNPCQuestState", setNPCQuestState);
+    v("checkCutscene", checkCutscene);
+  }
 
   std::vector<int> GetMapIDList() const;
   // What the camera may show on this map: its cells, open on each side a neighbour touches.

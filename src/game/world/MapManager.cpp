@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
-#include "engine/app/AppServices.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/SpriteCatalog.h"
 #include "engine/scene/GameObject.h"
@@ -152,10 +151,7 @@ engine::Co MapManager::SetMapFirstTime() {
     if (tutorial > 1) gc->hooks.gameWindow.showTopButton(true);
   }
   ChangeMap(gc->hooks.saveLoad.getInt(StoreKeys::kCurrMap));
-  if (isDemo) {
-    setAllNPCTimeState();
-    if (engine().app().platformType() != engine::PlatformType::PC) showSupportPopup();
-  }
+  if (isDemo) setAllNPCTimeState();
   gc->hooks.sleep.modifyEnergy(0, false);
   setAllOnStart();
   gc->hooks.world.setPlayerPos(gc->hooks.saveLoad.getString(StoreKeys::kPlayerPos));
@@ -167,12 +163,11 @@ void MapManager::Open(Seasons season) {
   StartCo(SetMapFirstTime());
 }
 
-void MapManager::SetMapsStarterData(bool freeMovement) {
+void MapManager::SetMapsStarterData() {
   std::vector<MapArea*> maps = GetAllMaps();
   for (size_t m = 0; m < maps.size(); ++m) {
     if (!maps[m]) continue;
     maps[m]->mapID = static_cast<int>(m);
-    setGrassGeometry(*maps[m], freeMovement);
   }
 }
 

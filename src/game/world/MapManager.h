@@ -42,13 +42,25 @@ class MapManager : public engine::Component {
   Hook<void(bool)> toggleIndoorOutdoor;  // the map is indoors: its music plays lower
   Hook<void()> checkSetCurrentCutscenes;
   Hook<void()> setFarmBuildableRules;
-  Hook<engine::Co()> tutorials;                 // the tutorial sequence
-  Hook<void(MapArea&)> onMapChanged;            // the player follows the current map
-  Hook<void(std::string)> showErrorWindow;      // the error window, when one exists
-  Hook<void(MapArea&, bool)> setGrassGeometry;  // outlines (free movement) or solid
+  Hook<engine::Co()> tutorials;             // the tutorial sequence
+  Hook<void(MapArea&)> onMapChanged;        // the player follows the current map
+  Hook<void(std::string)> showErrorWindow;  // the error window, when one exists
   Hook<void()> setAllNPCTimeState;
-  Hook<void()> showSupportPopup;
-  Hook<void()> setAllOnStart;  // the settings menu applies the stored settings
+  // The settings menu applies the stored settings (and shows its support panel off the
+  // desktop).
+  Hook<void()> setAllOnStart;
+  template <typename V>
+  void VisitHooks(V&& v) const {
+    v("setAudio", setAudio);
+    v("toggleIndoorOutdoor", toggleIndoorOutdoor);
+    v("checkSetCurrentCutscenes", checkSetCurrentCutscenes);
+    v("setFarmBuildableRules", setFarmBuildableRules);
+    v("tutorials", tutorials);
+    v("onMapChanged", onMapChanged);
+    v("showErrorWindow", showErrorWindow);
+    v("setAllNPCTimeState", setAllNPCTimeState);
+    v("setAllOnStart", setAllOnStart);
+  }
 
   void Awake() override;
   void OnDestroy() override;
@@ -66,7 +78,9 @@ class MapManager : public engine::Component {
   void Open(Seasons season);
   bool TutorialRunning() const { return tutorialCo_.IsRunning(); }
 
-  void SetMapsStarterData(bool freeMovement);
+  // Each map's id is its place in the holder. The grass patches are box triggers that both
+  // movements read alike, so there is no collider geometry to switch with the movement.
+  void SetMapsStarterData();
   void SetAllMapTilesToSeason(Seasons season);
   void ResetAllLoadablesNewDay();
   void SetMapLights(bool on);

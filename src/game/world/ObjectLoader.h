@@ -11,6 +11,11 @@ class ObjectLoader : public engine::Component {
   // The quest's status; unset means no quest is set and the object is left as it is.
   Hook<int()> questStatus;
   int questStatusToDisable = 0;
+  // The part that makes one lists it in GameHooks::components ("objectLoader").
+  template <typename V>
+  void VisitHooks(V&& v) const {
+    v("questStatus", questStatus);
+  }
 
   void CheckObject();
 };

@@ -79,7 +79,17 @@ class PlayerController : public engine::Component {
   Hook<bool()> placeBuildItem;               // a building piece placed from the hot bar
   Hook<bool()> partyHasHealthyMon;           // a party member above 0 HP
   Hook<void(int)> summonFollowMon;           // the party screen makes the follower
-  Hook<void(std::string)> localMessage;      // a short notice on screen
+  template <typename V>
+  void VisitHooks(V&& v) const {
+    v("setInteractImage", setInteractImage);
+    v("setInteractHeldColor", setInteractHeldColor);
+    v("hotBarItemImage", hotBarItemImage);
+    v("canInteractFarm", canInteractFarm);
+    v("digFarmPlot", digFarmPlot);
+    v("placeBuildItem", placeBuildItem);
+    v("partyHasHealthyMon", partyHasHealthyMon);
+    v("summonFollowMon", summonFollowMon);
+  }
 
   void Awake() override;
   void OnDestroy() override;

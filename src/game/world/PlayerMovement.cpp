@@ -230,7 +230,7 @@ void PlayerMovement::RunPressed() {
   Character* ch = Char();
   if (!p || !ch) return;
   if (p->energy <= kRunEnergyFloor) {
-    p->localMessage(kSlugishText);
+    if (GameController* gc = Controller()) gc->hooks.ui.localMessage(kSlugishText);
     return;
   }
   // Only a button still held walks on; a released one must not send the player off alone.

@@ -76,6 +76,14 @@ class PlayerMovement : public engine::Component, public engine::TriggerHandler {
   Hook<bool(engine::Collider&)> seatPlayer;
   // A fallen item under the player is collected.
   Hook<void(engine::Collider&)> collectDrop;
+  template <typename V>
+  void VisitHooks(V&& v) const {
+    v("playStepSound", playStepSound);
+    v("stopStepSound", stopStepSound);
+    v("moveGridSquare", moveGridSquare);
+    v("seatPlayer", seatPlayer);
+    v("collectDrop", collectDrop);
+  }
 
   void Awake() override;
   void OnEnable() override;

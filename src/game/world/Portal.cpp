@@ -73,11 +73,9 @@ engine::Co Portal::UseCo(engine::Ref<Portal> self, engine::Ref<PlayerController>
 
 engine::Co Portal::NoAccessCo() {
   const std::string text = noAccessText.empty() ? kLockedText : noAccessText;
-  if (showNoAccessText) {
-    co_await showNoAccessText(text);
-  } else if (GameController* gc = GameController::Instance) {
-    co_await gc->hooks.dialogue.showDialogText(text, {});
-  }
+  // Shown without waiting for input, closing by itself.
+  if (GameController* gc = GameController::Instance)
+    co_await gc->hooks.dialogue.showPassingText(text);
 }
 
 engine::Co Portal::SwitchMapCo(engine::Ref<Portal> self, engine::Ref<PlayerController> p) {

@@ -35,10 +35,6 @@ class Portal : public engine::Component, public IPortal {
   std::string noAccessText;
   bool hasTriggered = false;
 
-  // The closed message: shown without waiting for input, closing by itself. Unset: the
-  // dialogue text of the core's hook.
-  Hook<engine::Co(std::string)> showNoAccessText;
-
   // The sequence runs on the player's object: the switch hides this portal's map, which
   // would stop a sequence of its own.
   engine::Co OnPlayerTriggered(PlayerController& player) override;

@@ -108,8 +108,8 @@ void InstallSaveSections(SaveLoad& saves, PlayerController& player, MapManager& 
   saves.Register({.name = "world.hero",
                   .load = [heroSprites](const SaveRecords&) { heroSprites(); },
                   .newGame = heroSprites});
-  saves.AddStarterData([p, m] {
-    if (m) m->SetMapsStarterData(p && !p->movement()->isGridMovement);
+  saves.AddStarterData([m] {
+    if (m) m->SetMapsStarterData();
   });
 }
 

@@ -20,11 +20,13 @@
 #include "engine/render/RenderWorld.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/tiles/Tilemap.h"
 #include "engine/ui/UiPalette.h"
 #include "game/core/EnergyRules.h"
 #include "game/core/GameController.h"
 #include "game/core/Helpers.h"
+#include "game/core/PartContext.h"
 #include "game/core/SaveLoad.h"
 #include "game/core/StoreKeys.h"
 #include "game/world/Character.h"
@@ -178,11 +180,36 @@ void PlugMapMusic(GameController& controller, MapManager& maps) {
 
 // The step sounds: walking on grass, running on a firmer beat (the movement keeps the
 // player's footstep setting).
+// A step's sound stops when the step is over.
 void PlugStepSounds(engine::Engine& engine, PlayerController& player) {
   engine::AudioSystem* audio = &engine.audio();
-  player.movement()->playStepSound = [audio](bool running) {
-    audio->PlayOneShot(running ? "step_path" : "step_grass", engine::AudioSystem::kSfx, 0.5f);
+  auto voice = std::make_shared<int>(0);
+  player.movement()->playStepSound = [audio, voice](bool running) {
+    *voice =
+        audio->PlayOneShot(running ? "step_path" : "step_grass", engine::AudioSystem::kSfx, 0.5f);
   };
+  player.movement()->stopStepSound = [audio, voice] {
+    if (*voice != 0) audio->Stop(*voice);
+    *voice = 0;
+  };
+}
+
+// The player's one-shots (pick-ups, tools) face where the turn lock keeps it.
+void PlugFacing(PlayerController& player) {
+  engine::Ref<PlayerController> p(player);
+  if (CharacterAnimator* anim = player.animator())
+    anim->playerFacing = [p] { return p ? p->GetFacingDirection() : FacingDirection::Down; };
+}
+
+// The hooks kept on the world's components join the unplugged-hook check.
+void ListComponentHooks(GameController& controller, MapManager& maps, PlayerController& player) {
+  ComponentHooks& list = controller.hooks.components;
+  list.Add("playerController", player);
+  if (PlayerMovement* movement = player.movement()) list.Add("playerMovement", *movement);
+  if (CharacterAnimator* anim = player.animator()) list.Add("playerAnimator", *anim);
+  list.Add("mapManager", maps);
+  for (MapArea* area : maps.GetAllMaps())
+    if (area) list.Add("mapArea", *area);
 }
 
 // The camera keeps to the current map, except towards a neighbour shown beside it.
@@ -198,10 +225,6 @@ void PlugMaps(GameController& controller, MapManager& maps, PlayerController& pl
     p->currMapID = area.mapID;
   };
   maps.showErrorWindow = [&controller](std::string text) {
-    controller.hooks.ui.localMessage(std::move(text));
-  };
-  // The run toggle's refusal, among the player's notices.
-  player.localMessage = [&controller](std::string text) {
     controller.hooks.ui.localMessage(std::move(text));
   };
 }
@@ -291,7 +314,9 @@ bool CreateWorld(engine::Engine& engine, GameController& controller, const World
     PlugMapMusic(controller, maps);
     PlugStepSounds(engine, player);
     PlugSeats(player);
+    PlugFacing(player);
     PlugMaps(controller, maps, player, camera);
+    ListComponentHooks(controller, maps, player);
     maps.ChangeMap(options.mapId);
     out = World{};
     out.root = engine::Ref<engine::GameObject>(maps.gameObject());
@@ -349,6 +374,25 @@ void WriteWorldDump(const World& world, engine::JsonWriter& out, const GameContr
   out.Field("map", spawnMap);
   out.Field("pos", spawnPos);
   out.EndObject();
+}
+
+bool InstallWorld(PartContext& context) {
+  WorldOptions o;
+  o.contentDir = context.contentDir;
+  o.mapId = context.mapId;
+  o.position = context.position;
+  o.gridMovement = context.gridMovement;
+  o.platform = context.platform;
+  World world;
+  if (!CreateWorld(context.engine, *context.controller, o, world, context.error)) return false;
+  context.player = world.player.Get();
+  context.maps = world.maps.Get();
+  for (const auto& root : context.engine.activeScene().roots())
+    if (root->name == "Main Camera") context.camera = root.get();
+  const GameController* controller = context.controller;
+  context.AddDump(
+      [world, controller](engine::JsonWriter& w) { WriteWorldDump(world, w, controller); });
+  return true;
 }
 
 }  // namespace game

@@ -20,6 +20,7 @@ class Character;
 class GameController;
 class MapArea;
 class MapManager;
+struct PartContext;
 class PlayerController;
 
 struct WorldOptions {
@@ -48,6 +49,10 @@ inline constexpr engine::Vec2 kNewGameSpawn{44.5f, 14.5f};
 // option on bad content or an unknown map id.
 bool CreateWorld(engine::Engine& engine, GameController& controller, const WorldOptions& options,
                  World& out, std::string& error);
+
+// After the parts whose map objects the maps hold: the maps, the player and the camera from
+// the context's options, and the world's dump.
+bool InstallWorld(PartContext& context);
 
 // "X,Y" (--pos); false with a message when it is not two numbers.
 bool ParsePositionText(std::string_view text, engine::Vec2& out, std::string& error);

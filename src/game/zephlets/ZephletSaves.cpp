@@ -1,5 +1,9 @@
 #include "game/zephlets/ZephletSaves.h"
 
+#include <memory>
+
+#include "engine/data/DataNode.h"
+#include "game/core/PartContext.h"
 #include "game/core/SaveLoad.h"
 #include "game/core/SaveRecords.h"
 #include "game/core/StoreKeys.h"
@@ -47,6 +51,16 @@ void InstallZephletSaves(SaveLoad& saves, std::vector<Zephlet>& party,
     }
     d->MutableMoves().InitDatabase();
   });
+}
+
+bool InstallZephlets(PartContext& context) {
+  try {
+    context.zephlets = std::make_shared<ZephletDatabase>(ZephletDatabase::Load(context.contentDir));
+  } catch (const engine::ContentError& e) {
+    context.error = e.what();
+    return false;
+  }
+  return true;
 }
 
 }  // namespace game

@@ -11,6 +11,7 @@ class Log;
 
 namespace game {
 
+struct PartContext;
 class SaveLoad;
 class ZephletDatabase;
 
@@ -22,5 +23,8 @@ class ZephletDatabase;
 void InstallZephletSaves(SaveLoad& saves, std::vector<Zephlet>& party,
                          std::vector<Zephlet>& storage, ZephletDatabase& db, engine::Log& log,
                          std::function<void()> loaded = {});
+
+// The species, moves and skill trees of the context's content.
+bool InstallZephlets(PartContext& context);
 
 }  // namespace game

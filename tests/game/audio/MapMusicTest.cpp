@@ -6,6 +6,7 @@
 #include "game/audio/AudioSetup.h"
 #include "game/core/GameController.h"
 #include "game/core/GameCore.h"
+#include "game/core/PartContext.h"
 #include "game/world/MapManager.h"
 #include "game/world/WorldSetup.h"
 #include "testkit/Harness.h"
@@ -15,29 +16,30 @@ namespace {
 // The maps of the world tell the audio manager their music and whether they are indoors.
 TEST(MapMusic, MapsChangeTheMusicAndIndoorsPlaysLower) {
   testkit::Harness h;
-  auto& controller = game::CreateGameCore(h.engine());
-  auto& am = game::CreateAudioManager(h.engine(), controller, ZEPH_CONTENT_DIR, nullptr);
-  game::WorldOptions o;
-  o.contentDir = ZEPH_CONTENT_DIR;
-  o.mapId = game::MapManager::kFarmMap;
-  game::World world;
-  std::string error;
-  ASSERT_TRUE(game::CreateWorld(h.engine(), controller, o, world, error)) << error;
-  game::SetUpNewGameCore(controller, game::GameTime{12, 0});
+  game::PartContext parts(h.engine());
+  parts.contentDir = ZEPH_CONTENT_DIR;
+  parts.mapId = game::MapManager::kFarmMap;
+  ASSERT_TRUE(game::InstallParts(
+      parts,
+      {{"core", game::InstallCore}, {"audio", game::InstallAudio}, {"world", game::InstallWorld}}))
+      << parts.error;
+  game::AudioManager& am = *game::AudioManager::am;
+  game::MapManager* maps = parts.maps;
+  game::SetUpNewGameCore(*parts.controller, game::GameTime{12, 0});
   h.Step(81);
   ASSERT_TRUE(h.audio().IsClipPlaying("music_farm"));
   EXPECT_FALSE(am.indoors());
 
-  world.maps->ChangeMap(5);  // the house: the same music, lower
+  maps->ChangeMap(5);  // the house: the same music, lower
   h.Step(10);
   EXPECT_TRUE(am.indoors());
   EXPECT_EQ(h.engine().audio().GetFloat("Music"), -10.f);
   EXPECT_EQ(h.audio().PlayCount("music_farm"), 1);
 
-  world.maps->ChangeMap(game::MapManager::kFarmMap);
+  maps->ChangeMap(game::MapManager::kFarmMap);
   h.Step(10);
   EXPECT_EQ(h.engine().audio().GetFloat("Music"), 0.f);
-  world.maps->ChangeMap(0);  // the town
+  maps->ChangeMap(0);  // the town
   h.Step(81);
   EXPECT_TRUE(h.audio().IsClipPlaying("music_town_day"));
   EXPECT_FALSE(h.audio().IsClipPlaying("music_farm"));

@@ -68,5 +68,13 @@ TEST_F(BattleMusicTest, NoBattleNoMusic) {
   EXPECT_TRUE(heard.empty());
 }
 
+// The battle's messages type with the dialogue's blip, one a letter, as the dialogue does.
+TEST_F(BattleMusicTest, BattleTextTypesWithAClickPerLetter) {
+  ASSERT_TRUE(battle->dialogBox);
+  engine::SeqHandle typing = battle->StartCo(battle->dialogBox->TypeDialog("Go!"));
+  h.RunUntil([&typing] { return !typing.IsRunning(); }, 240);
+  EXPECT_EQ(h.audio().PlayCount("dialogue_blip"), 3);
+}
+
 }  // namespace
 }  // namespace battletest

@@ -8,16 +8,19 @@
 #include "engine/Engine.h"
 #include "game/core/GameController.h"
 #include "game/core/GameCore.h"
+#include "game/core/PartContext.h"
 #include "game/items/HotBarMenu.h"
 #include "game/items/Inventory.h"
 #include "game/items/InventoryUI.h"
 #include "game/items/ItemDatabase.h"
 #include "game/items/ItemSetup.h"
 #include "game/items/ItemSystem.h"
+#include "game/world/MapManager.h"
 #include "game/world/PlayerController.h"
 #include "game/world/WorldSetup.h"
 #include "game/zephlets/Zephlet.h"
 #include "game/zephlets/ZephletDatabase.h"
+#include "game/zephlets/ZephletSaves.h"
 #include "testkit/Harness.h"
 
 namespace itemtest {
@@ -26,22 +29,13 @@ namespace itemtest {
 // menu and hot bar, a party of one and the notices the bag shows.
 class BagFixture : public ::testing::Test {
  protected:
-  BagFixture()
-      : zephlets(game::ZephletDatabase::Load(ZEPH_CONTENT_DIR)),
-        gc(game::CreateGameCore(h.engine())) {
-    db = &game::CreateItemDatabase(h.engine(), ZEPH_CONTENT_DIR "/data/items.json",
-                                   zephlets.Moves());
-    game::WorldOptions o;
-    o.contentDir = ZEPH_CONTENT_DIR;
-    o.mapId = mapId();
+  BagFixture() : context(h.engine()), gc(Install()), zephlets(*context.zephlets) {
+    db = context.itemDb;
+    items = context.items;
+    world.player = engine::Ref<game::PlayerController>(context.player);
+    world.maps = engine::Ref<game::MapManager>(context.maps);
     game::SetUpNewGameCore(gc);
-    std::string error;
-    EXPECT_TRUE(game::CreateWorld(h.engine(), gc, o, world, error)) << error;
     party.push_back(game::Zephlet::Create(*zephlets.Species(0), 10, h.engine().random()));
-    game::ItemOptions io;
-    io.party = [this] { return &party; };
-    items = &game::InstallItemHooks(h.engine(), gc, *world.player, *db, io);
-    game::SetNewGameItems(*items);
     gc.hooks.ui.localMessage = [this](std::string m) { notices.push_back(m); };
     h.Step();
   }
@@ -68,12 +62,27 @@ class BagFixture : public ::testing::Test {
   }
   std::string LastNotice() const { return notices.empty() ? "" : notices.back(); }
 
+  // The core, the monsters, the world and the items over the fixture's own party.
+  game::GameController& Install() {
+    context.contentDir = ZEPH_CONTENT_DIR;
+    context.mapId = mapId();
+    context.partyMembers = &party;
+    EXPECT_TRUE(game::InstallParts(context, {{"core", game::InstallCore},
+                                             {"zephlets", game::InstallZephlets},
+                                             {"item map objects", game::InstallItemMapObjects},
+                                             {"world", game::InstallWorld},
+                                             {"items", game::InstallItems}}))
+        << context.error;
+    return *context.controller;
+  }
+
   testkit::Harness h;
-  game::ZephletDatabase zephlets;
+  std::vector<game::Zephlet> party;
+  game::PartContext context;
   game::GameController& gc;
+  const game::ZephletDatabase& zephlets;
   game::ItemDatabase* db = nullptr;
   game::World world;
-  std::vector<game::Zephlet> party;
   game::ItemSystem* items = nullptr;
   std::vector<std::string> notices;
 };

@@ -8,15 +8,19 @@
 #include "engine/Engine.h"
 #include "game/core/GameController.h"
 #include "game/core/GameCore.h"
+#include "game/core/PartContext.h"
 #include "game/core/StoreKeys.h"
 #include "game/party/CloudMenu.h"
+#include "game/party/PartyInstall.h"
 #include "game/party/PartyScreen.h"
 #include "game/party/PartySetup.h"
 #include "game/party/ZephletParty.h"
+#include "game/world/MapManager.h"
 #include "game/world/PlayerController.h"
 #include "game/world/WorldSetup.h"
 #include "game/zephlets/Zephlet.h"
 #include "game/zephlets/ZephletDatabase.h"
+#include "game/zephlets/ZephletSaves.h"
 #include "testkit/Harness.h"
 
 namespace partytest {
@@ -24,17 +28,11 @@ namespace partytest {
 // A new game on map 0 with the party on the player, its menus and the notices they show.
 class PartyFixture : public ::testing::Test {
  protected:
-  PartyFixture()
-      : zephlets(game::ZephletDatabase::Load(ZEPH_CONTENT_DIR)),
-        gc(game::CreateGameCore(h.engine())) {
-    links = game::RegisterPartyTemplates(h.engine());
-    game::WorldOptions o;
-    o.contentDir = ZEPH_CONTENT_DIR;
+  PartyFixture() : context(h.engine()), gc(Install(context, h)), zephlets(*context.zephlets) {
     game::SetUpNewGameCore(gc);
-    std::string error;
-    EXPECT_TRUE(game::CreateWorld(h.engine(), gc, o, world, error)) << error;
-    parts = std::make_unique<game::PartyParts>(
-        game::InstallPartyHooks(h.engine(), gc, world.player.Get(), &h.plainStore(), links));
+    parts = context.party;
+    world.player = engine::Ref<game::PlayerController>(context.player);
+    world.maps = engine::Ref<game::MapManager>(context.maps);
     gc.hooks.ui.localMessage = [this](std::string m) { notices.push_back(m); };
     h.plainStore().SetInt(game::StoreKeys::kFavMon, -1);
     h.Step();
@@ -52,12 +50,25 @@ class PartyFixture : public ::testing::Test {
   game::CloudMenu& cloud() { return *parts->cloud; }
   int StoredFav() { return h.plainStore().GetInt(game::StoreKeys::kFavMon, -99); }
 
+  // The core, the monsters, the world and the party: no saves, battle or items.
+  static game::GameController& Install(game::PartContext& context, testkit::Harness& h) {
+    context.contentDir = ZEPH_CONTENT_DIR;
+    context.plain = &h.plainStore();
+    EXPECT_TRUE(game::InstallParts(context, {{"core", game::InstallCore},
+                                             {"zephlets", game::InstallZephlets},
+                                             {"party map objects", game::InstallPartyMapObjects},
+                                             {"world", game::InstallWorld},
+                                             {"party", game::InstallParty}}))
+        << context.error;
+    return *context.controller;
+  }
+
   testkit::Harness h;
-  game::ZephletDatabase zephlets;
+  game::PartContext context;
   game::GameController& gc;
-  std::shared_ptr<game::PartyLinks> links;
+  const game::ZephletDatabase& zephlets;
   game::World world;
-  std::unique_ptr<game::PartyParts> parts;
+  std::shared_ptr<game::PartyParts> parts;
   std::vector<std::string> notices;
 };
 

@@ -189,7 +189,7 @@ TEST_F(PortalRules, ClosedPortalShowsItsTextAndLeavesThePlayer) {
   from.hours = game::OpeningHours{8, 0, 20, 0};
   game::SetClockTime(gc, game::GameTime{8, 0});
   std::string shown;
-  from.showNoAccessText = [&](std::string t) -> engine::Co {
+  gc.hooks.dialogue.showPassingText = [&](std::string t) -> engine::Co {
     shown = t;
     return engine::Co();
   };

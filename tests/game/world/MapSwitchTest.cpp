@@ -112,7 +112,7 @@ TEST_F(MapsFixture, MapWithoutLightingShowsFullLightAtMidnight) {
 
 TEST_F(MapsFixture, StarterDataNumbersMapsByTheirPlace) {
   Map(3).mapID = 42;
-  maps->SetMapsStarterData(false);
+  maps->SetMapsStarterData();
   for (int m = 0; m < 5; ++m) EXPECT_EQ(Map(m).mapID, m);
 }
 

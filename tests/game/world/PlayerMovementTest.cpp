@@ -206,7 +206,7 @@ TEST_F(MapFixture, RunWhileHoldingKeepsWalkingAndChangesOnlyTheAnimation) {
 
 TEST_F(MapFixture, RunRefusedWhenTired) {
   std::string shown;
-  player().localMessage = [&](std::string m) { shown = std::move(m); };
+  gc.hooks.ui.localMessage = [&](std::string m) { shown = std::move(m); };
   player().energy = 30;
   movement().RunPressed();
   EXPECT_FALSE(character().isRunning);
