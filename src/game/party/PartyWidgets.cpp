@@ -13,12 +13,6 @@
 
 namespace game {
 
-namespace {
-
-const engine::Color kFocusTint{1.f, 0.9f, 0.45f, 1.f};
-
-}  // namespace
-
 engine::GameObject& PartyWidgets::Box(engine::GameObject& parent, const std::string& name,
                                       engine::Vec2 offset, engine::Vec2 size, engine::Vec2 anchor) {
   engine::GameObject& o = parent.CreateChild(name);
@@ -75,14 +69,7 @@ engine::UiButton& PartyWidgets::Button(engine::GameObject& parent, const std::st
                                        const std::string& text, engine::Vec2 offset,
                                        engine::Vec2 size, std::function<void()> onClick) {
   engine::GameObject& o = Box(parent, name, offset, size);
-  auto& img = o.AddComponent<engine::UiImage>();
-  img.sprite = "ui_button_normal";
-  img.type = engine::UiImageType::Sliced;
-  auto& button = o.AddComponent<engine::UiButton>();
-  button.highlightedTint = kFocusTint;
-  Label(o, "Label", {0, 0}, size, kFont, engine::TextAlign::Center).text = text;
-  if (onClick) button.OnClick.Subscribe(std::move(onClick));
-  return button;
+  return engine::uibuild::Button(o, text, {kFont}, std::move(onClick));
 }
 
 PartyMemberUI PartyWidgets::MemberSlot(engine::GameObject& parent, const std::string& name,
@@ -90,12 +77,7 @@ PartyMemberUI PartyWidgets::MemberSlot(engine::GameObject& parent, const std::st
                                        std::function<void()> onClick) {
   PartyMemberUI ui;
   engine::GameObject& o = Box(parent, name, offset, size);
-  auto& img = o.AddComponent<engine::UiImage>();
-  img.sprite = "ui_button_normal";
-  img.type = engine::UiImageType::Sliced;
-  auto& button = o.AddComponent<engine::UiButton>();
-  button.highlightedTint = kFocusTint;
-  if (onClick) button.OnClick.Subscribe(std::move(onClick));
+  auto& button = engine::uibuild::Button(o, std::move(onClick));
   ui.root = engine::Ref<engine::GameObject>(o);
   ui.button = engine::Ref<engine::UiButton>(button);
   const float pic = size.y - 6 > 24 ? 24 : size.y - 6;
