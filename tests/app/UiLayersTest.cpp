@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/GameSetup.h"
 #include "app/Options.h"
 #include "app/StateDump.h"
+#include "engine/app/PlatformType.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UiPalette.h"
+#include "engine/ui/UiSelectable.h"
 #include "game/core/UiLayers.h"
 #include "testkit/Harness.h"
 
@@ -29,13 +33,6 @@ const UiLayer* LayerAt(int order) {
   }();
   auto it = table.find(order);
   return it == table.end() ? nullptr : &it->second;
-}
-
-// Every canvas that draws on its own (not inside another's tree), shown or hidden.
-void CollectCanvases(engine::GameObject& o, std::vector<engine::Canvas*>& out) {
-  if (auto* canvas = o.GetComponent<engine::Canvas>(); canvas && !canvas->IsNested())
-    out.push_back(canvas);
-  for (const auto& child : o.children()) CollectCanvases(*child, out);
 }
 
 TEST(UiLayers, EachLayerDrawsOverTheOnesBeforeIt) {
@@ -59,46 +56,74 @@ struct Start {
   bool title;  // the title screen's start, or a tester's new game
 };
 
-// The game as the executable builds it: every canvas draws at a layer of the table, and no
-// two canvases share one, so which covers which never rests on the order they were made in.
-class ShippedCanvases : public ::testing::TestWithParam<Start> {};
+// The shipped game's screens, as the executable builds them, after the first frame.
+class ShippedScreens : public ::testing::TestWithParam<Start> {
+ protected:
+  void SetUp() override {
+    options_.headless = true;
+    options_.newGame = !GetParam().title;
+    options_.platform = GetParam().platform;
+    options_.contentDir = ZEPH_CONTENT_DIR;
+    dump_ = std::make_unique<app::StateDump>(h_.engine());
+    setup_ = std::make_unique<app::GameSetup>(h_.engine(), options_);
+    std::string error;
+    ASSERT_TRUE(setup_->Start(*dump_, error)) << error;
+    h_.Step();
+  }
 
-TEST_P(ShippedCanvases, DrawAtLayersOfTheTableAndNeverTie) {
-  testkit::Harness h;
-  app::Options options;
-  options.headless = true;
-  options.newGame = !GetParam().title;
-  options.platform = GetParam().platform;
-  options.contentDir = ZEPH_CONTENT_DIR;
-  app::StateDump dump(h.engine());
-  app::GameSetup setup(h.engine(), options);
-  std::string error;
-  ASSERT_TRUE(setup.Start(dump, error)) << error;
-  h.Step();
+  // Every component T in every scene, shown or hidden.
+  template <typename T>
+  std::vector<T*> All() {
+    std::vector<T*> out;
+    for (const auto& scene : h_.engine().scenes())
+      for (const auto& root : scene->roots()) root->GetComponentsInChildren(out);
+    return out;
+  }
 
-  std::vector<engine::Canvas*> canvases;
-  for (const auto& scene : h.engine().scenes())
-    for (const auto& root : scene->roots()) CollectCanvases(*root, canvases);
-  ASSERT_GE(canvases.size(), 14u);
+ private:
+  testkit::Harness h_;
+  app::Options options_;
+  std::unique_ptr<app::StateDump> dump_;
+  std::unique_ptr<app::GameSetup> setup_;
+};
 
+// Which canvas covers which never rests on the order they were made in.
+TEST_P(ShippedScreens, EveryCanvasDrawsAtALayerOfItsOwn) {
   std::map<int, std::string> taken;
-  for (const engine::Canvas* canvas : canvases) {
+  int drawn = 0;
+  for (const engine::Canvas* canvas : All<engine::Canvas>()) {
+    if (canvas->IsNested()) continue;  // drawn inside its parent's tree
+    ++drawn;
     const std::string& name = canvas->gameObject().name;
     EXPECT_NE(LayerAt(canvas->sortOrder), nullptr)
         << name << " draws at " << canvas->sortOrder << ", which is no layer of UiLayers";
     auto [it, fresh] = taken.emplace(canvas->sortOrder, name);
     EXPECT_TRUE(fresh) << name << " and " << it->second << " both draw at " << canvas->sortOrder;
   }
-  const bool hasTitle = taken.count(UiLayers::Order(UiLayer::Title)) > 0;
-  EXPECT_EQ(hasTitle, GetParam().title);
+  EXPECT_GE(drawn, 14);
+  EXPECT_EQ(taken.count(UiLayers::Order(UiLayer::Title)), GetParam().title ? 1u : 0u);
   EXPECT_EQ(taken.count(UiLayers::Order(UiLayer::ErrorWindow)), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Platforms, ShippedCanvases,
+// Whatever the screen, a widget the keys can reach shows its focus in the palette's one tint.
+TEST_P(ShippedScreens, FocusLooksTheSameOnEveryScreen) {
+  const std::vector<engine::UiSelectable*> widgets = All<engine::UiSelectable>();
+  EXPECT_GE(widgets.size(), 50u);
+  for (const engine::UiSelectable* w : widgets) {
+    if (w->navigation == engine::NavMode::None) continue;
+    EXPECT_EQ(w->highlightedTint, engine::palette::focusTint) << w->gameObject().name;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Platforms, ShippedScreens,
                          ::testing::Values(Start{engine::PlatformType::PC, false},
                                            Start{engine::PlatformType::Mobile, false},
                                            Start{engine::PlatformType::Watch, false},
                                            Start{engine::PlatformType::PC, true},
-                                           Start{engine::PlatformType::Watch, true}));
+                                           Start{engine::PlatformType::Watch, true}),
+                         [](const ::testing::TestParamInfo<Start>& info) {
+                           return std::string(engine::PlatformTypeName(info.param.platform)) +
+                                  (info.param.title ? "Title" : "NewGame");
+                         });
 
 }  // namespace

@@ -159,6 +159,7 @@ void MakeIntro(engine::GameObject& window, StartWindow& title) {
   fieldImage.type = engine::UiImageType::Sliced;
   auto& input = field.AddComponent<engine::UiInputField>();
   input.characterLimit = 12;
+  input.highlightedTint = engine::palette::focusTint;
   input.textComponent =
       engine::Ref<engine::UiText>(AddText(field, "Text", "", kTitleTextFont, engine::palette::ink));
   input.OnSubmit.Subscribe([t](const std::string&) {
