@@ -32,13 +32,18 @@ UiImage& Image(GameObject& o, std::string_view sprite, bool sliced) {
   return image;
 }
 
-UiSlider& Slider(GameObject& track, float knobSize) {
-  Image(track, "ui_bar_frame", true);
-  GameObject& fillObject = track.CreateChild("Fill");
-  fillObject.AddComponent<UiRect>().Stretch({1, 1, 1, 1});
-  auto& fill = Image(fillObject, "ui_white", false);
+UiImage& Bar(GameObject& frame, Color color) {
+  Image(frame, "ui_bar_frame", true);
+  GameObject& strip = frame.CreateChild("Fill");
+  strip.AddComponent<UiRect>().Stretch({1, 1, 1, 1});
+  auto& fill = Image(strip, "ui_white", false);
   fill.type = UiImageType::Filled;
-  fill.color = palette::sky;
+  fill.color = color;
+  return fill;
+}
+
+UiSlider& Slider(GameObject& track, float knobSize) {
+  UiImage& fill = Bar(track, palette::sky);
   GameObject& knob = Box(track, "Handle", {0, 0.5f}, {knobSize, knobSize}, {0, 0});
   auto& knobRect = *knob.GetComponent<UiRect>();
   knobRect.pivot = {0.5f, 0.5f};

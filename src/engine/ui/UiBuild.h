@@ -28,8 +28,11 @@ GameObject& Box(GameObject& parent, std::string_view name, Vec2 anchor, Vec2 siz
                 Vec2 offset = {});
 // A picture on o; sliced for panels and frames that stretch.
 UiImage& Image(GameObject& o, std::string_view sprite, bool sliced);
-// A slider on a placed track: the track's frame, a sky-blue fill and a round knob of
-// knobSize, in the palette's focus tint when it has the focus.
+// A bar on a placed frame: the frame's sliced picture and a strip of one colour inside it, a
+// pixel in from each edge. Returns the strip; its fill amount is the bar's value.
+UiImage& Bar(GameObject& frame, Color color);
+// A slider on a placed track: the track is a sky-blue bar with a round knob of knobSize, in
+// the palette's focus tint when it has the focus.
 UiSlider& Slider(GameObject& track, float knobSize);
 // A one-line label on o, vertically centred, in the ink colour of light panels.
 UiText& Label(GameObject& o, float fontSize, TextAlign align);

@@ -113,17 +113,8 @@ void BuildStatistics(engine::GameObject& panel, MonInfoMenu& menu) {
   menu.hpText = Ref<engine::UiText>(Text(page, "Hp", {26, 2}, {74, 10}));
   Text(page, "ExpLabel", {0, 14}, {24, 10}, kSmall, engine::TextAlign::Left, "EXP");
   menu.expText = Ref<engine::UiText>(Text(page, "Exp", {26, 14}, {80, 10}));
-  engine::GameObject& frame = At(page, "ExpBar", {0, 27}, {100, 6});
-  auto& frameImg = frame.AddComponent<engine::UiImage>();
-  frameImg.sprite = "ui_bar_frame";
-  frameImg.type = engine::UiImageType::Sliced;
-  engine::GameObject& strip = frame.CreateChild("Fill");
-  strip.AddComponent<engine::UiRect>().Stretch({1, 1, 1, 1});
-  auto& fill = strip.AddComponent<engine::UiImage>();
-  fill.sprite = "ui_white";
-  fill.type = engine::UiImageType::Filled;
-  fill.color = engine::palette::sky;
-  menu.expBar = Ref<engine::UiImage>(fill);
+  menu.expBar = Ref<engine::UiImage>(
+      engine::uibuild::Bar(At(page, "ExpBar", {0, 27}, {100, 6}), engine::palette::sky));
   BuildHearts(page, menu, {0, 42});
 
   static constexpr const char* kStats[] = {"HP", "Atk", "SpAtk", "Speed", "Def", "SpDef"};

@@ -51,16 +51,8 @@ engine::UiText& PartyWidgets::Label(engine::GameObject& parent, const std::strin
 engine::UiImage& PartyWidgets::Bar(engine::GameObject& parent, const std::string& name,
                                    engine::Vec2 offset, engine::Vec2 size, engine::Color color) {
   engine::GameObject& frame = Box(parent, name, offset, size);
-  auto& border = frame.AddComponent<engine::UiImage>();
-  border.sprite = "ui_bar_frame";
-  border.type = engine::UiImageType::Sliced;
-  border.raycastTarget = false;
-  engine::GameObject& strip = frame.CreateChild("Fill");
-  strip.AddComponent<engine::UiRect>().Stretch({1, 1, 1, 1});
-  auto& fill = strip.AddComponent<engine::UiImage>();
-  fill.sprite = "ui_white";
-  fill.type = engine::UiImageType::Filled;
-  fill.color = color;
+  engine::UiImage& fill = engine::uibuild::Bar(frame, color);
+  frame.GetComponent<engine::UiImage>()->raycastTarget = false;
   fill.raycastTarget = false;
   return fill;
 }

@@ -44,14 +44,7 @@ engine::UiText& Label(engine::GameObject& parent, const char* name, engine::Vec2
 // A bar: its frame and a filled strip of one colour inside it.
 engine::UiImage& Bar(engine::GameObject& parent, const char* name, engine::Vec2 anchor,
                      engine::Vec2 size, engine::Vec2 offset, engine::Color color) {
-  engine::GameObject& frame = Box(parent, name, anchor, size, offset);
-  Image(frame, "ui_bar_frame", true);
-  engine::GameObject& strip = frame.CreateChild("Fill");
-  strip.AddComponent<engine::UiRect>().Stretch({1, 1, 1, 1});
-  auto& fill = Image(strip, "ui_white", false);
-  fill.type = engine::UiImageType::Filled;
-  fill.color = color;
-  return fill;
+  return engine::uibuild::Bar(Box(parent, name, anchor, size, offset), color);
 }
 
 engine::UiButton& Button(engine::GameObject& parent, const char* name, const char* text,
