@@ -18,15 +18,15 @@ enum class UiLayer {
   ItemGained,  // what the bag gains slides in over the hot bar
   Watch,       // the wrist watch and its buttons, the desktop's top button
   Sleep,
-  Battle,    // the fighters' panels and the battle's box
-  Bag,       // over the battle: the Bag action opens it
-  Party,     // over the bag, which opens it to choose a member
-  InfoMenu,  // over the party screen, which opens it
-  Dialogue,  // over the menus: a deposit's message shows over the party screen
-  Notices,   // a short message reads over whatever is open
-  Title,     // the splash and the title over the world's widgets
-  Settings,  // over the title and the watch, both of which open it
-  Fader,
+  Battle,       // the fighters' panels and the battle's box
+  Bag,          // over the battle: the Bag action opens it
+  Party,        // over the bag, which opens it to choose a member
+  InfoMenu,     // over the party screen, which opens it
+  Dialogue,     // over the menus: a deposit's message shows over the party screen
+  Notices,      // a short message reads over whatever is open
+  Title,        // the splash and the title over the world's widgets
+  Settings,     // over the title and the watch, both of which open it
+  Fader,        // the fade to black and its text, over every menu
   ErrorWindow,  // over everything, the fader too
 };
 
