@@ -1,13 +1,23 @@
 #include "engine/ui/UiBuild.h"
 
 #include <string>
+#include <utility>
 
+#include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UiPalette.h"
 #include "engine/ui/UiRect.h"
 
 namespace engine::uibuild {
+
+GameObject& CanvasRoot(Engine& engine, std::string_view name, int sortOrder) {
+  GameObject& o = engine.CreateObject(std::string(name));
+  o.AddComponent<engine::Canvas>().sortOrder = sortOrder;
+  o.AddComponent<UiRect>().Stretch();
+  return o;
+}
 
 GameObject& Box(GameObject& parent, std::string_view name, Vec2 anchor, Vec2 size, Vec2 offset) {
   GameObject& o = parent.CreateChild(std::string(name));
@@ -22,13 +32,18 @@ UiImage& Image(GameObject& o, std::string_view sprite, bool sliced) {
   return image;
 }
 
-UiSlider& Slider(GameObject& track, float knobSize, Color focusTint) {
-  Image(track, "ui_bar_frame", true);
-  GameObject& fillObject = track.CreateChild("Fill");
-  fillObject.AddComponent<UiRect>().Stretch({1, 1, 1, 1});
-  auto& fill = Image(fillObject, "ui_white", false);
+UiImage& Bar(GameObject& frame, Color color) {
+  Image(frame, "ui_bar_frame", true);
+  GameObject& strip = frame.CreateChild("Fill");
+  strip.AddComponent<UiRect>().Stretch({1, 1, 1, 1});
+  auto& fill = Image(strip, "ui_white", false);
   fill.type = UiImageType::Filled;
-  fill.color = palette::sky;
+  fill.color = color;
+  return fill;
+}
+
+UiSlider& Slider(GameObject& track, float knobSize) {
+  UiImage& fill = Bar(track, palette::sky);
   GameObject& knob = Box(track, "Handle", {0, 0.5f}, {knobSize, knobSize}, {0, 0});
   auto& knobRect = *knob.GetComponent<UiRect>();
   knobRect.pivot = {0.5f, 0.5f};
@@ -36,7 +51,7 @@ UiSlider& Slider(GameObject& track, float knobSize, Color focusTint) {
   auto& slider = track.AddComponent<UiSlider>();
   slider.fill = Ref<UiImage>(fill);
   slider.handle = Ref<UiRect>(knobRect);
-  slider.highlightedTint = focusTint;
+  slider.highlightedTint = palette::focusTint;
   return slider;
 }
 
@@ -48,6 +63,30 @@ UiText& Label(GameObject& o, float fontSize, TextAlign align) {
   text.verticalAlignment = TextVerticalAlign::Middle;
   text.wrap = false;
   return text;
+}
+
+UiButton& Button(GameObject& o, std::function<void()> onClick, std::string_view sprite) {
+  Image(o, sprite, true);
+  auto& button = o.AddComponent<UiButton>();
+  button.highlightedTint = palette::focusTint;
+  if (onClick) button.OnClick.Subscribe(std::move(onClick));
+  return button;
+}
+
+UiButton& Button(GameObject& o, std::string_view caption, const CaptionStyle& style,
+                 std::function<void()> onClick) {
+  UiButton& button = Button(o, std::move(onClick));
+  Caption(o, caption, style);
+  return button;
+}
+
+UiText& Caption(GameObject& button, std::string_view text, const CaptionStyle& style) {
+  GameObject& o = button.CreateChild("Label");
+  o.AddComponent<UiRect>().Stretch(style.insets);
+  UiText& label = Label(o, style.fontSize, style.align);
+  label.verticalAlignment = style.verticalAlign;
+  label.text = std::string(text);
+  return label;
 }
 
 }  // namespace engine::uibuild

@@ -69,7 +69,9 @@ inline constexpr Color buttonPanel = sand;  // ui_button_normal, ui_panel
 inline constexpr Color buttonText = ink;
 inline constexpr Color darkPanel = night;  // ui_panel_dark
 inline constexpr Color darkPanelText = white;
-inline constexpr Color focus = gold;     // the ring around the focused widget
+inline constexpr Color focus = gold;  // the ring around the focused widget
+// A focused button, toggle, slider or field: a warm wash multiplied over its own sprite.
+inline constexpr Color focusTint{1.f, 0.9f, 0.45f, 1.f};
 inline constexpr Color heldTint = gold;  // a held on-screen button (turn lock)
 
 }  // namespace engine::palette

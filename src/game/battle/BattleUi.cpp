@@ -5,7 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/app/AppServices.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/Canvas.h"
+#include "engine/ui/UiBuild.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiRect.h"
@@ -13,17 +13,19 @@
 #include "game/battle/BattleDialogueBox.h"
 #include "game/battle/BattleHud.h"
 #include "game/battle/BattleSystem.h"
+#include "game/core/UiLayers.h"
 
 namespace game {
 
 namespace {
 
-constexpr int kBattleCanvasOrder = 45;  // under the dialogue canvas
 constexpr float kSmallFont = 10;
 constexpr float kTextFont = 12;
-const engine::Color kFocusTint{1.f, 0.9f, 0.45f, 1.f};
 // Dark ink: every battle label sits on a light panel.
 const engine::Color kInk{0.16f, 0.12f, 0.2f, 1.f};
+// A caption from the button's top left, as the move buttons' name and PP sit.
+constexpr engine::uibuild::CaptionStyle kCaption{
+    kSmallFont, {5, 2, 3, 1}, engine::TextAlign::Left, engine::TextVerticalAlign::Top};
 
 // Where a widget sits: an anchor on its parent (also its pivot), its size and an offset.
 struct Spot {
@@ -77,13 +79,6 @@ engine::GameObject& Placed(engine::GameObject& parent, const char* name, const S
   return o;
 }
 
-engine::UiImage& Panel(engine::GameObject& o, const char* sprite) {
-  auto& image = o.AddComponent<engine::UiImage>();
-  image.sprite = sprite;
-  image.type = engine::UiImageType::Sliced;
-  return image;
-}
-
 engine::UiText& Label(engine::GameObject& parent, const char* name, float size,
                       engine::UiPadding insets) {
   engine::GameObject& o = parent.CreateChild(name);
@@ -99,7 +94,7 @@ engine::UiImage& Bar(engine::GameObject& parent, const char* name, const char* s
                      engine::Vec2 size, engine::Vec2 at) {
   engine::GameObject& frame = parent.CreateChild(std::string(name) + "Frame");
   frame.AddComponent<engine::UiRect>().Place({0, 0}, size, at);
-  Panel(frame, "ui_bar_frame");
+  engine::uibuild::Image(frame, "ui_bar_frame", true);
   engine::GameObject& fill = frame.CreateChild(name);
   fill.AddComponent<engine::UiRect>().Stretch({1, 1, 1, 1});
   auto& image = fill.AddComponent<engine::UiImage>();
@@ -110,7 +105,7 @@ engine::UiImage& Bar(engine::GameObject& parent, const char* name, const char* s
 
 BattleHud& MakeHud(engine::GameObject& canvas, const char* name, const Spot& spot, bool withExp) {
   engine::GameObject& o = Placed(canvas, name, spot);
-  Panel(o, "ui_panel");
+  engine::uibuild::Image(o, "ui_panel", true);
   auto& hud = o.AddComponent<BattleHud>();
   hud.nameText = engine::Ref<engine::UiText>(Label(o, "Name", kSmallFont, {5, 3, 40, 18}));
   engine::UiText& level = Label(o, "Level", kSmallFont, {72, 3, 4, 18});
@@ -127,10 +122,8 @@ engine::UiButton& Button(engine::GameObject& parent, const std::string& name, en
                          engine::Vec2 at, const std::string& caption) {
   engine::GameObject& o = parent.CreateChild(name);
   o.AddComponent<engine::UiRect>().Place({0, 0}, size, at);
-  Panel(o, "ui_button_normal");
-  auto& button = o.AddComponent<engine::UiButton>();
-  button.highlightedTint = kFocusTint;
-  if (!caption.empty()) Label(o, "Label", kSmallFont, {5, 2, 3, 1}).text = caption;
+  engine::UiButton& button = engine::uibuild::Button(o);
+  if (!caption.empty()) engine::uibuild::Caption(o, caption, kCaption).color = kInk;
   return button;
 }
 
@@ -157,7 +150,7 @@ void MakeActions(engine::GameObject& box, BattleDialogueBox& dialog, BattleSyste
 void MakeMoves(engine::GameObject& canvas, BattleDialogueBox& dialog, BattleSystem& battle,
                const BattleLayout& layout) {
   engine::GameObject& o = Placed(canvas, "MoveSelector", layout.moves);
-  Panel(o, "ui_dialog");
+  engine::uibuild::Image(o, "ui_dialog", true);
   engine::Ref<BattleSystem> ref(battle);
   const engine::Vec2 size = layout.moveButton;
   for (int i = 0; i < BattleDialogueBox::kMoveButtons; ++i) {
@@ -186,7 +179,7 @@ void MakeMoves(engine::GameObject& canvas, BattleDialogueBox& dialog, BattleSyst
     dialog.ppTexts[static_cast<size_t>(i)] = engine::Ref<engine::UiText>(pp);
   }
   engine::GameObject& details = Placed(canvas, "MoveDetails", layout.details);
-  Panel(details, "ui_panel_paper");
+  engine::uibuild::Image(details, "ui_panel_paper", true);
   engine::UiText& text = Label(details, "Text", kSmallFont, {6, 4, 6, 4});
   text.wrap = true;
   dialog.moveDetailsText = engine::Ref<engine::UiText>(text);
@@ -199,7 +192,7 @@ void MakeMoves(engine::GameObject& canvas, BattleDialogueBox& dialog, BattleSyst
 void MakeChoice(engine::GameObject& canvas, BattleDialogueBox& dialog, BattleSystem& battle,
                 const BattleLayout& layout) {
   engine::GameObject& o = Placed(canvas, "ChoiceBox", layout.choice);
-  Panel(o, "ui_panel");
+  engine::uibuild::Image(o, "ui_panel", true);
   engine::Ref<BattleSystem> ref(battle);
   const char* names[] = {"Yes", "No"};
   for (int i = 0; i < 2; ++i) {
@@ -216,16 +209,15 @@ void MakeChoice(engine::GameObject& canvas, BattleDialogueBox& dialog, BattleSys
 }  // namespace
 
 engine::GameObject& CreateBattleUi(engine::Engine& engine, BattleSystem& battle) {
-  engine::GameObject& canvas = engine.CreateObject("BattleCanvas");
-  canvas.AddComponent<engine::Canvas>().sortOrder = kBattleCanvasOrder;
-  canvas.AddComponent<engine::UiRect>().Stretch();
+  engine::GameObject& canvas =
+      engine::uibuild::CanvasRoot(engine, "BattleCanvas", UiLayers::Order(UiLayer::Battle));
   const BattleLayout layout = LayoutFor(engine.app().platformType());
   battle.enemyUnit.hud =
       engine::Ref<BattleHud>(MakeHud(canvas, "EnemyHud", layout.enemyHud, false));
   battle.playerUnit.hud =
       engine::Ref<BattleHud>(MakeHud(canvas, "PlayerHud", layout.playerHud, true));
   engine::GameObject& box = Placed(canvas, "DialogBox", layout.box);
-  Panel(box, "ui_dialog");
+  engine::uibuild::Image(box, "ui_dialog", true);
   auto& dialog = canvas.AddComponent<BattleDialogueBox>();
   engine::UiText& text = Label(box, "Text", kTextFont, layout.boxText);
   text.wrap = true;

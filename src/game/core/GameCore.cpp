@@ -7,7 +7,7 @@
 #include "engine/data/JsonWriter.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/Canvas.h"
+#include "engine/ui/UiBuild.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiPalette.h"
 #include "engine/ui/UiRect.h"
@@ -21,20 +21,11 @@
 #include "game/core/PassOut.h"
 #include "game/core/SaveLoad.h"
 #include "game/core/SaveLoadHooks.h"
+#include "game/core/UiLayers.h"
 
 namespace game {
 
 namespace {
-
-constexpr int kClockCanvasOrder = 10;
-constexpr int kFaderCanvasOrder = 100;  // over every menu
-
-engine::GameObject& MakeCanvas(engine::Engine& engine, const char* name, int sortOrder) {
-  engine::GameObject& object = engine.CreateObject(name);
-  object.AddComponent<engine::Canvas>().sortOrder = sortOrder;
-  object.AddComponent<engine::UiRect>().Stretch();
-  return object;
-}
 
 // Top right; on a round watch face, whose corners are cut, top centre inside the circle.
 // As wide as the longest date ("Wed, 35"), so a notice beside it stays clear.
@@ -53,7 +44,8 @@ engine::UiText& MakeLabel(engine::GameObject& parent, const char* name, float ro
 }
 
 Fader& MakeFader(engine::Engine& engine) {
-  engine::GameObject& canvas = MakeCanvas(engine, "FaderCanvas", kFaderCanvasOrder);
+  engine::GameObject& canvas =
+      engine::uibuild::CanvasRoot(engine, "FaderCanvas", UiLayers::Order(UiLayer::Fader));
   engine::GameObject& object = canvas.CreateChild("Fader");
   object.AddComponent<engine::UiRect>().Stretch();
   auto& image = object.AddComponent<engine::UiImage>();
@@ -80,7 +72,8 @@ GameController& CreateGameCore(engine::Engine& engine) {
   passOut.Bind(controller);
   controller.Attach(days, passOut);
   controller.fader = engine::Ref<Fader>(MakeFader(engine));
-  engine::GameObject& clockCanvas = MakeCanvas(engine, "ClockCanvas", kClockCanvasOrder);
+  engine::GameObject& clockCanvas =
+      engine::uibuild::CanvasRoot(engine, "ClockCanvas", UiLayers::Order(UiLayer::Clock));
   const bool watch = engine.app().platformType() == engine::PlatformType::Watch;
   days.timeLabel = engine::Ref<engine::UiText>(MakeLabel(clockCanvas, "TimeText", 0, watch));
   days.dateLabel = engine::Ref<engine::UiText>(MakeLabel(clockCanvas, "DateText", 14, watch));

@@ -6,12 +6,13 @@
 #include "engine/Engine.h"
 #include "engine/app/AppServices.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/Canvas.h"
+#include "engine/ui/UiBuild.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiPalette.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiText.h"
+#include "game/core/UiLayers.h"
 #include "game/items/CountSelectorUI.h"
 #include "game/items/HotBarMenu.h"
 #include "game/items/InventoryUI.h"
@@ -21,10 +22,6 @@ namespace game {
 
 namespace {
 
-// Over the world's widgets and the battle's interface (the bag opens in battles), under the
-// dialogue.
-constexpr int kMenuCanvasOrder = 47;
-constexpr int kHotBarCanvasOrder = 20;
 constexpr int kColumns = 6;
 constexpr int kRows = 5;
 constexpr float kGap = 2;
@@ -33,7 +30,6 @@ constexpr float kPlaceGap = 1;
 constexpr float kWatchHotBarLift = 18;
 constexpr float kFont = 10;
 constexpr float kSmallFont = 8;
-const engine::Color kFocusTint{1.f, 0.9f, 0.45f, 1.f};
 
 using Action = std::function<void(InventoryUI&)>;
 
@@ -68,10 +64,8 @@ BagLayout LayoutFor(engine::PlatformType type) {
           {30, 4, 2, 60}, {2, 30, 2, 0}, {66, 14}, false};
 }
 
-engine::GameObject& Canvas(engine::Engine& engine, const char* name, int order) {
-  engine::GameObject& o = engine.CreateObject(name);
-  o.AddComponent<engine::UiRect>().Stretch();
-  o.AddComponent<engine::Canvas>().sortOrder = order;
+engine::GameObject& Canvas(engine::Engine& engine, const char* name, UiLayer layer) {
+  engine::GameObject& o = engine::uibuild::CanvasRoot(engine, name, UiLayers::Order(layer));
   o.AddComponent<CustomCanvasScaler>();
   return o;
 }
@@ -105,17 +99,10 @@ engine::UiText& Label(engine::GameObject& parent, const char* name, float size,
 engine::UiButton& Button(engine::GameObject& parent, const char* name, const char* text,
                          engine::Vec2 anchor, engine::Vec2 size, engine::Vec2 offset,
                          engine::Ref<InventoryUI> menu, Action action) {
-  engine::GameObject& o = Box(parent, name, anchor, size, offset, "ui_button_normal");
-  auto& b = o.AddComponent<engine::UiButton>();
-  b.highlightedTint = kFocusTint;
-  engine::UiText& label = Label(o, "Label", kFont, {2, 2, 2, 1}, engine::TextAlign::Center);
-  label.text = text;
-  label.wrap = false;
-  label.verticalAlignment = engine::TextVerticalAlign::Middle;
-  b.OnClick.Subscribe([menu, action] {
+  engine::GameObject& o = Box(parent, name, anchor, size, offset, nullptr);
+  return engine::uibuild::Button(o, text, {kFont, {2, 2, 2, 1}}, [menu, action] {
     if (menu) action(*menu);
   });
-  return b;
 }
 
 void BuildGrid(engine::GameObject& panel, InventoryUI& menu, const BagLayout& l) {
@@ -125,11 +112,8 @@ void BuildGrid(engine::GameObject& panel, InventoryUI& menu, const BagLayout& l)
     const float y = l.gridAt.y + (i / kColumns) * (l.cell + kGap);
     engine::GameObject& cell = Box(panel, "Slot", {0, 0}, {l.cell, l.cell}, {x, y}, nullptr);
     cell.name = "Slot" + std::to_string(i);
-    auto& border = cell.AddComponent<engine::UiImage>();
-    border.sprite = "ui_hotbar_slot";
-    border.type = engine::UiImageType::Sliced;
-    auto& button = cell.AddComponent<engine::UiButton>();
-    button.highlightedTint = kFocusTint;
+    auto& button = engine::uibuild::Button(cell, {}, "ui_hotbar_slot");
+    auto& border = *cell.GetComponent<engine::UiImage>();
     engine::GameObject& icon = Box(cell, "Icon", {0.5f, 0.5f}, {16, 16}, {}, nullptr);
     auto& img = icon.AddComponent<engine::UiImage>();
     img.preserveAspect = true;
@@ -228,7 +212,7 @@ void BuildCountSelector(engine::GameObject& panel, InventoryUI& menu) {
 // Along the bottom edge; on a round watch face lifted until its ends are inside the circle
 // inscribed in the square screen, still under the on-screen controls.
 HotBarMenu& BuildHotBar(engine::Engine& engine, InventoryUI& menu) {
-  engine::GameObject& canvas = Canvas(engine, "HotBarCanvas", kHotBarCanvasOrder);
+  engine::GameObject& canvas = Canvas(engine, "HotBarCanvas", UiLayer::HotBar);
   const float width = HotBarMenu::kPlaces * (kPlace + kPlaceGap) + kPlaceGap;
   const bool watch = engine.app().platformType() == engine::PlatformType::Watch;
   const engine::Vec2 offset{0, watch ? -kWatchHotBarLift : -2.f};
@@ -268,7 +252,7 @@ HotBarMenu& BuildHotBar(engine::Engine& engine, InventoryUI& menu) {
 }  // namespace
 
 BagMenuWidgets BagMenuBuilder::Build(engine::Engine& engine) {
-  engine::GameObject& canvas = Canvas(engine, "BagCanvas", kMenuCanvasOrder);
+  engine::GameObject& canvas = Canvas(engine, "BagCanvas", UiLayer::Bag);
   const BagLayout l = LayoutFor(engine.app().platformType());
   engine::GameObject& panel = Box(canvas, "BagMenu", {0.5f, 0.5f}, l.panel, l.offset, "ui_panel");
   auto& menu = panel.AddComponent<InventoryUI>();

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/UiBuild.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
@@ -38,11 +39,8 @@ void BuildEntries(engine::GameObject& panel, CloudMenu& menu, const CloudLayout&
     const engine::Vec2 at{l.listAt.x + (k % l.columns) * (kEntry + kEntryGap),
                           l.listAt.y + (k / l.columns) * (kEntry + kEntryGap)};
     engine::GameObject& o = CW::Box(panel, "Entry" + std::to_string(k), at, {kEntry, kEntry});
-    auto& border = o.AddComponent<engine::UiImage>();
-    border.sprite = "ui_hotbar_slot";
-    border.type = engine::UiImageType::Sliced;
-    auto& button = o.AddComponent<engine::UiButton>();
-    button.highlightedTint = engine::Color{1.f, 0.9f, 0.45f, 1.f};
+    auto& button = engine::uibuild::Button(o, {}, "ui_hotbar_slot");
+    auto& border = *o.GetComponent<engine::UiImage>();
     button.OnClick.Subscribe([m, k] {
       if (!m) return;
       const int id = m->page * static_cast<int>(m->entries.size()) + k;

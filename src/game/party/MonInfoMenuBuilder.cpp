@@ -4,13 +4,13 @@
 
 #include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/UiBuild.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiPalette.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiText.h"
+#include "game/core/UiLayers.h"
 #include "game/party/MonInfoMenu.h"
 #include "game/ui/CustomCanvasScaler.h"
 
@@ -24,7 +24,6 @@ constexpr float kHeight = 156;
 constexpr float kFont = 10;
 constexpr float kSmall = 8;
 constexpr float kTop = 42;  // where the pages start, under the header
-const engine::Color kFocusTint{1.f, 0.9f, 0.45f, 1.f};
 
 using engine::Ref;
 using engine::Vec2;
@@ -55,24 +54,14 @@ engine::UiText& Text(engine::GameObject& parent, const char* name, Vec2 pos, Vec
 }
 
 engine::UiButton& Button(engine::GameObject& parent, const char* name, Vec2 pos, Vec2 size,
-                         const char* sprite, std::function<void()> onClick) {
-  engine::GameObject& o = At(parent, name, pos, size);
-  auto& img = o.AddComponent<engine::UiImage>();
-  img.sprite = sprite;
-  img.type = engine::UiImageType::Sliced;
-  auto& b = o.AddComponent<engine::UiButton>();
-  b.highlightedTint = kFocusTint;
-  b.OnClick.Subscribe(std::move(onClick));
-  return b;
+                         std::function<void()> onClick) {
+  return engine::uibuild::Button(At(parent, name, pos, size), std::move(onClick));
 }
 
 engine::UiButton& TextButton(engine::GameObject& parent, const char* name, Vec2 pos, Vec2 size,
                              const char* label, std::function<void()> onClick) {
-  engine::UiButton& b = Button(parent, name, pos, size, "ui_button_normal", std::move(onClick));
-  engine::UiText& t =
-      Text(b.gameObject(), "Label", {0, 0}, size, kSmall, engine::TextAlign::Center, label);
-  t.gameObject().GetComponent<engine::UiRect>()->Stretch({1, 1, 1, 1});
-  return b;
+  return engine::uibuild::Button(At(parent, name, pos, size), label, {kSmall, {1, 1, 1, 1}},
+                                 std::move(onClick));
 }
 
 engine::GameObject& Page(engine::GameObject& panel, const char* name) {
@@ -124,17 +113,8 @@ void BuildStatistics(engine::GameObject& panel, MonInfoMenu& menu) {
   menu.hpText = Ref<engine::UiText>(Text(page, "Hp", {26, 2}, {74, 10}));
   Text(page, "ExpLabel", {0, 14}, {24, 10}, kSmall, engine::TextAlign::Left, "EXP");
   menu.expText = Ref<engine::UiText>(Text(page, "Exp", {26, 14}, {80, 10}));
-  engine::GameObject& frame = At(page, "ExpBar", {0, 27}, {100, 6});
-  auto& frameImg = frame.AddComponent<engine::UiImage>();
-  frameImg.sprite = "ui_bar_frame";
-  frameImg.type = engine::UiImageType::Sliced;
-  engine::GameObject& strip = frame.CreateChild("Fill");
-  strip.AddComponent<engine::UiRect>().Stretch({1, 1, 1, 1});
-  auto& fill = strip.AddComponent<engine::UiImage>();
-  fill.sprite = "ui_white";
-  fill.type = engine::UiImageType::Filled;
-  fill.color = engine::palette::sky;
-  menu.expBar = Ref<engine::UiImage>(fill);
+  menu.expBar = Ref<engine::UiImage>(
+      engine::uibuild::Bar(At(page, "ExpBar", {0, 27}, {100, 6}), engine::palette::sky));
   BuildHearts(page, menu, {0, 42});
 
   static constexpr const char* kStats[] = {"HP", "Atk", "SpAtk", "Speed", "Def", "SpDef"};
@@ -201,10 +181,9 @@ void BuildTrees(engine::GameObject& panel, MonInfoMenu& menu) {
   menu.pages[3] = Ref<engine::GameObject>(page);
   Ref<MonInfoMenu> m(menu);
   for (int k = 0; k < 3; ++k) {
-    engine::UiButton& tab =
-        Button(page, "Tree", {k * 74.f, 0}, {70, 22}, "ui_button_normal", [m, k] {
-          if (m) m->ElementClicked(k);
-        });
+    engine::UiButton& tab = Button(page, "Tree", {k * 74.f, 0}, {70, 22}, [m, k] {
+      if (m) m->ElementClicked(k);
+    });
     tab.gameObject().name = "Tree" + std::to_string(k);
     TreeTabWidget& t = menu.treeTabs[k];
     t.tab = Ref<engine::GameObject>(tab.gameObject());
@@ -214,10 +193,9 @@ void BuildTrees(engine::GameObject& panel, MonInfoMenu& menu) {
         Text(tab.gameObject(), "Counter", {36, 6}, {30, 10}, kSmall, engine::TextAlign::Right));
   }
   for (int k = 0; k < MonInfoMenu::kMaxNodes; ++k) {
-    engine::UiButton& node =
-        Button(page, "Node", {k * 37.f, 28}, {34, 24}, "ui_button_normal", [m, k] {
-          if (m) m->NodeClicked(k);
-        });
+    engine::UiButton& node = Button(page, "Node", {k * 37.f, 28}, {34, 24}, [m, k] {
+      if (m) m->NodeClicked(k);
+    });
     node.gameObject().name = "Node" + std::to_string(k);
     NodeWidget& n = menu.nodes[k];
     n.node = Ref<engine::GameObject>(node.gameObject());
@@ -252,9 +230,8 @@ MonInfoMenu& MonInfoMenuBuilder::Build(engine::GameObject& canvas) {
 }
 
 MonInfoMenu& MonInfoMenuBuilder::Create(engine::Engine& engine) {
-  engine::GameObject& canvas = engine.CreateObject("MonInfoCanvas");
-  canvas.AddComponent<engine::UiRect>().Stretch();
-  canvas.AddComponent<engine::Canvas>().sortOrder = kCanvasOrder;
+  engine::GameObject& canvas =
+      engine::uibuild::CanvasRoot(engine, "MonInfoCanvas", UiLayers::Order(UiLayer::InfoMenu));
   canvas.AddComponent<CustomCanvasScaler>();
   return Build(canvas);
 }

@@ -16,9 +16,6 @@ class Zephlet;
 // wider screens.
 class MonInfoMenuBuilder {
  public:
-  // Over the party screen and the bag, under the dialogue.
-  static constexpr int kCanvasOrder = 48;
-
   // The menu on a canvas of its own, closed.
   static MonInfoMenu& Create(engine::Engine& engine);
   // The menu's panel under an existing canvas (the party screen's), closed.

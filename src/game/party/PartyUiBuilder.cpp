@@ -5,13 +5,14 @@
 #include "engine/Engine.h"
 #include "engine/app/AppServices.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/Canvas.h"
+#include "engine/ui/UiBuild.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiInputField.h"
 #include "engine/ui/UiPalette.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiText.h"
+#include "game/core/UiLayers.h"
 #include "game/party/CloudMenu.h"
 #include "game/party/NickNameMenu.h"
 #include "game/party/PartyScreen.h"
@@ -23,10 +24,6 @@
 namespace game {
 
 namespace {
-
-// Over the bag (which opens the screen to choose a member) and the battle, under the
-// dialogue (a deposit's message shows over the screen).
-constexpr int kPartyCanvasOrder = 48;
 
 using W = PartyWidgets;
 
@@ -125,7 +122,7 @@ NickNameMenu& PartyUiBuilder::BuildNickName(engine::GameObject& canvas) {
   auto& input = field.AddComponent<engine::UiInputField>();
   input.textComponent = engine::Ref<engine::UiText>(typed);
   input.characterLimit = NickNameMenu::kMaxLength;
-  input.highlightedTint = engine::Color{1.f, 0.9f, 0.45f, 1.f};
+  input.highlightedTint = engine::palette::focusTint;
   engine::Ref<engine::UiText> hintRef(hint);
   input.OnValueChanged.Subscribe([hintRef](const std::string& text) {
     if (hintRef) hintRef->gameObject().SetActive(text.empty());
@@ -177,9 +174,8 @@ ReleaseMenu& PartyUiBuilder::BuildRelease(engine::GameObject& canvas, bool watch
 
 PartyUi PartyUiBuilder::Build(engine::Engine& engine) {
   const bool watch = engine.app().platformType() == engine::PlatformType::Watch;
-  engine::GameObject& canvas = engine.CreateObject("PartyCanvas");
-  canvas.AddComponent<engine::UiRect>().Stretch();
-  canvas.AddComponent<engine::Canvas>().sortOrder = kPartyCanvasOrder;
+  engine::GameObject& canvas =
+      engine::uibuild::CanvasRoot(engine, "PartyCanvas", UiLayers::Order(UiLayer::Party));
   canvas.AddComponent<CustomCanvasScaler>();
   PartyScreen& screen = BuildScreen(canvas, watch);
   CloudMenu& cloud = CloudMenuBuilder::Build(canvas, watch);

@@ -13,12 +13,6 @@
 
 namespace game {
 
-namespace {
-
-const engine::Color kFocusTint{1.f, 0.9f, 0.45f, 1.f};
-
-}  // namespace
-
 engine::GameObject& PartyWidgets::Box(engine::GameObject& parent, const std::string& name,
                                       engine::Vec2 offset, engine::Vec2 size, engine::Vec2 anchor) {
   engine::GameObject& o = parent.CreateChild(name);
@@ -57,16 +51,8 @@ engine::UiText& PartyWidgets::Label(engine::GameObject& parent, const std::strin
 engine::UiImage& PartyWidgets::Bar(engine::GameObject& parent, const std::string& name,
                                    engine::Vec2 offset, engine::Vec2 size, engine::Color color) {
   engine::GameObject& frame = Box(parent, name, offset, size);
-  auto& border = frame.AddComponent<engine::UiImage>();
-  border.sprite = "ui_bar_frame";
-  border.type = engine::UiImageType::Sliced;
-  border.raycastTarget = false;
-  engine::GameObject& strip = frame.CreateChild("Fill");
-  strip.AddComponent<engine::UiRect>().Stretch({1, 1, 1, 1});
-  auto& fill = strip.AddComponent<engine::UiImage>();
-  fill.sprite = "ui_white";
-  fill.type = engine::UiImageType::Filled;
-  fill.color = color;
+  engine::UiImage& fill = engine::uibuild::Bar(frame, color);
+  frame.GetComponent<engine::UiImage>()->raycastTarget = false;
   fill.raycastTarget = false;
   return fill;
 }
@@ -75,14 +61,7 @@ engine::UiButton& PartyWidgets::Button(engine::GameObject& parent, const std::st
                                        const std::string& text, engine::Vec2 offset,
                                        engine::Vec2 size, std::function<void()> onClick) {
   engine::GameObject& o = Box(parent, name, offset, size);
-  auto& img = o.AddComponent<engine::UiImage>();
-  img.sprite = "ui_button_normal";
-  img.type = engine::UiImageType::Sliced;
-  auto& button = o.AddComponent<engine::UiButton>();
-  button.highlightedTint = kFocusTint;
-  Label(o, "Label", {0, 0}, size, kFont, engine::TextAlign::Center).text = text;
-  if (onClick) button.OnClick.Subscribe(std::move(onClick));
-  return button;
+  return engine::uibuild::Button(o, text, {kFont}, std::move(onClick));
 }
 
 PartyMemberUI PartyWidgets::MemberSlot(engine::GameObject& parent, const std::string& name,
@@ -90,12 +69,7 @@ PartyMemberUI PartyWidgets::MemberSlot(engine::GameObject& parent, const std::st
                                        std::function<void()> onClick) {
   PartyMemberUI ui;
   engine::GameObject& o = Box(parent, name, offset, size);
-  auto& img = o.AddComponent<engine::UiImage>();
-  img.sprite = "ui_button_normal";
-  img.type = engine::UiImageType::Sliced;
-  auto& button = o.AddComponent<engine::UiButton>();
-  button.highlightedTint = kFocusTint;
-  if (onClick) button.OnClick.Subscribe(std::move(onClick));
+  auto& button = engine::uibuild::Button(o, std::move(onClick));
   ui.root = engine::Ref<engine::GameObject>(o);
   ui.button = engine::Ref<engine::UiButton>(button);
   const float pic = size.y - 6 > 24 ? 24 : size.y - 6;

@@ -6,11 +6,12 @@
 #include "engine/scene/GameObject.h"
 #include "engine/seq/Wait.h"
 #include "engine/tween/TweenManager.h"
-#include "engine/ui/Canvas.h"
+#include "engine/ui/UiBuild.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiPalette.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiText.h"
+#include "game/core/UiLayers.h"
 
 namespace game {
 
@@ -18,7 +19,6 @@ ItemPopUp* ItemPopUp::i = nullptr;
 
 namespace {
 
-constexpr int kCanvasOrder = 20;  // over the world's interface, under the menus
 constexpr engine::Vec2 kPanelSize{64, 22};
 
 }  // namespace
@@ -97,9 +97,8 @@ engine::Co ItemPopUp::Slide(float toX) {
 }
 
 ItemPopUp& CreateItemPopUp(engine::Engine& engine) {
-  engine::GameObject& root = engine.CreateObject("ItemPopUpCanvas");
-  root.AddComponent<engine::Canvas>().sortOrder = kCanvasOrder;
-  root.AddComponent<engine::UiRect>().Stretch();
+  engine::GameObject& root =
+      engine::uibuild::CanvasRoot(engine, "ItemPopUpCanvas", UiLayers::Order(UiLayer::ItemGained));
   auto& popUp = root.AddComponent<ItemPopUp>();
   popUp.layout = ItemPopUp::LayoutFor(engine.app().platformType() == engine::PlatformType::Watch);
   engine::GameObject& panel = root.CreateChild("ItemAddUI");

@@ -7,7 +7,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/store/SecureStore.h"
-#include "engine/ui/Canvas.h"
+#include "engine/ui/UiBuild.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiPalette.h"
@@ -17,6 +17,7 @@
 #include "game/core/GameController.h"
 #include "game/core/PartContext.h"
 #include "game/core/StoreKeys.h"
+#include "game/core/UiLayers.h"
 #include "game/story/ChoiceBox.h"
 #include "game/story/ChoiceText.h"
 #include "game/story/DialogueHooks.h"
@@ -29,13 +30,10 @@ namespace game {
 
 namespace {
 
-constexpr int kDialogueCanvasOrder = 50;  // over the world's widgets, under the fader
-constexpr int kOutputCanvasOrder = 60;
 constexpr float kSmallFont = 10;
 constexpr engine::Vec2 kWatchNotice{200, 18};
 constexpr float kWatchNoticeTop = 64;  // under the watch's clock, date and energy bar
 constexpr float kTextFont = 12;
-const engine::Color kFocusTint{1.f, 0.9f, 0.45f, 1.f};
 
 // The dialogue box per layout. A round watch face cuts the corners of its square screen, so
 // there the box is narrower and sits at the top, inside the inscribed circle and clear of
@@ -55,20 +53,6 @@ DialogLayout DialogLayoutFor(engine::PlatformType type) {
   return {{0.5f, 1}, {304, 52}, {0, -4}, {1, 1}, {-8, -60}};
 }
 
-engine::GameObject& MakeCanvas(engine::Engine& engine, const char* name, int sortOrder) {
-  engine::GameObject& object = engine.CreateObject(name);
-  object.AddComponent<engine::Canvas>().sortOrder = sortOrder;
-  object.AddComponent<engine::UiRect>().Stretch();
-  return object;
-}
-
-engine::UiImage& AddPanel(engine::GameObject& object, const char* sprite) {
-  auto& image = object.AddComponent<engine::UiImage>();
-  image.sprite = sprite;
-  image.type = engine::UiImageType::Sliced;
-  return image;
-}
-
 engine::UiText& AddLabel(engine::GameObject& parent, const char* name, float fontSize,
                          engine::UiPadding insets, engine::Color color) {
   engine::GameObject& object = parent.CreateChild(name);
@@ -82,21 +66,18 @@ engine::UiText& AddLabel(engine::GameObject& parent, const char* name, float fon
 ChoiceText& MakeChoiceButton(engine::GameObject& box, int index) {
   engine::GameObject& object = box.CreateChild("Choice" + std::to_string(index));
   object.AddComponent<engine::UiRect>().sizeDelta = {88, 14};
-  AddPanel(object, "ui_button_normal");
-  auto& button = object.AddComponent<engine::UiButton>();
-  button.highlightedTint = kFocusTint;
+  engine::uibuild::Button(object);
   auto& choice = object.AddComponent<ChoiceText>();
-  engine::UiText& label =
-      AddLabel(object, "Label", kSmallFont, {6, 2, 4, 1}, engine::palette::buttonText);
-  label.wrap = false;
-  choice.text = engine::Ref<engine::UiText>(label);
+  choice.text = engine::Ref<engine::UiText>(engine::uibuild::Caption(
+      object, "",
+      {kSmallFont, {6, 2, 4, 1}, engine::TextAlign::Left, engine::TextVerticalAlign::Top}));
   return choice;
 }
 
 ChoiceBox& MakeChoiceBox(engine::GameObject& canvas, int buttons, const DialogLayout& layout) {
   engine::GameObject& object = canvas.CreateChild("ChoiceBox");
   object.AddComponent<engine::UiRect>().Place(layout.choiceAnchor, {96, 0}, layout.choiceOffset);
-  AddPanel(object, "ui_panel");
+  engine::uibuild::Image(object, "ui_panel", true);
   auto& list = object.AddComponent<engine::UiVerticalList>();
   list.padding = {4, 4, 4, 4};
   list.spacing = 2;
@@ -118,7 +99,7 @@ ChoiceBox& MakeChoiceBox(engine::GameObject& canvas, int buttons, const DialogLa
 engine::UiText& MakeNamePlate(engine::GameObject& box) {
   engine::GameObject& tab = box.CreateChild("NamePlate");
   tab.AddComponent<engine::UiRect>().Place({0, 0}, {96, 16}, {6, -13});
-  auto& image = AddPanel(tab, "ui_panel");
+  auto& image = engine::uibuild::Image(tab, "ui_panel", true);
   engine::UiText& name =
       AddLabel(tab, "Name", kSmallFont, {6, 4, 6, 1}, engine::palette::buttonText);
   name.wrap = false;
@@ -133,7 +114,7 @@ engine::GameObject& MakeDialogBox(engine::GameObject& canvas, DialogueManager& d
                                   const DialogLayout& layout) {
   engine::GameObject& box = canvas.CreateChild("DialogBox");
   box.AddComponent<engine::UiRect>().Place(layout.anchor, layout.size, layout.offset);
-  AddPanel(box, "ui_dialog");
+  engine::uibuild::Image(box, "ui_dialog", true);
   auto& button = box.AddComponent<engine::UiButton>();
   button.navigation = engine::NavMode::None;
   button.highlightedTint = engine::Color::White();
@@ -160,7 +141,8 @@ engine::GameObject& MakeTalkBubble(engine::Engine& engine) {
 }
 
 OutputWindow& MakeOutputWindow(engine::Engine& engine) {
-  engine::GameObject& canvas = MakeCanvas(engine, "OutputCanvas", kOutputCanvasOrder);
+  engine::GameObject& canvas =
+      engine::uibuild::CanvasRoot(engine, "OutputCanvas", UiLayers::Order(UiLayer::Notices));
   engine::GameObject& object = canvas.CreateChild("OutputWindow");
   // Top centre; on a round watch face the clock, the date and the energy bar hold the top,
   // so a notice sits under them, inside the circle.
@@ -171,7 +153,7 @@ OutputWindow& MakeOutputWindow(engine::Engine& engine) {
   }
   engine::GameObject& back = object.CreateChild("BackFader");
   back.AddComponent<engine::UiRect>().Stretch();
-  AddPanel(back, "ui_panel_dark");
+  engine::uibuild::Image(back, "ui_panel_dark", true);
   engine::UiText& label =
       AddLabel(object, "Text", kSmallFont, {6, 4, 6, 2}, engine::palette::darkPanelText);
   label.alignment = engine::TextAlign::Center;
@@ -197,7 +179,8 @@ std::function<std::string()> NameSource(const DialogueUiOptions& options,
 
 DialogueUi CreateDialogueUi(engine::Engine& engine, GameController& controller,
                             const DialogueUiOptions& options) {
-  engine::GameObject& canvas = MakeCanvas(engine, "DialogueCanvas", kDialogueCanvasOrder);
+  engine::GameObject& canvas =
+      engine::uibuild::CanvasRoot(engine, "DialogueCanvas", UiLayers::Order(UiLayer::Dialogue));
   auto& dialogue = canvas.AddComponent<DialogueManager>();
   dialogue.settings = options.settings;
   dialogue.playerName = NameSource(options, controller);

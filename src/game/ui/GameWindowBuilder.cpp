@@ -6,14 +6,13 @@
 #include "engine/Engine.h"
 #include "engine/app/AppServices.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/UiBuild.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
-#include "engine/ui/UiPalette.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiText.h"
 #include "game/core/GameController.h"
+#include "game/core/UiLayers.h"
 #include "game/ui/GameWindow.h"
 
 namespace game {
@@ -21,12 +20,10 @@ namespace game {
 // Named, so the unity build's other files' helpers of the same names stay apart.
 namespace watchui {
 
-constexpr int kWatchCanvasOrder = 30;  // over the hot bar, under the sleep menu and the bag
-constexpr float kWatchSize = 120;      // the watch pictures, in reference pixels
+constexpr float kWatchSize = 120;  // the watch pictures, in reference pixels
 constexpr float kFont = 10;
 constexpr engine::Vec2 kButton{64, 14};
 constexpr float kButtonGap = 16;
-const engine::Color kFocusTint{1.f, 0.9f, 0.45f, 1.f};
 
 using engine::uibuild::Box;
 
@@ -41,25 +38,10 @@ engine::GameObject& Picture(engine::GameObject& parent, const char* name, const 
 engine::UiButton& Button(engine::GameObject& parent, const char* name, const char* text, float y,
                          std::function<void(GameWindow&)> action, GameWindow& window) {
   engine::GameObject& o = Box(parent, name, {0.5f, 0.5f}, kButton, {0, y});
-  auto& image = o.AddComponent<engine::UiImage>();
-  image.sprite = "ui_button_normal";
-  image.type = engine::UiImageType::Sliced;
-  auto& button = o.AddComponent<engine::UiButton>();
-  button.highlightedTint = kFocusTint;
   engine::Ref<GameWindow> w(window);
-  button.OnClick.Subscribe([w, action = std::move(action)] {
+  return engine::uibuild::Button(o, text, {kFont}, [w, action = std::move(action)] {
     if (w) action(*w.Get());
   });
-  engine::GameObject& label = o.CreateChild("Label");
-  label.AddComponent<engine::UiRect>().Stretch();
-  auto& t = label.AddComponent<engine::UiText>();
-  t.text = text;
-  t.fontSize = kFont;
-  t.color = engine::palette::buttonText;
-  t.alignment = engine::TextAlign::Center;
-  t.verticalAlignment = engine::TextVerticalAlign::Middle;
-  t.wrap = false;
-  return button;
 }
 
 // LATER(window): the player information and quest buttons, once those menus exist.
@@ -101,9 +83,8 @@ void TopButton(engine::GameObject& canvas, GameWindow& window) {
 
 GameWindow& GameWindowBuilder::Build(engine::Engine& engine) {
   using namespace watchui;
-  engine::GameObject& canvas = engine.CreateObject("GameWindowCanvas");
-  canvas.AddComponent<engine::Canvas>().sortOrder = kWatchCanvasOrder;
-  canvas.AddComponent<engine::UiRect>().Stretch();
+  engine::GameObject& canvas =
+      engine::uibuild::CanvasRoot(engine, "GameWindowCanvas", UiLayers::Order(UiLayer::Watch));
   engine::GameObject& root = canvas.CreateChild("GameWindow");
   root.AddComponent<engine::UiRect>().Stretch();
   auto& window = root.AddComponent<GameWindow>();

@@ -5,16 +5,17 @@
 #include "engine/Engine.h"
 #include "engine/app/AppServices.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/OnScreenButton.h"
 #include "engine/ui/OnScreenDPad.h"
 #include "engine/ui/OnScreenStick.h"
+#include "engine/ui/UiBuild.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiPalette.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiSystem.h"
 #include "game/core/GameController.h"
 #include "game/core/GameState.h"
+#include "game/core/UiLayers.h"
 #include "game/ui/CustomCanvasScaler.h"
 #include "game/ui/PressedLook.h"
 #include "game/ui/UiHooks.h"
@@ -139,9 +140,8 @@ void OnScreenControls::SetInteractHeldColor(bool locked) {
 
 OnScreenControls& CreateOnScreenControls(engine::Engine& engine, GameController& controller,
                                          PlayerController& player) {
-  engine::GameObject& root = engine.CreateObject("OnScreenControls");
-  root.AddComponent<engine::UiRect>();
-  root.AddComponent<engine::Canvas>().sortOrder = 10;
+  engine::GameObject& root = engine::uibuild::CanvasRoot(engine, "OnScreenControls",
+                                                         UiLayers::Order(UiLayer::TouchControls));
   root.AddComponent<CustomCanvasScaler>();
   auto& controls = root.AddComponent<OnScreenControls>();
   const ControlsLayout layout = LayoutFor(engine.app().platformType());

@@ -6,7 +6,6 @@
 #include "engine/Engine.h"
 #include "engine/app/AppServices.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/UiBuild.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
@@ -17,6 +16,7 @@
 #include "engine/ui/UiText.h"
 #include "engine/ui/UiToggle.h"
 #include "game/core/PlayerSettings.h"
+#include "game/core/UiLayers.h"
 #include "game/ui/SettingsMenu.h"
 
 namespace game {
@@ -24,14 +24,12 @@ namespace game {
 // Named, so the unity build's other files' helpers of the same names stay apart.
 namespace settingsui {
 
-constexpr int kSettingsCanvasOrder = 85;  // over the title and the watch, under the fader
 constexpr float kFont = 10;
 constexpr float kRow = 16;
 constexpr float kInset = 8;
 constexpr float kLabelWidth = 84;
 constexpr float kCheck = 10;
 constexpr float kKnob = 10;
-const engine::Color kFocusTint{1.f, 0.9f, 0.45f, 1.f};
 
 using Menu = SettingsMenu;
 using Action = void (SettingsMenu::*)();
@@ -80,12 +78,7 @@ engine::UiButton& Button(engine::GameObject& parent, const char* name, const std
                          engine::Vec2 anchor, engine::Vec2 size, engine::Vec2 offset,
                          std::function<void()> onClick) {
   engine::GameObject& o = Box(parent, name, anchor, size, offset);
-  Image(o, "ui_button_normal", true);
-  auto& button = o.AddComponent<engine::UiButton>();
-  button.highlightedTint = kFocusTint;
-  button.OnClick.Subscribe(std::move(onClick));
-  Label(o, "Label", text, {0.5f, 0.5f}, size, {}, engine::TextAlign::Center);
-  return button;
+  return engine::uibuild::Button(o, text, {kFont}, std::move(onClick));
 }
 
 engine::UiToggle& Check(engine::GameObject& parent, const char* name, engine::Vec2 anchor,
@@ -93,7 +86,7 @@ engine::UiToggle& Check(engine::GameObject& parent, const char* name, engine::Ve
   engine::GameObject& box = Box(parent, name, anchor, {kCheck + 2, kCheck + 2}, offset);
   Image(box, "ui_panel_paper", true);
   auto& toggle = box.AddComponent<engine::UiToggle>();
-  toggle.highlightedTint = kFocusTint;
+  toggle.highlightedTint = engine::palette::focusTint;
   engine::GameObject& mark = Box(box, "Checkmark", {0.5f, 0.5f}, {kCheck, kCheck}, {});
   auto& image = Image(mark, "ui_icon_check", false);
   image.raycastTarget = false;
@@ -116,7 +109,7 @@ engine::UiSlider& SliderRow(engine::GameObject& content, const char* name, const
   Label(row, "Label", text, {0, 0.5f}, {kLabelWidth, kRow}, {0, 0});
   const float width = l.content - kLabelWidth - kKnob;
   engine::GameObject& track = Box(row, "Slider", {1, 0.5f}, {width, 8}, {-kKnob / 2, 0});
-  auto& slider = engine::uibuild::Slider(track, kKnob, kFocusTint);
+  auto& slider = engine::uibuild::Slider(track, kKnob);
   slider.minValue = min;
   slider.maxValue = max;
   slider.wholeNumbers = whole;
@@ -258,9 +251,8 @@ void BuildPanel(engine::GameObject& panel, SettingsMenu& menu, const Layout& l) 
 
 SettingsMenu& SettingsMenuBuilder::Build(engine::Engine& engine) {
   using namespace settingsui;
-  engine::GameObject& canvas = engine.CreateObject("SettingsCanvas");
-  canvas.AddComponent<engine::Canvas>().sortOrder = kSettingsCanvasOrder;
-  canvas.AddComponent<engine::UiRect>().Stretch();
+  engine::GameObject& canvas =
+      engine::uibuild::CanvasRoot(engine, "SettingsCanvas", UiLayers::Order(UiLayer::Settings));
   auto& menu = canvas.AddComponent<SettingsMenu>();
   const Layout l = LayoutFor(engine.app().platformType());
   engine::GameObject& panel = Box(canvas, "SettingsMenu", {0.5f, 0.5f}, {l.width, l.height}, {});

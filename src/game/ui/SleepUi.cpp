@@ -3,7 +3,6 @@
 #include "engine/Engine.h"
 #include "engine/app/AppServices.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/UiBuild.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
@@ -13,6 +12,7 @@
 #include "engine/ui/UiText.h"
 #include "game/core/GameController.h"
 #include "game/core/PartContext.h"
+#include "game/core/UiLayers.h"
 #include "game/ui/EnergyBar.h"
 #include "game/ui/OnScreenControls.h"
 #include "game/ui/SleepHooks.h"
@@ -26,8 +26,6 @@ namespace game {
 // Named, so the unity build's other files' helpers of the same names stay apart.
 namespace sleepui {
 
-constexpr int kSleepCanvasOrder = 40;  // under the dialogue and the fader
-constexpr int kBarCanvasOrder = 11;    // beside the clock
 constexpr float kSmallFont = 10;
 constexpr float kTimeFont = 12;
 constexpr float kPanelWidth = 184;
@@ -36,14 +34,6 @@ constexpr float kWatchPanelLift = 8;
 constexpr float kTrackWidth = 128;
 constexpr float kKnob = 10;
 constexpr float kRowInset = 8;
-const engine::Color kFocusTint{1.f, 0.9f, 0.45f, 1.f};
-
-engine::GameObject& MakeCanvas(engine::Engine& engine, const char* name, int sortOrder) {
-  engine::GameObject& object = engine.CreateObject(name);
-  object.AddComponent<engine::Canvas>().sortOrder = sortOrder;
-  object.AddComponent<engine::UiRect>().Stretch();
-  return object;
-}
 
 using engine::uibuild::Box;
 using engine::uibuild::Image;
@@ -57,26 +47,14 @@ engine::UiText& Label(engine::GameObject& parent, const char* name, engine::Vec2
 // A bar: its frame and a filled strip of one colour inside it.
 engine::UiImage& Bar(engine::GameObject& parent, const char* name, engine::Vec2 anchor,
                      engine::Vec2 size, engine::Vec2 offset, engine::Color color) {
-  engine::GameObject& frame = Box(parent, name, anchor, size, offset);
-  Image(frame, "ui_bar_frame", true);
-  engine::GameObject& strip = frame.CreateChild("Fill");
-  strip.AddComponent<engine::UiRect>().Stretch({1, 1, 1, 1});
-  auto& fill = Image(strip, "ui_white", false);
-  fill.type = engine::UiImageType::Filled;
-  fill.color = color;
-  return fill;
+  return engine::uibuild::Bar(Box(parent, name, anchor, size, offset), color);
 }
 
 engine::UiButton& Button(engine::GameObject& parent, const char* name, const char* text,
                          engine::Vec2 offset, engine::Vec2 size) {
   engine::GameObject& o = Box(parent, name, {0, 0}, size, offset);
   o.GetComponent<engine::UiRect>()->pivot = {0, 0};
-  Image(o, "ui_button_normal", true);
-  auto& button = o.AddComponent<engine::UiButton>();
-  button.highlightedTint = kFocusTint;
-  Label(o, "Label", {0.5f, 0.5f}, size, {}, kSmallFont);
-  o.GetComponentInChildren<engine::UiText>()->text = text;
-  return button;
+  return engine::uibuild::Button(o, text, {kSmallFont});
 }
 
 // Rows from the panel's top: title, alarm time and date, the slider of hours, the energy
@@ -98,7 +76,7 @@ void BuildPanel(engine::GameObject& panel, SleepMenu& menu) {
   menu.sliderPanel = engine::Ref<engine::UiRect>(*row.GetComponent<engine::UiRect>());
   engine::GameObject& track = Box(row, "Slider", {0, 0.5f}, {kTrackWidth, 8}, {kKnob / 2, 0});
   track.GetComponent<engine::UiRect>()->pivot = {0, 0.5f};
-  auto& slider = engine::uibuild::Slider(track, kKnob, kFocusTint);
+  auto& slider = engine::uibuild::Slider(track, kKnob);
   menu.alarmSlider = engine::Ref<engine::UiSlider>(slider);
   menu.hoursText = engine::Ref<engine::UiText>(
       Label(row, "Hours", {1, 0.5f}, {28, 12}, {0, 0}, kSmallFont, engine::TextAlign::Right));
@@ -146,7 +124,8 @@ void BuildPanel(engine::GameObject& panel, SleepMenu& menu) {
 
 SleepMenu& MakeSleepMenu(engine::Engine& engine, GameController& controller,
                          PlayerController& player) {
-  engine::GameObject& canvas = MakeCanvas(engine, "SleepCanvas", kSleepCanvasOrder);
+  engine::GameObject& canvas =
+      engine::uibuild::CanvasRoot(engine, "SleepCanvas", UiLayers::Order(UiLayer::Sleep));
   auto& menu = canvas.AddComponent<SleepMenu>();
   menu.Bind(controller);
   menu.player = engine::Ref<PlayerController>(player);
@@ -167,7 +146,8 @@ SleepMenu& MakeSleepMenu(engine::Engine& engine, GameController& controller,
 // Top left beside the energy icon; under the menu buttons on a touch screen, and on a round
 // watch face top centre under the date, inside the circle.
 EnergyBar& MakeEnergyBar(engine::Engine& engine, PlayerVitals& vitals, GameController& controller) {
-  engine::GameObject& canvas = MakeCanvas(engine, "EnergyCanvas", kBarCanvasOrder);
+  engine::GameObject& canvas =
+      engine::uibuild::CanvasRoot(engine, "EnergyCanvas", UiLayers::Order(UiLayer::EnergyBar));
   const engine::PlatformType type = engine.app().platformType();
   engine::Vec2 anchor{0, 0};
   engine::Vec2 offset{4, 4};

@@ -6,7 +6,7 @@
 #include "engine/app/AppServices.h"
 #include "engine/data/JsonWriter.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/Canvas.h"
+#include "engine/ui/UiBuild.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiInputField.h"
@@ -16,6 +16,7 @@
 #include "engine/ui/UiVerticalList.h"
 #include "game/core/GameController.h"
 #include "game/core/SaveLoad.h"
+#include "game/core/UiLayers.h"
 #include "game/ui/ErrorWindow.h"
 #include "game/ui/ExceptionManager.h"
 #include "game/ui/GameWindow.h"
@@ -28,18 +29,8 @@ namespace game {
 
 namespace {
 
-constexpr int kStartCanvasOrder = 80;   // over the world's widgets, under the fader
-constexpr int kErrorCanvasOrder = 110;  // over everything, the fader too
 constexpr float kTitleSmallFont = 10;
 constexpr float kTitleTextFont = 12;
-const engine::Color kTitleFocusTint{1.f, 0.9f, 0.45f, 1.f};
-
-engine::GameObject& MakeStartCanvas(engine::Engine& engine, const char* name, int sortOrder) {
-  engine::GameObject& object = engine.CreateObject(name);
-  object.AddComponent<engine::Canvas>().sortOrder = sortOrder;
-  object.AddComponent<engine::UiRect>().Stretch();
-  return object;
-}
 
 engine::UiText& AddText(engine::GameObject& parent, const char* name, const std::string& text,
                         float size, engine::Color color) {
@@ -73,14 +64,7 @@ engine::UiButton& MakeButton(engine::GameObject& parent, const char* name, const
                              std::function<void()> onClick, engine::Vec2 size = {96, 16}) {
   engine::GameObject& object = parent.CreateChild(name);
   object.AddComponent<engine::UiRect>().sizeDelta = size;
-  auto& image = object.AddComponent<engine::UiImage>();
-  image.sprite = "ui_button_normal";
-  image.type = engine::UiImageType::Sliced;
-  auto& button = object.AddComponent<engine::UiButton>();
-  button.highlightedTint = kTitleFocusTint;
-  button.OnClick.Subscribe(std::move(onClick));
-  AddText(object, "Label", label, kTitleSmallFont, engine::palette::buttonText).wrap = false;
-  return button;
+  return engine::uibuild::Button(object, label, {kTitleSmallFont}, std::move(onClick));
 }
 
 engine::GameObject& MakeColumn(engine::GameObject& parent, const char* name, engine::Vec2 size,
@@ -104,7 +88,8 @@ void AddSprite(engine::GameObject& parent, const char* sprite, engine::Vec2 anch
 }
 
 ErrorWindow& MakeErrorWindow(engine::Engine& engine) {
-  engine::GameObject& canvas = MakeStartCanvas(engine, "ErrorCanvas", kErrorCanvasOrder);
+  engine::GameObject& canvas =
+      engine::uibuild::CanvasRoot(engine, "ErrorCanvas", UiLayers::Order(UiLayer::ErrorWindow));
   engine::GameObject& object = canvas.CreateChild("ErrorWindow");
   object.AddComponent<engine::UiRect>().Place({0.5f, 0.5f}, {240, 150});
   auto& panel = object.AddComponent<engine::UiImage>();
@@ -174,6 +159,7 @@ void MakeIntro(engine::GameObject& window, StartWindow& title) {
   fieldImage.type = engine::UiImageType::Sliced;
   auto& input = field.AddComponent<engine::UiInputField>();
   input.characterLimit = 12;
+  input.highlightedTint = engine::palette::focusTint;
   input.textComponent =
       engine::Ref<engine::UiText>(AddText(field, "Text", "", kTitleTextFont, engine::palette::ink));
   input.OnSubmit.Subscribe([t](const std::string&) {
@@ -302,7 +288,8 @@ StartUp CreateStartUp(engine::Engine& engine, GameController& controller, SaveLo
                       const StartUpOptions& options) {
   StartUp out{MakeErrorWindow(engine)};
   if (!options.showTitle) return out;
-  engine::GameObject& canvas = MakeStartCanvas(engine, "StartCanvas", kStartCanvasOrder);
+  engine::GameObject& canvas =
+      engine::uibuild::CanvasRoot(engine, "StartCanvas", UiLayers::Order(UiLayer::Title));
   SplashWindow& splash = MakeSplash(canvas);
   const bool watch = engine.app().platformType() == engine::PlatformType::Watch;
   StartWindow& title =
