@@ -20,9 +20,11 @@
 #include "game/core/SaveLoad.h"
 #include "game/core/StoreKeys.h"
 #include "game/items/BattleBag.h"
+#include "game/items/HotBarMenu.h"
 #include "game/items/ItemDatabase.h"
 #include "game/items/ItemSaves.h"
 #include "game/items/ItemSetup.h"
+#include "game/items/ItemSystem.h"
 #include "game/party/CloudMenu.h"
 #include "game/party/EvolutionManager.h"
 #include "game/party/EvolutionSetup.h"
@@ -69,6 +71,10 @@ constexpr const char* kBasicCard = "Catch Card";
 // The tester's --bag and --cards, after the new game's starting tools.
 bool FillTesterBag(game::ItemSystem& items, const Options& o, std::string& error) {
   if (!o.bag.empty() && !game::FillBag(items, o.bag, error)) return false;
+  if (o.hotBar && items.hotBarMenu) {
+    items.hotBarMenu->SetSelection(*o.hotBar);
+    items.hotBarMenu->SetAllHotBarItems();
+  }
   return o.cards <= 0 ||
          game::FillBag(items, std::string(kBasicCard) + ":" + std::to_string(o.cards), error);
 }
@@ -94,7 +100,7 @@ bool GameSetup::Start(StateDump& dump, std::string& error) {
   // As the settings menu leaves them.
   dump.AddSection(
       [this](engine::JsonWriter& w) { game::PlayerSettings::Load(*stores_.plain).WriteDump(w); });
-  if (!StartCore(dump, error) || !MakeParty(error)) return false;
+  if (!StartCore(dump, error) || !MakeParty(error) || !MakeStorage(error)) return false;
   dump.AddSection([this](engine::JsonWriter& w) {
     game::WritePartyDump(*party_, w);
     game::WritePartyMenusDump(*partyParts_, w);
@@ -164,7 +170,7 @@ bool GameSetup::StartCore(StateDump& dump, std::string& error) {
 bool GameSetup::ShowsTitle() const {
   const Options& o = options_;
   return !o.newGame && !o.continueGame && !o.map && !o.pos && o.time.empty() && o.day.empty() &&
-         o.party.empty() && o.movement.empty();
+         o.party.empty() && o.movement.empty() && o.storage.empty();
 }
 
 void GameSetup::StartTitle(StateDump& dump) {
@@ -403,6 +409,20 @@ bool GameSetup::MakeParty(std::string& error) {
   auto now = engine_.app().Now();
   party_->Zephlets =
       party.CreateMonsters(engine_.random(), game::FormatCatchDate(now.month, now.day, now.year));
+  return true;
+}
+
+// As --party, without a size limit: the cloud holds any number.
+bool GameSetup::MakeStorage(std::string& error) {
+  if (options_.storage.empty()) return true;
+  auto storage = game::PartyText::Parse(options_.storage, *zephlets_, -1);
+  if (!storage.Ok()) {
+    error = "--storage: " + storage.error;
+    return false;
+  }
+  auto now = engine_.app().Now();
+  party_->StorageZephlets =
+      storage.CreateMonsters(engine_.random(), game::FormatCatchDate(now.month, now.day, now.year));
   return true;
 }
 

@@ -56,6 +56,7 @@ class GameSetup {
   bool OpenStores(std::string& error);
   bool LoadContent(std::string& error);
   bool MakeParty(std::string& error);
+  bool MakeStorage(std::string& error);
   bool StartCore(StateDump& dump, std::string& error);
   bool StartWorld(StateDump& dump, std::string& error);
   void StartEnergy();

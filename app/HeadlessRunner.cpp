@@ -6,6 +6,7 @@
 #include "app/ScriptPlayer.h"
 #include "app/StateDump.h"
 #include "engine/Engine.h"
+#include "engine/ui/UiSystem.h"
 #include "platform/headless/HeadlessPlatform.h"
 
 namespace app {
@@ -19,6 +20,16 @@ int Refuse(const std::string& message) {
   return 2;
 }
 
+// The watch has a square screen of its own (the window's 512 pixels), so its layout and the
+// script's pointer positions are the real watch's; the other layouts keep the 16:9 screen.
+void FitScreen(engine::Engine& engine, platform::HeadlessPlatform& headless,
+               engine::PlatformType type) {
+  if (type != engine::PlatformType::Watch) return;
+  constexpr int kWatchSide = 512;
+  headless.SetWindowSize(kWatchSide, kWatchSide);
+  engine.ui().SetScreenSize(kWatchSide, kWatchSide);
+}
+
 }  // namespace
 
 int RunHeadless(const Options& options) {
@@ -30,6 +41,7 @@ int RunHeadless(const Options& options) {
   EchoLog(engine, options);
   platform::HeadlessPlatform headless;
   engine.SetPlatform(&headless);
+  FitScreen(engine, headless, options.platform);
   StateDump dump(engine);
   GameSetup game(engine, options);
   std::string error;

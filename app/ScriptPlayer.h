@@ -28,9 +28,11 @@ class ScriptPlayer {
             const std::function<bool(const std::string&)>& dump, std::string& error);
 
  private:
-  static constexpr int kScriptPointer = 0;  // the script's finger; the mouse is -1
   bool Action(const platform::ScriptCommand& c, std::string& error);
+  bool Write(const platform::ScriptCommand& c);
   void SetKey(const std::string& name, bool down);
+  void SetPad(const std::string& name, bool down);
+  void SetMouse(const platform::ScriptCommand& c);
   void Frames(int n);
   engine::Engine& engine_;
   std::function<void()> step_;

@@ -1,9 +1,14 @@
 #include "game/items/HotBarMenu.h"
 
+#include "engine/Engine.h"
+#include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/ui/UiText.h"
+#include "game/core/GameController.h"
 #include "game/items/Inventory.h"
+#include "game/items/InventoryUI.h"
 #include "game/items/ItemBase.h"
 #include "game/world/PlayerController.h"
 
@@ -75,6 +80,46 @@ void HotBarMenu::HotBarSortClicked(int barID, bool bagOpen, ItemSlot* selectedSl
   }
   SetAllHotBarItems();
   if (PlayerController* p = player.Get()) p->CheckIfCanInteractObject(nullptr);
+}
+
+bool HotBarMenu::KeysAllowed() const {
+  const GameController* gc = GameController::Instance;
+  return gc && gc->state() == GameState::FreeRoam && !engine().ui().IsEditingText();
+}
+
+void HotBarMenu::Update() {
+  if (!KeysAllowed()) return;
+  const engine::Input& in = engine().input();
+  for (int k = 0; k < kPlaces; ++k) {
+    if (in.GetKeyDown(static_cast<engine::Key>(static_cast<int>(engine::Key::Digit1) + k))) {
+      PickPlace(k);
+      return;
+    }
+  }
+  if (in.GetGamepadButtonDown(engine::GamepadButton::RightShoulder)) {
+    CyclePlace(1);
+  } else if (in.GetGamepadButtonDown(engine::GamepadButton::LeftShoulder)) {
+    CyclePlace(-1);
+  }
+}
+
+void HotBarMenu::PickPlace(int place) {
+  if (InventoryUI* m = menu.Get()) {
+    m->HotBarClicked(place);
+  } else {
+    HotBarSortClicked(place, false, nullptr);
+  }
+}
+
+void HotBarMenu::CyclePlace(int step) {
+  const int from = Selection() < 0 ? (step > 0 ? -1 : kPlaces) : Selection();
+  for (int i = 1; i <= kPlaces; ++i) {
+    const int place = ((from + step * i) % kPlaces + kPlaces) % kPlaces;
+    if (!SlotOnPlace(place)) continue;
+    // Already in hand (the only filled place): a second pick would empty the hand.
+    if (place != Selection()) HotBarSortClicked(place, false, nullptr);
+    return;
+  }
 }
 
 void HotBarMenu::CloseHotBar() {

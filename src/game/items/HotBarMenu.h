@@ -14,6 +14,7 @@ class UiText;
 namespace game {
 
 class Inventory;
+class InventoryUI;
 class PlayerController;
 struct ItemSlot;
 
@@ -39,7 +40,13 @@ class HotBarMenu : public engine::Component {
   std::vector<HotBarItem> hotBarItems;
   engine::Ref<Inventory> bag;
   engine::Ref<PlayerController> player;
+  // A place's key does what a click on the place does (with the bag open, it places).
+  engine::Ref<InventoryUI> menu;
   bool isOpen = true;
+
+  // Keys 1-8 pick a place and the pad's shoulders step through the filled ones, in free
+  // roam and never while a text field is being typed into.
+  void Update() override;
 
   int Selection() const;
   void SetSelection(int place);
@@ -51,6 +58,12 @@ class HotBarMenu : public engine::Component {
   // otherwise picks the place, or empties the hand when it is empty or already picked.
   void HotBarSortClicked(int barID, bool bagOpen, ItemSlot* selectedSlot);
   void CloseHotBar();
+  // The next (step 1) or previous (-1) place that holds an item, in hand.
+  void CyclePlace(int step);
+
+ private:
+  bool KeysAllowed() const;
+  void PickPlace(int place);
 };
 
 }  // namespace game
