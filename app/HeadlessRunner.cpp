@@ -13,7 +13,7 @@ namespace app {
 
 namespace {
 
-constexpr float kFrameTime = 1.f / 60.f;
+constexpr float kFrameTime = engine::Engine::kFixedStep;
 
 int Refuse(const std::string& message) {
   std::fprintf(stderr, "zephlets: %s\n", message.c_str());

@@ -81,6 +81,7 @@ bool ScriptPlayer::Action(const platform::ScriptCommand& c, std::string& error) 
     error = std::to_string(c.line) + ": unknown action \"" + c.name + "\"";
     return false;
   }
+  if (onAction) onAction(c);
   if (c.hasPosition) {
     action->Inject(true, {c.x, c.y});
   } else {

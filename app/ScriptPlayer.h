@@ -17,6 +17,9 @@ class ScriptPlayer {
   ScriptPlayer(engine::Engine& engine, std::function<void()> stepFrame)
       : engine_(engine), step_(std::move(stepFrame)) {}
 
+  // Told of each scripted action before it runs (a recording writes it down).
+  std::function<void(const platform::ScriptCommand&)> onAction;
+
   static bool IsKeyName(std::string_view name);
   // Reads and parses a script file; false with out.error set when it cannot.
   static bool ReadFile(const std::string& path, platform::InputScript& out);
