@@ -38,8 +38,7 @@ InputRecorder::~InputRecorder() {
   engine_.app().OnClose.Unsubscribe(closeListener_);
 }
 
-bool InputRecorder::Open(const std::string& path, const std::string& header,
-                         std::string& error) {
+bool InputRecorder::Open(const std::string& path, const std::string& header, std::string& error) {
   path_ = path;
   out_.open(path, std::ios::binary | std::ios::trunc);
   if (out_) out_ << header;

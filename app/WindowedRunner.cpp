@@ -46,8 +46,7 @@ int Fail(const std::string& message) {
 // scripted frame, in real time; "dump NAME.png" takes a screenshot there, any other name
 // writes the state dump. A scripted "close" ends the run, as headless.
 bool PlayScript(engine::Engine& engine, platform::SdlPlatform& sdl, const StateDump& dump,
-                const Options& options, InputRecorder* recorder, bool& closed,
-                std::string& error) {
+                const Options& options, InputRecorder* recorder, bool& closed, std::string& error) {
   if (options.inputFile.empty()) return true;
   platform::InputScript script;
   if (!ScriptPlayer::ReadFile(options.inputFile, script)) {

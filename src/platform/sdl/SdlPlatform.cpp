@@ -276,10 +276,9 @@ int SdlPlatform::Run(engine::Engine& engine, int maxSteps) {
 int SdlPlatform::RunDueSteps(engine::Engine& engine, int most) {
   const Uint64 now = SDL_GetPerformanceCounter();
   // The first loop steps at once.
-  accumulated_ += lastCounter_ == 0
-                      ? kStep
-                      : static_cast<double>(now - lastCounter_) /
-                            static_cast<double>(SDL_GetPerformanceFrequency());
+  accumulated_ += lastCounter_ == 0 ? kStep
+                                    : static_cast<double>(now - lastCounter_) /
+                                          static_cast<double>(SDL_GetPerformanceFrequency());
   lastCounter_ = now;
   accumulated_ = std::min(accumulated_, kStep * kMostStepsPerLoop);
   const int due = std::min(static_cast<int>(accumulated_ / kStep), most);
