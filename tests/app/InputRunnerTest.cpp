@@ -38,10 +38,10 @@ TEST_F(Runner, TheTitlesNameFieldTakesTypedText) {
 }
 
 TEST_F(Runner, PadStartOpensTheWatchAndEastClosesIt) {
-  WriteFile("s.txt", "wait 10\npad Start\nwait 10\ndump " + Path("open.json") +
-                         "\npad East\nwait 10\n");
-  auto r = Exec("--headless --new-game --input " + Path("s.txt") + " --dump-state " +
-                Path("d.json"));
+  WriteFile("s.txt",
+            "wait 10\npad Start\nwait 10\ndump " + Path("open.json") + "\npad East\nwait 10\n");
+  auto r =
+      Exec("--headless --new-game --input " + Path("s.txt") + " --dump-state " + Path("d.json"));
   ASSERT_EQ(r.exitCode, 0) << r.output;
   EXPECT_TRUE(Dump("open.json")["gameWindow"]["topMenu"].AsBool());
   EXPECT_FALSE(Dump("d.json")["gameWindow"]["topMenu"].AsBool());
@@ -82,9 +82,10 @@ TEST_F(Runner, StorageOptionFillsTheCloud) {
   EXPECT_EQ(d["storage"][1]["level"].AsInt(), 3);
   EXPECT_EQ(d["party"].Size(), 0u);
   // The cloud has no party's limit of six.
-  r = Exec("--headless --storage Tindle:1,Tindle:2,Tindle:3,Tindle:4,Tindle:5,Tindle:6,Tindle:7 "
-           "--frames 1 --dump-state " +
-           Path("seven.json"));
+  r = Exec(
+      "--headless --storage Tindle:1,Tindle:2,Tindle:3,Tindle:4,Tindle:5,Tindle:6,Tindle:7 "
+      "--frames 1 --dump-state " +
+      Path("seven.json"));
   ASSERT_EQ(r.exitCode, 0) << r.output;
   EXPECT_EQ(Dump("seven.json")["storage"].Size(), 7u);
 }
@@ -100,7 +101,7 @@ TEST_F(Runner, HotBarPlacesFollowTheOptionTheDigitKeysAndTheShoulders) {
       {"", "wait 5\ntap 2\nwait 2\n", 1},
       {"", "wait 5\ntap 6\nwait 2\ntap 6\nwait 2\n", -1},  // the place in hand again: empty hand
       {"--hotbar 3", "wait 5\npad RightShoulder\nwait 2\n", 4},
-      {"--hotbar 0", "wait 5\npad LeftShoulder\nwait 2\n", 5},  // round to the last tool
+      {"--hotbar 0", "wait 5\npad LeftShoulder\nwait 2\n", 5},          // round to the last tool
       {"--hotbar 3", "wait 5\npad Start\nwait 5\ntap 1\nwait 2\n", 3},  // not over the watch
   };
   for (const Case& c : cases) {
@@ -108,8 +109,8 @@ TEST_F(Runner, HotBarPlacesFollowTheOptionTheDigitKeysAndTheShoulders) {
     auto r = Exec(std::string("--headless --new-game ") + c.options + " --input " + Path("s.txt") +
                   " --dump-state " + Path("d.json"));
     ASSERT_EQ(r.exitCode, 0) << c.options << "\n" << r.output;
-    EXPECT_EQ(Dump("d.json")["hotBar"]["selected"].AsInt(), c.selected)
-        << c.options << "\n" << c.script;
+    EXPECT_EQ(Dump("d.json")["hotBar"]["selected"].AsInt(), c.selected) << c.options << "\n"
+                                                                        << c.script;
   }
 }
 

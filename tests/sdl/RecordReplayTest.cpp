@@ -30,8 +30,8 @@ class RecordReplay : public ::testing::Test {
   // The exit code, with the output in out. The window keeps its remembered size in the test's
   // own folder, never in the player's.
   int Exec(const std::string& args, std::string& out) const {
-    const std::string cmd = "XDG_DATA_HOME=" + dir_.string() + " " + ZEPHLETS_EXE + " " + args +
-                            " 2>&1";
+    const std::string cmd =
+        "XDG_DATA_HOME=" + dir_.string() + " " + ZEPHLETS_EXE + " " + args + " 2>&1";
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return -1;
     char buf[512];
@@ -70,9 +70,9 @@ TEST_F(RecordReplay, AWindowedSessionReplaysHeadlessToTheSameDump) {
             0)
       << out;
   const std::string recording = Read(Path("rec.txt"));
-  for (const char* line : {"press 3\n", "pad-press Start\n", "stick 1 0\n", "text \"Kai\"\n",
-                           "pointer 100 100 down\n", "mouse 40 30 down\n", "action Interact\n",
-                           "pause\n", "close\n"})
+  for (const char* line :
+       {"press 3\n", "pad-press Start\n", "stick 1 0\n", "text \"Kai\"\n", "pointer 100 100 down\n",
+        "mouse 40 30 down\n", "action Interact\n", "pause\n", "close\n"})
     EXPECT_NE(recording.find(line), std::string::npos) << line << "\n" << recording;
   ASSERT_EQ(Exec("--headless " + game + "--input " + Path("rec.txt") + " --dump-state " +
                      Path("replay.json"),
