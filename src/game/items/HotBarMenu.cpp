@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputAction.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiSystem.h"
@@ -87,18 +88,27 @@ bool HotBarMenu::KeysAllowed() const {
   return gc && gc->state() == GameState::FreeRoam && !engine().ui().IsEditingText();
 }
 
+void HotBarMenu::Start() {
+  const engine::Input& in = engine().input();
+  for (int k = 0; k < kPlaces; ++k)
+    placeActions_[static_cast<size_t>(k)] =
+        in.FindAction("PlayerInputActions.HotBar/Place" + std::to_string(k + 1));
+  nextAction_ = in.FindAction("PlayerInputActions.HotBar/NextPlace");
+  previousAction_ = in.FindAction("PlayerInputActions.HotBar/PreviousPlace");
+}
+
 void HotBarMenu::Update() {
   if (!KeysAllowed()) return;
-  const engine::Input& in = engine().input();
   for (int k = 0; k < kPlaces; ++k) {
-    if (in.GetKeyDown(static_cast<engine::Key>(static_cast<int>(engine::Key::Digit1) + k))) {
+    const engine::InputAction* a = placeActions_[static_cast<size_t>(k)];
+    if (a && a->WasPressedThisFrame()) {
       PickPlace(k);
       return;
     }
   }
-  if (in.GetGamepadButtonDown(engine::GamepadButton::RightShoulder)) {
+  if (nextAction_ && nextAction_->WasPressedThisFrame()) {
     CyclePlace(1);
-  } else if (in.GetGamepadButtonDown(engine::GamepadButton::LeftShoulder)) {
+  } else if (previousAction_ && previousAction_->WasPressedThisFrame()) {
     CyclePlace(-1);
   }
 }

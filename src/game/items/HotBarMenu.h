@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "engine/scene/Ref.h"
 
 namespace engine {
+class InputAction;
 class UiImage;
 class UiText;
 }  // namespace engine
@@ -44,8 +46,10 @@ class HotBarMenu : public engine::Component {
   engine::Ref<InventoryUI> menu;
   bool isOpen = true;
 
-  // Keys 1-8 pick a place and the pad's shoulders step through the filled ones, in free
-  // roam and never while a text field is being typed into.
+  // The "HotBar" map's actions: Place1-Place8 (keys 1-8) pick a place and NextPlace and
+  // PreviousPlace (the pad's shoulders) step through the filled ones, in free roam and never
+  // while a text field is being typed into.
+  void Start() override;
   void Update() override;
 
   int Selection() const;
@@ -64,6 +68,9 @@ class HotBarMenu : public engine::Component {
  private:
   bool KeysAllowed() const;
   void PickPlace(int place);
+  std::array<engine::InputAction*, kPlaces> placeActions_{};
+  engine::InputAction* nextAction_ = nullptr;
+  engine::InputAction* previousAction_ = nullptr;
 };
 
 }  // namespace game
