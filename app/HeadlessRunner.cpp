@@ -27,6 +27,7 @@ void FitScreen(engine::Engine& engine, platform::HeadlessPlatform& headless,
   if (type != engine::PlatformType::Watch) return;
   constexpr int kWatchSide = 512;
   headless.SetWindowSize(kWatchSide, kWatchSide);
+  headless.SetUiFollowsWindow(true);
   engine.ui().SetScreenSize(kWatchSide, kWatchSide);
 }
 

@@ -138,10 +138,10 @@ TEST_F(Runner, BadPadTextAndHotBarInputIsRefused) {
   }
 }
 
-// A headless watch lays out its square screen as the window does: the menu button sits
-// where it is on the real watch.
+// A headless watch lays out its square screen as the window does: the menu button is where
+// a script finds it in the watch's window (128 pointer units across), not on a 16:9 screen.
 TEST_F(Runner, AHeadlessWatchHasTheWindowsSquareScreen) {
-  WriteFile("s.txt", "wait 10\npointer 58 96 down\nwait 2\npointer 58 96 up\nwait 10\n");
+  WriteFile("s.txt", "wait 10\npointer 23 38 down\nwait 2\npointer 23 38 up\nwait 10\n");
   auto r = Exec("--headless --new-game --platform watch --input " + Path("s.txt") +
                 " --dump-state " + Path("d.json"));
   ASSERT_EQ(r.exitCode, 0) << r.output;

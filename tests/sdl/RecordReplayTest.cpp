@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -14,12 +15,13 @@ namespace fs = std::filesystem;
 // state dump: the window runs the same fixed steps, and the recording holds every input.
 namespace {
 
-class RecordReplay : public ::testing::Test {
+class RunFolder : public ::testing::Test {
  protected:
   void SetUp() override {
     dir_ = fs::temp_directory_path() /
            ("zeph_replay_" + std::to_string(getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+            std::to_string(std::hash<std::string>{}(
+                ::testing::UnitTest::GetInstance()->current_test_info()->name())));
     fs::remove_all(dir_);
     fs::create_directories(dir_);
   }
@@ -50,19 +52,24 @@ class RecordReplay : public ::testing::Test {
   fs::path dir_;
 };
 
+class RecordReplay : public RunFolder, public ::testing::WithParamInterface<const char*> {};
+using RecordOption = RunFolder;
+
 // Every kind of input a recording writes: keys (a digit among them), pad buttons, the stick,
-// typed text, a finger and the mouse, a scripted action, a pause, and the close.
+// typed text, a finger and the mouse, a scripted action, a pause, and the close. On the
+// watch the finger presses the menu button, on the other layouts it lands in the world.
 constexpr const char* kSession =
     "wait 10\nhold D 12\ntap 3\nwait 4\npad Start\nwait 8\npad East\nwait 4\n"
     "stick 1 0\nwait 12\nstick 0 0\ntext \"Kai\"\nwait 2\n"
-    "pointer 100 100 down\nwait 1\npointer 100 100 up\nmouse 40 30 down\nwait 1\n"
+    "pointer 23 38 down\nwait 1\npointer 23 38 up\nwait 8\nmouse 40 30 down\nwait 1\n"
     "mouse 40 30 up\nwait 2\naction Interact\nwait 30\npause\nwait 5\nclose\n";
 
 }  // namespace
 
-TEST_F(RecordReplay, AWindowedSessionReplaysHeadlessToTheSameDump) {
+TEST_P(RecordReplay, AWindowedSessionReplaysHeadlessToTheSameDump) {
   std::ofstream(Path("session.txt")) << kSession;
-  const std::string game = "--new-game --seed 5 --party Tindle:5 ";
+  const std::string game =
+      std::string("--new-game --seed 5 --party Tindle:5 --platform ") + GetParam() + " ";
   std::string out;
   ASSERT_EQ(Exec(game + "--store " + Path("window.db") + " --input " + Path("session.txt") +
                      " --record " + Path("rec.txt") + " --dump-state " + Path("window.json"),
@@ -71,7 +78,7 @@ TEST_F(RecordReplay, AWindowedSessionReplaysHeadlessToTheSameDump) {
       << out;
   const std::string recording = Read(Path("rec.txt"));
   for (const char* line :
-       {"press 3\n", "pad-press Start\n", "stick 1 0\n", "text \"Kai\"\n", "pointer 100 100 down\n",
+       {"press 3\n", "pad-press Start\n", "stick 1 0\n", "text \"Kai\"\n", "pointer 23 38 down\n",
         "mouse 40 30 down\n", "action Interact\n", "pause\n", "close\n"})
     EXPECT_NE(recording.find(line), std::string::npos) << line << "\n" << recording;
   ASSERT_EQ(Exec("--headless " + game + "--input " + Path("rec.txt") + " --dump-state " +
@@ -84,7 +91,10 @@ TEST_F(RecordReplay, AWindowedSessionReplaysHeadlessToTheSameDump) {
   EXPECT_EQ(window, Read(Path("replay.json"))) << recording;
 }
 
-TEST_F(RecordReplay, RecordIsRefusedHeadlessAndForAFolder) {
+INSTANTIATE_TEST_SUITE_P(Layouts, RecordReplay, ::testing::Values("pc", "watch"),
+                         [](const auto& info) { return std::string(info.param); });
+
+TEST_F(RecordOption, IsRefusedHeadlessAndForAFolder) {
   std::string out;
   EXPECT_EQ(Exec("--headless --record " + Path("rec.txt"), out), 2);
   EXPECT_NE(out.find("--record needs a window"), std::string::npos) << out;
