@@ -56,6 +56,8 @@ void InputRecorder::PollEvents(engine::Engine& engine) {
   ReadPad();
   ReadAxes();
   ReadPointers();
+  const engine::Vec2 wheel = engine_.input().Scroll();
+  if (wheel.x != 0 || wheel.y != 0) lines_.push_back("scroll " + Position(wheel));
   const std::string& typed = engine_.input().TextTyped();
   if (!typed.empty()) {
     std::string text;

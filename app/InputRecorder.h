@@ -17,9 +17,9 @@ namespace app {
 // Writes a windowed session's inputs as an input script the headless runner replays. It
 // sits between the engine and the window's back end: after each step's polling it compares
 // the input model with what it last wrote and puts the changes down as script lines (keys,
-// pad buttons, sticks and triggers, the mouse and fingers, typed text, pause and close),
-// with "wait N" for the steps between. The mouse's right and middle buttons and its wheel
-// are not written.
+// pad buttons, sticks and triggers, the mouse, its wheel and fingers, typed text, pause and
+// close), with "wait N" for the steps between. The mouse's right and middle buttons (the game
+// reads neither) and the mouse leaving the window are not written.
 class InputRecorder : public engine::Platform {
  public:
   InputRecorder(engine::Engine& engine, engine::Platform& inner);

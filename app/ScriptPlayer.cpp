@@ -63,6 +63,9 @@ bool ScriptPlayer::Write(const platform::ScriptCommand& c) {
     case Kind::Text:
       in.AddText(c.name);
       return true;
+    case Kind::Scroll:
+      in.AddScroll({c.x, c.y});
+      return true;
     case Kind::Pointer:
       in.SetPointer(c.finger, {c.x, c.y}, c.down);
       return true;

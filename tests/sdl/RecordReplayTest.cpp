@@ -56,13 +56,13 @@ class RecordReplay : public RunFolder, public ::testing::WithParamInterface<cons
 using RecordOption = RunFolder;
 
 // Every kind of input a recording writes: keys (a digit among them), pad buttons, the stick,
-// typed text, a finger and the mouse, a scripted action, a pause, and the close. On the
+// typed text, a finger, the mouse and its wheel, a scripted action, a pause, and the close. On the
 // watch the finger presses the menu button, on the other layouts it lands in the world.
 constexpr const char* kSession =
     "wait 10\nhold D 12\ntap 3\nwait 4\npad Start\nwait 8\npad East\nwait 4\n"
     "stick 1 0\nwait 12\nstick 0 0\ntext \"Kai\"\nwait 2\n"
     "pointer 23 38 down\nwait 1\npointer 23 38 up\nwait 8\nmouse 40 30 down\nwait 1\n"
-    "mouse 40 30 up\nwait 2\naction Interact\nwait 30\npause\nwait 5\nclose\n";
+    "mouse 40 30 up\nscroll 0 -1\nwait 2\naction Interact\nwait 30\npause\nwait 5\nclose\n";
 
 }  // namespace
 
@@ -79,7 +79,7 @@ TEST_P(RecordReplay, AWindowedSessionReplaysHeadlessToTheSameDump) {
   const std::string recording = Read(Path("rec.txt"));
   for (const char* line :
        {"press 3\n", "pad-press Start\n", "stick 1 0\n", "text \"Kai\"\n", "pointer 23 38 down\n",
-        "mouse 40 30 down\n", "action Interact\n", "pause\n", "close\n"})
+        "mouse 40 30 down\n", "scroll 0 -1\n", "action Interact\n", "pause\n", "close\n"})
     EXPECT_NE(recording.find(line), std::string::npos) << line << "\n" << recording;
   ASSERT_EQ(Exec("--headless " + game + "--input " + Path("rec.txt") + " --dump-state " +
                      Path("replay.json"),

@@ -72,6 +72,10 @@ struct LineParser {
              Number(w[2], cmd.y);
     }
     if (op == "axis") return Set(Kind::Axis) && ParseAxis();
+    if (op == "scroll") {
+      return Set(Kind::Scroll) && Count(3, "scroll X Y") && Number(w[1], cmd.x) &&
+             Number(w[2], cmd.y);
+    }
     if (op == "mouse") return Set(Kind::Mouse) && ParsePosition("mouse X Y down|up", 4);
     if (op == "wait") return Set(Kind::Wait) && Count(2, "wait N") && Frames(w[1], cmd.frames);
     if (op == "press") return Set(Kind::Press) && Count(2, "press KEY") && KeyName(w[1]);

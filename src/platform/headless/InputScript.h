@@ -26,7 +26,8 @@ struct ScriptCommand {
     PadPress,
     PadRelease,
     Stick,
-    Axis
+    Axis,
+    Scroll
   };
   Kind kind = Kind::Wait;
   int line = 0;
@@ -49,7 +50,7 @@ struct InputScript {
 //   wait N | press KEY | release KEY | tap KEY | hold KEY N | action NAME [x y]
 //   pointer X Y down|up [FINGER] | mouse X Y down|up | dump FILE | pause | close
 //   text "STRING" | pad BUTTON | pad-press BUTTON | pad-release BUTTON | stick X Y
-//   axis NAME VALUE
+//   axis NAME VALUE | scroll X Y
 // isKey tells which key names exist; the first bad line refuses the whole script.
 // The line that types text, quoted so that the parser gives it back unchanged.
 std::string ScriptTextLine(std::string_view text);

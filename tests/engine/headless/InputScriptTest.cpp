@@ -53,6 +53,7 @@ TEST(InputScript, RefusesBadLinesNamingTheLine) {
       {"wait 1\npad-press\n", "s.txt:2: expected \"pad-press BUTTON\""},
       {"pad-release south\n", "s.txt:1: unknown pad button \"south\""},
       {"stick 1\n", "s.txt:1: expected \"stick X Y\""},
+      {"scroll 0 up\n", "s.txt:1: \"up\" is not a number"},
       {"axis Throttle 1\n", "s.txt:1: unknown pad axis \"Throttle\""},
       {"mouse 1 2\n", "s.txt:1: expected \"mouse X Y down|up\""},
       {"text Kai\n", "s.txt:1: expected \"text \"STRING\"\" (the text in double quotes)"},
@@ -79,10 +80,11 @@ TEST(InputScript, ParsesPadStickMouseAndText) {
   auto s = ParseInputScript(
       "pad Start\npad-press LeftShoulder\npad-release DPadLeft\nstick 1 -0.5\n"
       "axis RightTrigger 0.75\nmouse 3 4 down\npointer 5 6 up 2\n"
-      "  text \"Kai # 2\"  # a comment\ntext \"say \\\"hi\\\" \\\\ bye\"\ntext \"\"\n",
+      "  text \"Kai # 2\"  # a comment\ntext \"say \\\"hi\\\" \\\\ bye\"\ntext \"\"\n"
+      "scroll 0 -1.5\n",
       "s.txt", IsKey);
   ASSERT_TRUE(s.ok()) << s.error;
-  ASSERT_EQ(s.commands.size(), 10u);
+  ASSERT_EQ(s.commands.size(), 11u);
   EXPECT_EQ(s.commands[0].kind, Kind::Pad);
   EXPECT_EQ(s.commands[0].name, "Start");
   EXPECT_EQ(s.commands[1].kind, Kind::PadPress);
@@ -98,6 +100,8 @@ TEST(InputScript, ParsesPadStickMouseAndText) {
   EXPECT_EQ(s.commands[7].name, "Kai # 2");
   EXPECT_EQ(s.commands[8].name, "say \"hi\" \\ bye");
   EXPECT_EQ(s.commands[9].name, "");
+  EXPECT_EQ(s.commands[10].kind, Kind::Scroll);
+  EXPECT_FLOAT_EQ(s.commands[10].y, -1.5f);
 }
 
 // What a recording writes for typed text reads back as the same text.
