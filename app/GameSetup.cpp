@@ -17,9 +17,13 @@
 #include "game/core/GameCore.h"
 #include "game/core/SaveLoad.h"
 #include "game/core/StoreKeys.h"
+#include "game/items/HotBarMenu.h"
 #include "game/items/ItemSetup.h"
+#include "game/items/ItemSystem.h"
 #include "game/party/EvolutionSetup.h"
 #include "game/party/PartyInstall.h"
+#include "game/party/PartySetup.h"
+#include "game/party/ZephletParty.h"
 #include "game/story/DialogueManager.h"
 #include "game/ui/DialogueUi.h"
 #include "game/ui/GameWindow.h"
@@ -53,6 +57,10 @@ constexpr const char* kBasicCard = "Catch Card";
 // The tester's --bag and --cards, after the new game's starting tools.
 bool FillTesterBag(game::ItemSystem& items, const Options& o, std::string& error) {
   if (!o.bag.empty() && !game::FillBag(items, o.bag, error)) return false;
+  if (o.hotBar && items.hotBarMenu) {
+    items.hotBarMenu->SetSelection(*o.hotBar);
+    items.hotBarMenu->SetAllHotBarItems();
+  }
   return o.cards <= 0 ||
          game::FillBag(items, std::string(kBasicCard) + ":" + std::to_string(o.cards), error);
 }
@@ -128,7 +136,7 @@ bool GameSetup::Start(StateDump& dump, std::string& error) {
   // After the new game, which gives the bag its starting tools; the tester's party replaces
   // the one a new game empties or a save brings.
   if (parts_->items && !FillTesterBag(*parts_->items, options_, error)) return false;
-  return MakeParty(error);
+  return MakeParty(error) && MakeStorage(error);
 }
 
 // What the parts read from the command line and the stores.
@@ -201,7 +209,7 @@ bool GameSetup::LoadContent(std::string& error) {
 bool GameSetup::ShowsTitle() const {
   const Options& o = options_;
   return !o.newGame && !o.continueGame && !o.map && !o.pos && o.time.empty() && o.day.empty() &&
-         o.party.empty() && o.movement.empty();
+         o.party.empty() && o.movement.empty() && o.storage.empty();
 }
 
 void GameSetup::StartTitle(StateDump& dump) {
@@ -288,6 +296,20 @@ bool GameSetup::MakeParty(std::string& error) {
   auto now = engine_.app().Now();
   *parts_->partyMembers =
       party.CreateMonsters(engine_.random(), game::FormatCatchDate(now.month, now.day, now.year));
+  return true;
+}
+
+// As --party, without a size limit: the cloud holds any number.
+bool GameSetup::MakeStorage(std::string& error) {
+  if (options_.storage.empty() || !parts_->party) return true;
+  auto storage = game::PartyText::Parse(options_.storage, *parts_->zephlets, -1);
+  if (!storage.Ok()) {
+    error = "--storage: " + storage.error;
+    return false;
+  }
+  auto now = engine_.app().Now();
+  parts_->party->party.StorageZephlets =
+      storage.CreateMonsters(engine_.random(), game::FormatCatchDate(now.month, now.day, now.year));
   return true;
 }
 

@@ -55,6 +55,7 @@ class GameSetup {
   void FillContext(StateDump& dump);
   void LinkSettings();
   bool MakeParty(std::string& error);
+  bool MakeStorage(std::string& error);
   void StartEnergy();
   bool StartGame(std::optional<game::GameTime> time, std::optional<int> day);
   bool ContinueGame(std::string& error);

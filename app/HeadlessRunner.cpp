@@ -6,17 +6,29 @@
 #include "app/ScriptPlayer.h"
 #include "app/StateDump.h"
 #include "engine/Engine.h"
+#include "engine/ui/UiSystem.h"
 #include "platform/headless/HeadlessPlatform.h"
 
 namespace app {
 
 namespace {
 
-constexpr float kFrameTime = 1.f / 60.f;
+constexpr float kFrameTime = engine::Engine::kFixedStep;
 
 int Refuse(const std::string& message) {
   std::fprintf(stderr, "zephlets: %s\n", message.c_str());
   return 2;
+}
+
+// The watch has a square screen of its own (the window's 512 pixels), so its layout and the
+// script's pointer positions are the real watch's; the other layouts keep the 16:9 screen.
+void FitScreen(engine::Engine& engine, platform::HeadlessPlatform& headless,
+               engine::PlatformType type) {
+  if (type != engine::PlatformType::Watch) return;
+  constexpr int kWatchSide = 512;
+  headless.SetWindowSize(kWatchSide, kWatchSide);
+  headless.SetUiFollowsWindow(true);
+  engine.ui().SetScreenSize(kWatchSide, kWatchSide);
 }
 
 }  // namespace
@@ -30,6 +42,7 @@ int RunHeadless(const Options& options) {
   EchoLog(engine, options);
   platform::HeadlessPlatform headless;
   engine.SetPlatform(&headless);
+  FitScreen(engine, headless, options.platform);
   StateDump dump(engine);
   GameSetup game(engine, options);
   std::string error;

@@ -60,6 +60,21 @@ std::string Bag(Options& o, const std::string& v) {
   return {};
 }
 
+std::string Storage(Options& o, const std::string& v) {
+  if (v.empty()) return "--storage needs SPECIES:LEVEL[,SPECIES:LEVEL...], not an empty text";
+  o.storage = v;
+  return {};
+}
+
+// Places as the dump numbers them (key 1 picks place 0).
+std::string HotBar(Options& o, const std::string& v) {
+  int place = 0;
+  if (!engine::TryParseInt(v, place) || place < 0 || place > 7)
+    return "--hotbar needs a place from 0 to 7, not \"" + v + "\"";
+  o.hotBar = place;
+  return {};
+}
+
 std::string Seed(Options& o, const std::string& v) {
   long long s = 0;
   if (!engine::TryParseInt64(v, s) || s < 0) return "--seed needs a number, not \"" + v + "\"";
@@ -123,6 +138,9 @@ const std::map<std::string, Setter>& ValueOptions() {
       {"--content", Text(&Options::contentDir)},
       {"--battle-agent", BattleAgent},
       {"--cards", [](Options& o, const std::string& v) { return Count(v, o.cards, "cards"); }},
+      {"--storage", Storage},
+      {"--hotbar", HotBar},
+      {"--record", File(&Options::recordFile, "--record")},
   };
   return table;
 }
@@ -133,6 +151,7 @@ std::string CheckMode(const Options& o) {
   if (o.headless && !o.screenshotFile.empty())
     return "--screenshot needs a window: leave out --headless";
   if (o.newGame && o.continueGame) return "--new-game and --continue exclude each other";
+  if (o.headless && !o.recordFile.empty()) return "--record needs a window: leave out --headless";
   return {};
 }
 
@@ -209,11 +228,15 @@ const char* UsageText() {
          "  --battle-agent first|random answer every battle prompt (first usable move, or a\n"
          "                              seeded choice of moves, run, switch and cards)\n"
          "  --cards N                   N basic catching cards into the bag\n"
+         "  --storage SPECIES:LEVEL[,...] monsters in the storage cloud, as --party\n"
+         "  --hotbar PLACE              the hot-bar place in hand, 0 to 7 (key 1 picks 0)\n"
          "  --verbose                   print the log's info lines too\n"
          "  --help, -h                  this text\n"
          "window only:\n"
          "  --screenshot FILE           render --frames N frames offscreen, write the last\n"
-         "                              as PNG\n";
+         "                              as PNG\n"
+         "  --record FILE               write the session's inputs as an input script that\n"
+         "                              --headless --input FILE replays (same seed, options)\n";
 }
 
 }  // namespace app

@@ -40,6 +40,9 @@ struct Options {
   std::string battleAgent;      // first|random: answers every battle prompt
   int cards = 0;                // basic catching cards put into the bag
   bool help = false;
+  std::string storage;        // SPECIES:LEVEL[,SPECIES:LEVEL...] into the storage cloud
+  std::optional<int> hotBar;  // --hotbar PLACE: 0..7, the place in hand
+  std::string recordFile;     // --record FILE (windowed): the session's inputs as a script
 };
 
 struct OptionsResult {

@@ -30,6 +30,53 @@ void ScriptPlayer::SetKey(const std::string& name, bool down) {
   if (auto key = engine::KeyFromName(name)) engine_.input().SetKey(*key, down);
 }
 
+void ScriptPlayer::SetPad(const std::string& name, bool down) {
+  if (auto button = engine::GamepadButtonFromName(name))
+    engine_.input().SetGamepadButton(*button, down);
+}
+
+// The mouse as the window feeds it: its pointer and its left button together.
+void ScriptPlayer::SetMouse(const platform::ScriptCommand& c) {
+  engine_.input().SetPointer(engine::Pointer::kMouseId, {c.x, c.y}, c.down);
+  engine_.input().SetMouseButton(engine::MouseButton::Left, c.down);
+}
+
+// Commands that only write the input model, for the next frame.
+bool ScriptPlayer::Write(const platform::ScriptCommand& c) {
+  auto& in = engine_.input();
+  switch (c.kind) {
+    case Kind::Press:
+    case Kind::Release:
+      SetKey(c.name, c.kind == Kind::Press);
+      return true;
+    case Kind::PadPress:
+    case Kind::PadRelease:
+      SetPad(c.name, c.kind == Kind::PadPress);
+      return true;
+    case Kind::Stick:
+      in.SetGamepadAxis(engine::GamepadAxis::LeftX, c.x);
+      in.SetGamepadAxis(engine::GamepadAxis::LeftY, c.y);
+      return true;
+    case Kind::Axis:
+      if (auto axis = engine::GamepadAxisFromName(c.name)) in.SetGamepadAxis(*axis, c.x);
+      return true;
+    case Kind::Text:
+      in.AddText(c.name);
+      return true;
+    case Kind::Scroll:
+      in.AddScroll({c.x, c.y});
+      return true;
+    case Kind::Pointer:
+      in.SetPointer(c.finger, {c.x, c.y}, c.down);
+      return true;
+    case Kind::Mouse:
+      SetMouse(c);
+      return true;
+    default:
+      return false;
+  }
+}
+
 // Performs an action for one frame, as if its control were held for that frame.
 bool ScriptPlayer::Action(const platform::ScriptCommand& c, std::string& error) {
   engine::InputAction* action = engine_.input().FindAction(c.name);
@@ -37,6 +84,7 @@ bool ScriptPlayer::Action(const platform::ScriptCommand& c, std::string& error) 
     error = std::to_string(c.line) + ": unknown action \"" + c.name + "\"";
     return false;
   }
+  if (onAction) onAction(c);
   if (c.hasPosition) {
     action->Inject(true, {c.x, c.y});
   } else {
@@ -54,15 +102,15 @@ void ScriptPlayer::Frames(int n) {
 bool ScriptPlayer::Play(const platform::InputScript& script,
                         const std::function<bool(const std::string&)>& dump, std::string& error) {
   for (const auto& c : script.commands) {
+    if (Write(c)) continue;
     switch (c.kind) {
       case Kind::Wait:
         Frames(c.frames);
         break;
-      case Kind::Press:
-        SetKey(c.name, true);
-        break;
-      case Kind::Release:
-        SetKey(c.name, false);
+      case Kind::Pad:
+        SetPad(c.name, true);
+        Frames(1);
+        SetPad(c.name, false);
         break;
       case Kind::Tap:
         SetKey(c.name, true);
@@ -77,9 +125,6 @@ bool ScriptPlayer::Play(const platform::InputScript& script,
       case Kind::Action:
         if (!Action(c, error)) return false;
         break;
-      case Kind::Pointer:
-        engine_.input().SetPointer(kScriptPointer, {c.x, c.y}, c.down);
-        break;
       case Kind::Pause:
         engine_.app().NotifyPause(true);
         engine_.app().NotifyPause(false);
@@ -93,6 +138,8 @@ bool ScriptPlayer::Play(const platform::InputScript& script,
           error = std::to_string(c.line) + ": cannot write the state dump to \"" + c.name + "\"";
           return false;
         }
+        break;
+      default:
         break;
     }
   }

@@ -17,6 +17,9 @@ class ScriptPlayer {
   ScriptPlayer(engine::Engine& engine, std::function<void()> stepFrame)
       : engine_(engine), step_(std::move(stepFrame)) {}
 
+  // Told of each scripted action before it runs (a recording writes it down).
+  std::function<void(const platform::ScriptCommand&)> onAction;
+
   static bool IsKeyName(std::string_view name);
   // Reads and parses a script file; false with out.error set when it cannot.
   static bool ReadFile(const std::string& path, platform::InputScript& out);
@@ -28,9 +31,11 @@ class ScriptPlayer {
             const std::function<bool(const std::string&)>& dump, std::string& error);
 
  private:
-  static constexpr int kScriptPointer = 0;  // the script's finger; the mouse is -1
   bool Action(const platform::ScriptCommand& c, std::string& error);
+  bool Write(const platform::ScriptCommand& c);
   void SetKey(const std::string& name, bool down);
+  void SetPad(const std::string& name, bool down);
+  void SetMouse(const platform::ScriptCommand& c);
   void Frames(int n);
   engine::Engine& engine_;
   std::function<void()> step_;

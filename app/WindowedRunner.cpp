@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <memory>
 
 #include "app/GameSetup.h"
+#include "app/InputRecorder.h"
 #include "app/ScriptPlayer.h"
 #include "app/StateDump.h"
 #include "engine/Engine.h"
@@ -40,10 +42,11 @@ int Fail(const std::string& message) {
   return 2;
 }
 
-// The input script plays in the window as it does headless, one real frame per scripted
-// frame; "dump NAME.png" takes a screenshot there, any other name writes the state dump.
+// The input script plays in the window as it does headless, one simulation step per
+// scripted frame, in real time; "dump NAME.png" takes a screenshot there, any other name
+// writes the state dump. A scripted "close" ends the run, as headless.
 bool PlayScript(engine::Engine& engine, platform::SdlPlatform& sdl, const StateDump& dump,
-                const Options& options, std::string& error) {
+                const Options& options, InputRecorder* recorder, bool& closed, std::string& error) {
   if (options.inputFile.empty()) return true;
   platform::InputScript script;
   if (!ScriptPlayer::ReadFile(options.inputFile, script)) {
@@ -51,14 +54,38 @@ bool PlayScript(engine::Engine& engine, platform::SdlPlatform& sdl, const StateD
     return false;
   }
   ScriptPlayer player(engine, [&] { sdl.Run(engine, 1); });
+  if (recorder) player.onAction = [recorder](const auto& c) { recorder->NoteAction(c); };
   auto dumpAt = [&](const std::string& file) {
     const bool png = file.size() > 4 && file.compare(file.size() - 4, 4, ".png") == 0;
     std::string ignored;
     return png ? sdl.SaveScreenshot(file) : dump.WriteFile(file, ignored);
   };
-  if (player.Play(script, dumpAt, error)) return true;
+  if (player.Play(script, dumpAt, error)) {
+    closed = player.closed();
+    return true;
+  }
   error = options.inputFile + ":" + error;
   return false;
+}
+
+// The header of a recording: how to replay it.
+std::string RecordingHeader(unsigned long long seed) {
+  const std::string s = std::to_string(seed);
+  return "# Inputs of a zephlets session, one simulation step a frame. Replay it with the\n"
+         "# options the session was started with and its seed:\n"
+         "#   zephlets --headless --seed " +
+         s + " [the same game options] --input THIS_FILE\n";
+}
+
+// Between the engine and the window when --record is given.
+std::unique_ptr<InputRecorder> StartRecording(engine::Engine& engine, platform::SdlPlatform& sdl,
+                                              const Options& options, unsigned long long seed,
+                                              std::string& error) {
+  if (options.recordFile.empty()) return nullptr;
+  auto recorder = std::make_unique<InputRecorder>(engine, sdl);
+  if (!recorder->Open(options.recordFile, RecordingHeader(seed), error)) return nullptr;
+  engine.SetPlatform(recorder.get());
+  return recorder;
 }
 
 // What is left of --frames after the script (all of it, or until quit, without one).
@@ -71,27 +98,33 @@ int FramesLeft(engine::Engine& engine, const Options& options) {
 }  // namespace
 
 int RunWindowed(const Options& options) {
-  engine::Engine engine(std::make_unique<engine::SeededRandom>(
-      options.seedGiven ? options.seed : static_cast<unsigned long long>(std::time(nullptr))));
+  const unsigned long long seed =
+      options.seedGiven ? options.seed : static_cast<unsigned long long>(std::time(nullptr));
+  engine::Engine engine(std::make_unique<engine::SeededRandom>(seed));
   EchoLog(engine, options);
   platform::SdlPlatform sdl;
   if (!sdl.Init(SdlOptionsFor(options), engine)) return Fail("cannot open the window (see above)");
   int code = 0;
   {
+    std::string error;
+    std::unique_ptr<InputRecorder> recorder = StartRecording(engine, sdl, options, seed, error);
     StateDump dump(engine);
     Options withStore = options;
     withStore.storeFile = SaveFile(options);
     GameSetup game(engine, withStore);
-    std::string error;
-    if (!game.Start(dump, error) || !PlayScript(engine, sdl, dump, options, error)) {
+    bool closed = false;
+    if (!error.empty() || !game.Start(dump, error) ||
+        !PlayScript(engine, sdl, dump, options, recorder.get(), closed, error)) {
       code = Fail(error);
     } else {
-      sdl.Run(engine, FramesLeft(engine, options));
+      if (!closed) sdl.Run(engine, FramesLeft(engine, options));
       if (!options.screenshotFile.empty() && !sdl.SaveScreenshot(options.screenshotFile))
         code = Fail("cannot write the screenshot");
     }
     if (code == 0 && !options.dumpFile.empty() && !dump.WriteFile(options.dumpFile, error))
       code = Fail(error);
+    if (recorder && !recorder->Finish(error) && code == 0) code = Fail(error);
+    engine.SetPlatform(&sdl);
   }
   sdl.Shutdown();
   return code;

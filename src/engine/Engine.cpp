@@ -55,7 +55,7 @@ void Engine::SetRandom(std::unique_ptr<Random> random) {
   if (random) random_ = std::move(random);
 }
 
-void Engine::Step(float realDelta) {
+void Engine::Step(float realDelta, bool draw) {
   time_.BeginFrame(realDelta);
   input_->BeginFrame();
   if (platform_) platform_->PollEvents(*this);
@@ -66,11 +66,15 @@ void Engine::Step(float realDelta) {
   scheduler_->Step();
   tweens_->Step();
   RunUpdates(true);
-  if (platform_) platform_->Render(*this);
+  if (draw) Draw();
   scheduler_->RunEndOfFrame();
   FlushDestroys();
   CompactComponents();
   input_->EndFrame();  // writes from now on count for the next frame
+}
+
+void Engine::Draw() {
+  if (platform_) platform_->Render(*this);
 }
 
 void Engine::RegisterComponent(Component& c) {

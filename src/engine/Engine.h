@@ -38,8 +38,13 @@ class Platform {
 // The engine: owns the services and the scenes and runs the frame in this order:
 // poll input -> physics triggers -> Update -> sequences -> tweens -> LateUpdate -> render
 // -> end-of-frame waits -> deferred destroys.
+// A frame is one simulation step. Every runner steps by kFixedStep (a window runs whole
+// steps of the real time that passed and draws once per loop), so the same inputs give the
+// same game in a window and headless.
 class Engine {
  public:
+  static constexpr float kFixedStep = 1.f / 60.f;
+
   explicit Engine(std::unique_ptr<Random> random = nullptr);
   ~Engine();
   Engine(const Engine&) = delete;
@@ -61,7 +66,10 @@ class Engine {
   ChangeFeed& changes() { return changes_; }
   void SetPlatform(Platform* platform) { platform_ = platform; }
 
-  void Step(float realDelta);
+  // One frame; draw false skips the platform's Render (a step caught up between drawings).
+  void Step(float realDelta, bool draw = true);
+  // Draws the current state again without stepping (a loop with no step due).
+  void Draw();
 
   // Scenes. The active scene receives new objects; "DontDestroyOnLoad" is kept across loads.
   Scene& activeScene() { return *active_; }

@@ -220,6 +220,7 @@ HotBarMenu& BuildHotBar(engine::Engine& engine, InventoryUI& menu) {
       Box(canvas, "HotBar", {0.5f, 1}, {width, kPlace + 2 * kPlaceGap}, offset, "ui_panel_dark");
   auto& hb = bar.AddComponent<HotBarMenu>();
   engine::Ref<InventoryUI> ref(menu);
+  hb.menu = ref;
   for (int k = 0; k < HotBarMenu::kPlaces; ++k) {
     const float x = kPlaceGap + k * (kPlace + kPlaceGap);
     engine::GameObject& place = Box(bar, "Place", {0, 0.5f}, {kPlace, kPlace}, {x, 0}, nullptr);

@@ -1,9 +1,15 @@
 #include "game/items/HotBarMenu.h"
 
+#include "engine/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputAction.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/ui/UiText.h"
+#include "game/core/GameController.h"
 #include "game/items/Inventory.h"
+#include "game/items/InventoryUI.h"
 #include "game/items/ItemBase.h"
 #include "game/world/PlayerController.h"
 
@@ -75,6 +81,55 @@ void HotBarMenu::HotBarSortClicked(int barID, bool bagOpen, ItemSlot* selectedSl
   }
   SetAllHotBarItems();
   if (PlayerController* p = player.Get()) p->CheckIfCanInteractObject(nullptr);
+}
+
+bool HotBarMenu::KeysAllowed() const {
+  const GameController* gc = GameController::Instance;
+  return gc && gc->state() == GameState::FreeRoam && !engine().ui().IsEditingText();
+}
+
+void HotBarMenu::Start() {
+  const engine::Input& in = engine().input();
+  for (int k = 0; k < kPlaces; ++k)
+    placeActions_[static_cast<size_t>(k)] =
+        in.FindAction("PlayerInputActions.HotBar/Place" + std::to_string(k + 1));
+  nextAction_ = in.FindAction("PlayerInputActions.HotBar/NextPlace");
+  previousAction_ = in.FindAction("PlayerInputActions.HotBar/PreviousPlace");
+}
+
+void HotBarMenu::Update() {
+  if (!KeysAllowed()) return;
+  for (int k = 0; k < kPlaces; ++k) {
+    const engine::InputAction* a = placeActions_[static_cast<size_t>(k)];
+    if (a && a->WasPressedThisFrame()) {
+      PickPlace(k);
+      return;
+    }
+  }
+  if (nextAction_ && nextAction_->WasPressedThisFrame()) {
+    CyclePlace(1);
+  } else if (previousAction_ && previousAction_->WasPressedThisFrame()) {
+    CyclePlace(-1);
+  }
+}
+
+void HotBarMenu::PickPlace(int place) {
+  if (InventoryUI* m = menu.Get()) {
+    m->HotBarClicked(place);
+  } else {
+    HotBarSortClicked(place, false, nullptr);
+  }
+}
+
+void HotBarMenu::CyclePlace(int step) {
+  const int from = Selection() < 0 ? (step > 0 ? -1 : kPlaces) : Selection();
+  for (int i = 1; i <= kPlaces; ++i) {
+    const int place = ((from + step * i) % kPlaces + kPlaces) % kPlaces;
+    if (!SlotOnPlace(place)) continue;
+    // Already in hand (the only filled place): a second pick would empty the hand.
+    if (place != Selection()) HotBarSortClicked(place, false, nullptr);
+    return;
+  }
 }
 
 void HotBarMenu::CloseHotBar() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "engine/scene/Ref.h"
 
 namespace engine {
+class InputAction;
 class UiImage;
 class UiText;
 }  // namespace engine
@@ -14,6 +16,7 @@ class UiText;
 namespace game {
 
 class Inventory;
+class InventoryUI;
 class PlayerController;
 struct ItemSlot;
 
@@ -39,7 +42,15 @@ class HotBarMenu : public engine::Component {
   std::vector<HotBarItem> hotBarItems;
   engine::Ref<Inventory> bag;
   engine::Ref<PlayerController> player;
+  // A place's key does what a click on the place does (with the bag open, it places).
+  engine::Ref<InventoryUI> menu;
   bool isOpen = true;
+
+  // The "HotBar" map's actions: Place1-Place8 (keys 1-8) pick a place and NextPlace and
+  // PreviousPlace (the pad's shoulders) step through the filled ones, in free roam and never
+  // while a text field is being typed into.
+  void Start() override;
+  void Update() override;
 
   int Selection() const;
   void SetSelection(int place);
@@ -51,6 +62,15 @@ class HotBarMenu : public engine::Component {
   // otherwise picks the place, or empties the hand when it is empty or already picked.
   void HotBarSortClicked(int barID, bool bagOpen, ItemSlot* selectedSlot);
   void CloseHotBar();
+  // The next (step 1) or previous (-1) place that holds an item, in hand.
+  void CyclePlace(int step);
+
+ private:
+  bool KeysAllowed() const;
+  void PickPlace(int place);
+  std::array<engine::InputAction*, kPlaces> placeActions_{};
+  engine::InputAction* nextAction_ = nullptr;
+  engine::InputAction* previousAction_ = nullptr;
 };
 
 }  // namespace game

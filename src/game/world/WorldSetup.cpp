@@ -362,6 +362,10 @@ void WriteWorldDump(const World& world, engine::JsonWriter& out, const GameContr
   out.Field("energy", p->energy);
   out.Field("isAsleep", p->isAsleep);
   out.Field("isTired", p->energy <= EnergyRules::kTired);
+  // The intro's choices: the name and the hero figure (0 or 1).
+  const SaveLoad* saves = SaveLoad::sl;
+  out.Field("name", saves ? saves->playerName : std::string());
+  out.Field("hero", saves ? saves->gender : 0);
   out.EndObject();
   // The store is what the pass-out reads; the player's copy stands in without a save manager.
   int spawnMap = p->spawnMap;

@@ -20,7 +20,7 @@ std::string PartyText::ParseEntry(std::string_view item, const ZephletDatabase& 
   return "";
 }
 
-PartyText PartyText::Parse(std::string_view text, const ZephletDatabase& db) {
+PartyText PartyText::Parse(std::string_view text, const ZephletDatabase& db, int limit) {
   PartyText party;
   if (text.empty()) {
     party.error = "empty party";
@@ -36,8 +36,8 @@ PartyText PartyText::Parse(std::string_view text, const ZephletDatabase& db) {
     }
     party.entries.push_back(e);
   }
-  if (static_cast<int>(party.entries.size()) > MaxPartySize) {
-    party.error = "a party holds at most " + std::to_string(MaxPartySize) + " monsters, not " +
+  if (limit >= 0 && static_cast<int>(party.entries.size()) > limit) {
+    party.error = "a party holds at most " + std::to_string(limit) + " monsters, not " +
                   std::to_string(party.entries.size());
     party.entries.clear();
   }

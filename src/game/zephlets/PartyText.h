@@ -30,7 +30,9 @@ class PartyText {
 
   bool Ok() const { return error.empty(); }
 
-  static PartyText Parse(std::string_view text, const ZephletDatabase& db);
+  // limit: the most monsters the text may hold; -1 for no limit (the storage cloud).
+  static PartyText Parse(std::string_view text, const ZephletDatabase& db,
+                         int limit = MaxPartySize);
   // The monsters as newborns (healed: full HP and PP, no condition).
   std::vector<Zephlet> CreateMonsters(engine::Random& random, const std::string& catchDate) const;
 

@@ -2,6 +2,7 @@
 
 #include "engine/render/DrawItem.h"
 #include "engine/render/RenderWorld.h"
+#include "engine/ui/UiSystem.h"
 
 namespace platform {
 
@@ -14,6 +15,11 @@ void HeadlessPlatform::Render(engine::Engine& engine) {
   ++framesRendered_;
   engine::RenderWorld& world = engine.render();
   view_ = world.ComputeView(windowWidth_, windowHeight_);
+  if (uiFollowsWindow_) {
+    // As the window's interface renderer: pointers in window pixels per render scale.
+    engine.ui().SetScreenSize(windowWidth_, windowHeight_);
+    engine.ui().SetPointerScale(static_cast<float>(view_.scale));
+  }
   stats_ = {};
   for (const engine::DrawItem& item : world.BuildDrawList(view_)) {
     if (item.kind == engine::DrawItem::Kind::Sprite) {

@@ -23,6 +23,9 @@ class HeadlessPlatform : public engine::Platform {
   void Render(engine::Engine& engine) override;
 
   void SetWindowSize(int width, int height);
+  // The interface's screen and pointer scale follow the pretend window, as in a real one
+  // (the runner's watch); off, the interface keeps the screen it was given.
+  void SetUiFollowsWindow(bool on) { uiFollowsWindow_ = on; }
   long framesRendered() const { return framesRendered_; }
   const HeadlessFrameStats& lastFrame() const { return stats_; }
   const engine::RenderView& lastView() const { return view_; }
@@ -31,6 +34,7 @@ class HeadlessPlatform : public engine::Platform {
   long framesRendered_ = 0;
   int windowWidth_ = 1280;
   int windowHeight_ = 720;
+  bool uiFollowsWindow_ = false;
   HeadlessFrameStats stats_;
   engine::RenderView view_;
 };

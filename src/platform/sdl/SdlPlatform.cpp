@@ -17,8 +17,8 @@
 namespace platform {
 
 namespace {
-constexpr double kDefaultFrameTime = 1.0 / 60;
-constexpr double kLongestStep = 0.1;  // a hitch longer than this is not caught up
+constexpr double kStep = engine::Engine::kFixedStep;
+constexpr int kMostStepsPerLoop = 5;  // a longer stall is dropped, not caught up
 }  // namespace
 
 struct SdlPlatform::Devices {
@@ -251,24 +251,42 @@ bool SdlPlatform::ShouldStop(engine::Engine& engine) const {
   return quit_ || engine.app().QuitRequested();
 }
 
-int SdlPlatform::Run(engine::Engine& engine, int maxFrames) {
+int SdlPlatform::Run(engine::Engine& engine, int maxSteps) {
   if (!renderer_) return 1;
-  const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
-  Uint64 last = SDL_GetPerformanceCounter();
-  for (int frame = 0; !ShouldStop(engine) && (maxFrames < 0 || frame < maxFrames); ++frame) {
-    int fps = engine.app().targetFrameRate;
-    double frameTime = fps > 0 ? 1.0 / fps : kDefaultFrameTime;
-    Uint64 start = SDL_GetPerformanceCounter();
-    double delta = frame == 0 ? frameTime : (start - last) / freq;
-    last = start;
-    if (options_.offscreen) delta = kDefaultFrameTime;  // the same frames on every run
-    engine.Step(static_cast<float>(std::min(delta, kLongestStep)));
-    if (vsync_ || options_.offscreen) continue;
-    // No vsync: sleep off the rest of the frame (whole milliseconds, never spinning).
-    double left = frameTime - (SDL_GetPerformanceCounter() - start) / freq;
-    if (left >= 0.001) SDL_Delay(static_cast<Uint32>(left * 1000));
+  for (int steps = 0; !ShouldStop(engine) && (maxSteps < 0 || steps < maxSteps);) {
+    if (options_.offscreen) {  // the same frames on every run, as fast as they come
+      engine.Step(engine::Engine::kFixedStep);
+      ++steps;
+      continue;
+    }
+    const int left = maxSteps < 0 ? kMostStepsPerLoop : maxSteps - steps;
+    const int ran = RunDueSteps(engine, std::min(left, kMostStepsPerLoop));
+    steps += ran;
+    if (ran == 0) engine.Draw();
+    if (vsync_) continue;
+    // No vsync: sleep until the next step is due (whole milliseconds, never spinning).
+    const double wait = kStep - accumulated_;
+    if (wait >= 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000));
   }
   return 0;
+}
+
+// Adds the real time since the last loop and runs the whole steps it holds (at most most),
+// drawing after the last of them only.
+int SdlPlatform::RunDueSteps(engine::Engine& engine, int most) {
+  const Uint64 now = SDL_GetPerformanceCounter();
+  // The first loop steps at once.
+  accumulated_ += lastCounter_ == 0 ? kStep
+                                    : static_cast<double>(now - lastCounter_) /
+                                          static_cast<double>(SDL_GetPerformanceFrequency());
+  lastCounter_ = now;
+  accumulated_ = std::min(accumulated_, kStep * kMostStepsPerLoop);
+  const int due = std::min(static_cast<int>(accumulated_ / kStep), most);
+  for (int i = 0; i < due && !ShouldStop(engine); ++i) {
+    accumulated_ -= kStep;
+    engine.Step(engine::Engine::kFixedStep, i == due - 1);
+  }
+  return due;
 }
 
 bool SdlPlatform::ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) {

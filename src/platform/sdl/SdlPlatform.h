@@ -37,10 +37,12 @@ class SdlPlatform : public engine::Platform {
   void PollEvents(engine::Engine& engine) override;
   void Render(engine::Engine& engine) override;
 
-  // The real-time loop: steps the engine until the window closes, the app asks to quit, or
-  // maxFrames frames ran. Paced by vsync when there is one, else by sleeping to the app's
-  // frame-rate target (60 fps). Offscreen, every frame is a fixed 1/60 s and not paced.
-  int Run(engine::Engine& engine, int maxFrames = -1);
+  // The real-time loop: until the window closes, the app asks to quit, or maxSteps steps
+  // ran. Real time accumulates and the simulation runs the whole fixed steps it holds (at
+  // most five a loop, so a stall does not spiral), drawing once per loop; paced by vsync
+  // when there is one, else by sleeping until the next step is due. Offscreen, every loop
+  // is one step, not paced.
+  int Run(engine::Engine& engine, int maxSteps = -1);
   void RequestQuit() { quit_ = true; }
   bool quitRequested() const { return quit_; }
 
@@ -78,6 +80,7 @@ class SdlPlatform : public engine::Platform {
   void ReloadTextures(engine::Engine& engine);
   void RememberWindow();
   bool ShouldStop(engine::Engine& engine) const;
+  int RunDueSteps(engine::Engine& engine, int most);
 
   SdlOptions options_;
   engine::Engine* engine_ = nullptr;
@@ -95,6 +98,8 @@ class SdlPlatform : public engine::Platform {
   bool fullscreen_ = false;
   bool vsync_ = false;
   bool quit_ = false;
+  double accumulated_ = 0;  // real seconds not yet stepped
+  Uint64 lastCounter_ = 0;  // 0: no loop ran yet
 };
 
 }  // namespace platform
