@@ -26,6 +26,9 @@ class Portal : public engine::Component, public IPortal {
 
   engine::Ref<MapArea> mapToLoad;
   engine::Ref<Portal> destinationPortal;
+  // As the map names them, until the map builder links the world.
+  std::string destination;
+  int mapToLoadId = -1;  // -1: the destination's map is not loaded on the way
   FacingDirection spawnDir = FacingDirection::Down;
   engine::Ref<PlayAnimSpriteRend> openSprite;
   std::string openSound;  // played with the open animation when set

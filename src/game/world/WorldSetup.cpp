@@ -40,6 +40,7 @@
 #include "game/world/Sit.h"
 #include "game/world/Sleep.h"
 #include "game/world/WorldHooks.h"
+#include "game/world/WorldObjectTypes.h"
 
 namespace game {
 
@@ -274,6 +275,7 @@ bool CreateWorld(engine::Engine& engine, GameController& controller, const World
     if (options.platform) engine.app().SetPlatformType(*options.platform);
     LoadInputAndArt(engine, options.contentDir);
     if (!GameLayers::i) engine.CreateObject("GameLayers").AddComponent<GameLayers>();
+    RegisterWorldObjectTypes(engine.templates());
     MapManager& maps = BuildMaps(engine, options.contentDir + "/maps");
     if (!maps.MapAt(options.mapId))
       throw engine::ContentError("no map with id " + std::to_string(options.mapId) + " in " +

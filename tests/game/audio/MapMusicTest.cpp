@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/audio/AudioSystem.h"
+#include "game/ObjectTypeStandIns.h"
 #include "game/audio/AudioManager.h"
 #include "game/audio/AudioSetup.h"
 #include "game/core/GameController.h"
@@ -22,6 +23,7 @@ TEST(MapMusic, MapsChangeTheMusicAndIndoorsPlaysLower) {
   o.mapId = game::MapManager::kFarmMap;
   game::World world;
   std::string error;
+  gametest::DeclareObjectTypesOfEveryPart(h.engine());
   ASSERT_TRUE(game::CreateWorld(h.engine(), controller, o, world, error)) << error;
   game::SetUpNewGameCore(controller, game::GameTime{12, 0});
   h.Step(81);

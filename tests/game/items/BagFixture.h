@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "game/ObjectTypeStandIns.h"
 #include "game/core/GameController.h"
 #include "game/core/GameCore.h"
 #include "game/items/HotBarMenu.h"
@@ -36,6 +37,7 @@ class BagFixture : public ::testing::Test {
     o.mapId = mapId();
     game::SetUpNewGameCore(gc);
     std::string error;
+    gametest::DeclareObjectTypesOfEveryPart(h.engine());
     EXPECT_TRUE(game::CreateWorld(h.engine(), gc, o, world, error)) << error;
     party.push_back(game::Zephlet::Create(*zephlets.Species(0), 10, h.engine().random()));
     game::ItemOptions io;

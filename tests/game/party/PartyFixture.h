@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "game/ObjectTypeStandIns.h"
 #include "game/core/GameController.h"
 #include "game/core/GameCore.h"
 #include "game/core/StoreKeys.h"
@@ -32,6 +33,7 @@ class PartyFixture : public ::testing::Test {
     o.contentDir = ZEPH_CONTENT_DIR;
     game::SetUpNewGameCore(gc);
     std::string error;
+    gametest::DeclareObjectTypesOfEveryPart(h.engine());
     EXPECT_TRUE(game::CreateWorld(h.engine(), gc, o, world, error)) << error;
     parts = std::make_unique<game::PartyParts>(
         game::InstallPartyHooks(h.engine(), gc, world.player.Get(), &h.plainStore(), links));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/ObjectTypeStandIns.h"
 #include "game/audio/AudioSetup.h"
 #include "game/core/GameCore.h"
 #include "game/world/WorldSetup.h"
@@ -14,6 +15,7 @@ TEST(StepSound, EachGridStepPlaysAStepAndTheMapPlaysItsMusic) {
   o.contentDir = ZEPH_CONTENT_DIR;
   game::World world;
   std::string error;
+  gametest::DeclareObjectTypesOfEveryPart(h.engine());
   ASSERT_TRUE(game::CreateWorld(h.engine(), controller, o, world, error)) << error;
   game::SetUpNewGameCore(controller);
   h.Step(41);  // the music fades in through the audio manager
