@@ -231,9 +231,11 @@ void MapManager::ApplyLoadables(const std::string& text) {
   const std::vector<MapArea*> maps = GetAllMaps();
   const auto parts = LoadablesRecord::Parts(text, maps.size());
   for (size_t m = 0; m < maps.size(); ++m) {
-    if (!maps[m] || !maps[m]->loadableParent || !parts[m]) continue;
+    if (!maps[m] || !maps[m]->loadableParent) continue;
+    // A map the record leaves out is as new: an earlier load's marks never linger.
     const auto& children = maps[m]->loadableParent->children();
-    const std::vector<bool> used = LoadablesRecord::UsedFlags(*parts[m], children.size());
+    const std::vector<bool> used =
+        LoadablesRecord::UsedFlags(parts[m] ? *parts[m] : std::string(), children.size());
     for (size_t j = 0; j < children.size(); ++j)
       if (auto* l = children[j]->GetComponent<ILoadable>()) l->LoadUsed(used[j]);
   }

@@ -95,6 +95,10 @@ void InstallSaveSections(SaveLoad& saves, PlayerController& player, MapManager& 
                   .load =
                       [m](const SaveRecords& r) {
                         if (m) m->ApplyLoadables(r.GetString(StoreKeys::kLoadables));
+                      },
+                  .newGame =
+                      [m] {
+                        if (m) m->ApplyLoadables("");
                       }});
   saves.Register({.name = "world.map", .save = [m](SaveRecords& r) {
                     if (m) r.SetInt(StoreKeys::kCurrMap, m->currMapID);
