@@ -231,13 +231,19 @@ void MapManager::ApplyLoadables(const std::string& text) {
   const std::vector<MapArea*> maps = GetAllMaps();
   const auto parts = LoadablesRecord::Parts(text, maps.size());
   for (size_t m = 0; m < maps.size(); ++m) {
-    if (!maps[m] || !maps[m]->loadableParent) continue;
-    // A map the record leaves out is as new: an earlier load's marks never linger.
+    if (!maps[m] || !maps[m]->loadableParent || !parts[m]) continue;
     const auto& children = maps[m]->loadableParent->children();
-    const std::vector<bool> used =
-        LoadablesRecord::UsedFlags(parts[m] ? *parts[m] : std::string(), children.size());
+    const std::vector<bool> used = LoadablesRecord::UsedFlags(*parts[m], children.size());
     for (size_t j = 0; j < children.size(); ++j)
       if (auto* l = children[j]->GetComponent<ILoadable>()) l->LoadUsed(used[j]);
+  }
+}
+
+void MapManager::ResetLoadables() {
+  for (MapArea* map : GetAllMaps()) {
+    if (!map || !map->loadableParent) continue;
+    for (const auto& child : map->loadableParent->children())
+      if (auto* l = child->GetComponent<ILoadable>()) l->LoadUsed(false);
   }
 }
 
