@@ -17,7 +17,7 @@
 #include "engine/tiles/Tilemap.h"
 #include "engine/tween/TweenManager.h"
 #include "game/battle/MapMonster.h"
-#include "game/core/Helpers.h"
+#include "game/core/Directions.h"
 #include "game/core/MatEffect.h"
 #include "game/presentation/CameraMoves.h"
 #include "game/presentation/EmojiPool.h"
