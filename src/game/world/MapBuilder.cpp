@@ -55,7 +55,23 @@ const PendingObjectType* FindPending(const std::string& type) {
   return nullptr;
 }
 
-// A template's config: the object's custom properties by name, typed as Tiled types them.
+// Custom properties by name, typed as Tiled types them.
+void WriteProperties(const engine::TiledProperties& props, engine::JsonWriter& w) {
+  for (const engine::TiledProperty& p : props.items) {
+    w.Key(p.name);
+    if (p.type == "int") {
+      w.Int(props.GetInt(p.name));
+    } else if (p.type == "float") {
+      w.Float(props.GetFloat(p.name));
+    } else if (p.type == "bool") {
+      w.Bool(props.GetBool(p.name));
+    } else {
+      w.String(p.value);
+    }
+  }
+}
+
+// A template's config: the object's custom properties.
 // An object stating the size keys gets its own size under them.
 engine::DataNode PropertiesNode(const engine::TiledObject& o, const std::string& where,
                                 const engine::Templates::Keys* keys) {
@@ -69,20 +85,20 @@ engine::DataNode PropertiesNode(const engine::TiledObject& o, const std::string&
     w.Key(kWidthKey).Float(o.size.x);
     w.Key(kHeightKey).Float(o.size.y);
   }
-  for (const engine::TiledProperty& p : o.properties.items) {
-    w.Key(p.name);
-    if (p.type == "int") {
-      w.Int(o.properties.GetInt(p.name));
-    } else if (p.type == "float") {
-      w.Float(o.properties.GetFloat(p.name));
-    } else if (p.type == "bool") {
-      w.Bool(o.properties.GetBool(p.name));
-    } else {
-      w.String(p.value);
-    }
-  }
+  WriteProperties(o.properties, w);
   w.EndObject();
   return engine::DataNode::Parse(w.str(), where).Renamed("properties");
+}
+
+// A misspelt map flag would read as its default too.
+void CheckMapProperties(const engine::TiledMap& map) {
+  static constexpr std::string_view kMapKeys[] = {
+      "isSafeMap", "doesUseLighting", "isInside", "music", "mapsToLoad", "offsetX", "offsetY"};
+  engine::JsonWriter w;
+  w.BeginObject();
+  WriteProperties(map.properties, w);
+  w.EndObject();
+  engine::DataNode::Parse(w.str(), map.source).Renamed("map properties").ExpectKeys(kMapKeys);
 }
 
 // A finite map is its declared size at its offset; an infinite one is what its layers hold.
@@ -117,6 +133,7 @@ MapBuilder::MapBuilder(engine::Engine& engine, engine::GameObject& holder)
     : engine_(engine), holder_(holder) {}
 
 MapArea& MapBuilder::Add(const engine::TiledMap& map, const std::string& name) {
+  CheckMapProperties(map);
   const int id = static_cast<int>(holder_.children().size());
   engine::GameObject& root = holder_.CreateChild(name);
   auto& area = root.AddComponent<MapArea>();
