@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/render/RenderWorld.h"
 #include "engine/scene/GameObject.h"
 #include "game/presentation/EmojiPool.h"
 
@@ -16,17 +17,23 @@ constexpr float kFrame = 1.f / 60.f;
 constexpr int kShownAtOnce = 3;
 constexpr float kSeconds = 0.25f;
 
+// A game frame: the step and the draw list (which takes the scene's changes).
+void Frame(engine::Engine& e) {
+  e.Step(kFrame);
+  const engine::RenderView view = e.render().ComputeView(1280, 720);
+  benchmark::DoNotOptimize(e.render().BuildDrawList(view).data());
+}
+
 void Round(engine::Engine& e, game::EmojiPool& emojis, engine::GameObject& figure) {
   for (int i = 0; i < kShownAtOnce; ++i) emojis.SpawnEmoji(figure, "emoji_exclaim_0", kSeconds);
-  while (emojis.ShownCount() > 0) e.Step(kFrame);
+  while (emojis.ShownCount() > 0) Frame(e);
 }
 
 void BM_EmojiRound(benchmark::State& state) {
   engine::Engine e;
   engine::GameObject& figure = e.CreateObject("Figure");
   game::EmojiPool& emojis = game::EmojiPool::On(e.CreateObject("Effects"));
-  Round(e, emojis, figure);  // warm: the pool and the scene's lists have grown
-  Round(e, emojis, figure);
+  for (int i = 0; i < 4; ++i) Round(e, emojis, figure);  // warm: every list has grown
   const long before = bench::Allocations();
   for (auto _ : state) Round(e, emojis, figure);
   const long allocated = bench::Allocations() - before;
