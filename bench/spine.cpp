@@ -15,8 +15,11 @@
 #include "engine/input/Input.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "game/battle/BattleTemplates.h"
 #include "game/core/GameController.h"
 #include "game/core/GameCore.h"
+#include "game/items/ItemSetup.h"
+#include "game/party/PartySetup.h"
 #include "game/world/Character.h"
 #include "game/world/CharacterAnimator.h"
 #include "game/world/WorldSetup.h"
@@ -77,6 +80,10 @@ struct Spine {
     options.contentDir = ZEPH_CONTENT_DIR;
     options.follower = true;
     std::string error;
+    // The battles, items and party are not set up here: their map objects stand as markers.
+    game::BattleTemplates::Declare(engine.templates());
+    game::DeclareItemObjectTypes(engine.templates());
+    game::DeclarePartyObjectTypes(engine.templates());
     if (!game::CreateWorld(engine, gc, options, world, error)) std::abort();
     for (int i = 0; i < kFigures; ++i) AddTownsperson(engine, i);
   }

@@ -8,8 +8,11 @@
 #include "app/StateDump.h"
 #include "engine/input/Key.h"
 #include "engine/store/SecureStore.h"
+#include "game/core/GameController.h"
+#include "game/core/PassOut.h"
 #include "game/core/SaveGenerations.h"
 #include "game/core/SaveLoad.h"
+#include "game/core/StoreKeys.h"
 #include "testkit/Harness.h"
 
 namespace {
@@ -57,6 +60,39 @@ TEST(SaveRoundTrip, SaveLoadSaveGivesTheSameRecords) {
   ASSERT_TRUE(saves.LoadAll());
   ASSERT_TRUE(saves.SaveAll());
   EXPECT_EQ(Records(saves.secure()), first);
+}
+
+// A load replaces what is there: loading twice gives the same game, and loading the backup
+// after a save with a pack on the ground takes the pack away again.
+TEST(SaveRoundTrip, ALoadReplacesWhatAnEarlierLoadLeft) {
+  testkit::Harness h;
+  app::Options options;
+  options.headless = true;
+  options.newGame = true;
+  options.party = "tindle:5";
+  options.contentDir = ZEPH_CONTENT_DIR;
+  app::StateDump dump(h.engine());
+  app::GameSetup setup(h.engine(), options);
+  std::string error;
+  ASSERT_TRUE(setup.Start(dump, error)) << error;
+  h.Step(5);
+  game::SaveLoad& saves = *setup.saves();
+  ASSERT_TRUE(saves.SaveAll());
+  const auto withoutPack = Records(saves.secure());
+  setup.controller()->passOut().SpawnDeathPack("", "46.5,14.5");
+  ASSERT_TRUE(saves.SaveAll());
+  const auto withPack = Records(saves.secure());
+  ASSERT_NE(withPack.at(game::StoreKeys::kDeathPos), "");
+
+  ASSERT_TRUE(saves.LoadAll());
+  const std::string once = dump.Write();
+  ASSERT_TRUE(saves.LoadAll());
+  EXPECT_EQ(dump.Write(), once);
+
+  ASSERT_TRUE(saves.RestoreBackup());
+  ASSERT_TRUE(saves.LoadAll());
+  ASSERT_TRUE(saves.SaveAll());
+  EXPECT_EQ(Records(saves.secure()), withoutPack);
 }
 
 }  // namespace

@@ -7,19 +7,37 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tiles/TiledMapLoader.h"
+#include "game/ObjectTypeStandIns.h"
+#include "game/battle/BattleTemplates.h"
+#include "game/items/ItemSetup.h"
+#include "game/party/PartySetup.h"
 #include "game/world/GameLayers.h"
 #include "game/world/MapArea.h"
 #include "game/world/MapBuilder.h"
 #include "game/world/Portal.h"
+#include "game/world/WorldObjectTypes.h"
+#include "game/zephlets/ZephletDatabase.h"
 
 namespace {
 
 const std::string kMaps = std::string(ZEPH_CONTENT_DIR) + "/maps";
 
+// Every part's map objects as the game makes them, so each shipped object's properties meet
+// its real factory.
+void RegisterEveryPart(engine::Engine& engine) {
+  static const game::ZephletDatabase db = game::ZephletDatabase::Load(ZEPH_CONTENT_DIR);
+  game::RegisterWorldObjectTypes(engine.templates());
+  game::RegisterPartyTemplates(engine);
+  game::BattleTemplates::Register(engine, db, ZEPH_CONTENT_DIR);
+  game::CreateItemDatabase(engine, std::string(ZEPH_CONTENT_DIR) + "/data/items.json", db.Moves());
+}
+
 // Builds the given maps (Tiled JSON texts) and links them; the error text, empty when fine.
 std::string BuildError(const std::vector<std::string>& maps) {
   engine::Engine engine;
   engine::GameObject& holder = engine.CreateObject("MapHolder");
+  game::RegisterWorldObjectTypes(engine.templates());
+  gametest::DeclareObjectTypesOfEveryPart(engine);
   try {
     game::MapBuilder builder(engine, holder);
     for (size_t m = 0; m < maps.size(); ++m) {
@@ -57,6 +75,7 @@ std::string Prop(const std::string& name, const std::string& type, const std::st
 TEST(MapContent, EveryWorldMapLoadsAndEveryReferenceResolves) {
   engine::Engine engine;
   engine.CreateObject("Layers").AddComponent<game::GameLayers>();  // the maps' physics layers
+  RegisterEveryPart(engine);
   engine::GameObject& holder = engine.CreateObject("MapHolder");
   game::MapBuilder builder(engine, holder);
   try {
@@ -134,6 +153,30 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"unknown_type",
                {MapText(Object(4, "Thing", "Teleporter", ""))},
                {"test0.tmj", "Thing", "Teleporter"}},
+        // A misspelt property is refused with the key it was meant to be, never read as its
+        // default; a declared stand-in checks its keys too.
+        Broken{"misspelt_property",
+               {MapText(Object(5, "HallLamp", "Lamp", Prop("raduis", "float", "4")))},
+               {"test0.tmj", "object 5", "HallLamp", "\"raduis\"", "did you mean \"radius\""}},
+        Broken{"misspelt_property_of_a_stand_in",
+               {MapText(Object(6, "Odie", "Trainer", Prop("trainr", "string", "odie")))},
+               {"test0.tmj", "Odie", "\"trainr\"", "did you mean \"trainer\""}},
+        Broken{"misspelt_map_flag",
+               {R"({"type":"map","width":1,"height":1,"tilewidth":16,"tileheight":16,
+                    "infinite":false,"tilesets":[],"layers":[],
+                    "properties":[{"name":"isInsde","type":"bool","value":true}]})"},
+               {"test0.tmj", "map properties", "\"isInsde\"", "did you mean \"isInside\""}},
+        Broken{"size_given_as_a_property",
+               {MapText(Object(2, "Edge", "MapLoader", Prop("width", "int", "3")))},
+               {"test0.tmj", "Edge", "width"}},
+        Broken{"bad_spawn_direction",
+               {MapText(Object(1, "Back", "Portal",
+                               Prop("destination", "string", "Back") + "," +
+                                   Prop("spawnDir", "string", "Sideways")))},
+               {"test0.tmj", "Back", "Sideways"}},
+        Broken{"bad_ledge_direction",
+               {MapText(Object(3, "Drop", "Ledge", Prop("xDir", "int", "1")))},
+               {"test0.tmj", "Drop", "ledge direction"}},
         Broken{"neighbour_map_missing", {MapText("", "0,5")}, {"test0.tmj", "5"}},
         Broken{"map_loader_to_missing_map",
                {MapText(Object(2, "Edge", "MapLoader", Prop("map", "int", "3")))},
@@ -144,6 +187,48 @@ INSTANTIATE_TEST_SUITE_P(
                {"test0.tmj", "Shop", "late"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A door's misspelt lock would read as unlocked: the map is refused instead, naming the file,
+// the object and the key it was meant to be.
+TEST(MapContent, AMisspeltPropertyIsRefused) {
+  const std::string file = std::string(ZEPH_TEST_DATA_DIR) + "/maps/misspelt_property.tmj";
+  engine::Engine engine;
+  engine.CreateObject("Layers").AddComponent<game::GameLayers>();
+  game::RegisterWorldObjectTypes(engine.templates());
+  engine::GameObject& holder = engine.CreateObject("MapHolder");
+  game::MapBuilder builder(engine, holder);
+  try {
+    builder.Add(engine::TiledMapLoader::Load(file), "Misspelt");
+    FAIL() << "accepted";
+  } catch (const engine::ContentError& e) {
+    EXPECT_EQ(std::string(e.what()),
+              file +
+                  ": object 2 \"FrontDoor\": properties: unknown key \"isLockd\" (did you mean "
+                  "\"isLocked\"?)");
+  }
+}
+
+// A type of a part not built yet stands as a marker in its saved place, with a warning.
+TEST(MapContent, APendingTypeStandsAsAMarker) {
+  engine::Engine engine;
+  std::vector<std::string> warnings;
+  engine.log().AddListener([&](const engine::LogEntry& e) {
+    if (e.level == engine::LogLevel::Warning) warnings.push_back(e.message);
+  });
+  game::RegisterWorldObjectTypes(engine.templates());
+  engine::GameObject& holder = engine.CreateObject("MapHolder");
+  game::MapBuilder builder(engine, holder);
+  game::MapArea& area =
+      builder.Add(engine::TiledMapLoader::Parse(
+                      MapText(Object(3, "Berry", "ForageObject", Prop("saveIndex", "int", "0"))),
+                      "t.tmj", kMaps),
+                  "t");
+  ASSERT_TRUE(area.loadableParent);
+  ASSERT_EQ(area.loadableParent->children().size(), 1u);
+  EXPECT_EQ(area.loadableParent->children()[0]->name, "Berry");
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_NE(warnings[0].find("ForageObject"), std::string::npos) << warnings[0];
+}
+
 TEST(MapContent, SoundMapsBuild) {
   EXPECT_EQ(BuildError({MapText(kGoodPortal, "1"), MapText("", "0")}), "");
 }
@@ -151,6 +236,8 @@ TEST(MapContent, SoundMapsBuild) {
 TEST(MapContent, TheViewOpensOnlyTowardsAMapBeside) {
   engine::Engine engine;
   engine.CreateObject("Layers").AddComponent<game::GameLayers>();
+  game::RegisterWorldObjectTypes(engine.templates());
+  gametest::DeclareObjectTypesOfEveryPart(engine);
   engine::GameObject& holder = engine.CreateObject("MapHolder");
   game::MapBuilder builder(engine, holder);
   builder.AddWorld(kMaps);

@@ -16,6 +16,7 @@
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiText.h"
+#include "game/ObjectTypeStandIns.h"
 #include "game/core/GameController.h"
 #include "game/core/GameCore.h"
 #include "game/story/DialogueManager.h"
@@ -82,6 +83,7 @@ class PlayerView : public ::testing::Test {
     w.mapId = map;
     w.platform = layout.platform;
     std::string error;
+    gametest::DeclareObjectTypesOfEveryPart(h.engine());
     EXPECT_TRUE(game::CreateWorld(h.engine(), *gc, w, world, error)) << error;
     h.Step();
     return true;

@@ -229,12 +229,13 @@ def write_json(path, value):
         fh.write("\n")
 
 
-def main():
+def main(out=OUT):
     w, h, pixels = tile_sheet()
-    with open(os.path.join(OUT, "tilesets", "map0_tiles.png"), "wb") as fh:
+    os.makedirs(os.path.join(out, "tilesets"), exist_ok=True)
+    with open(os.path.join(out, "tilesets", "map0_tiles.png"), "wb") as fh:
         fh.write(encode_png(w, h, pixels))
-    write_json(os.path.join(OUT, "tilesets", "map0_tiles.tsj"), tileset(w, h))
-    write_json(os.path.join(OUT, "map0.tmj"), map_json())
+    write_json(os.path.join(out, "tilesets", "map0_tiles.tsj"), tileset(w, h))
+    write_json(os.path.join(out, "map0.tmj"), map_json())
 
 
 if __name__ == "__main__":

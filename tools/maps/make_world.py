@@ -378,12 +378,12 @@ def world_json():
     return {"maps": maps}
 
 
-def main():
-    make_map0.main()
+def main(out=OUT):
+    make_map0.main(out)
     for _, _, f, make in MAPS:
         draft, props = make()
-        make_map0.write_json(os.path.join(OUT, f), draft.to_json(props))
-    make_map0.write_json(os.path.join(OUT, "world.json"), world_json())
+        make_map0.write_json(os.path.join(out, f), draft.to_json(props))
+    make_map0.write_json(os.path.join(out, "world.json"), world_json())
 
 
 if __name__ == "__main__":

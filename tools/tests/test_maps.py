@@ -1,6 +1,8 @@
 """The shipped maps as a player sees them: no cell inside a map lets the clear colour through."""
 import json
 import os
+import shutil
+import tempfile
 import unittest
 
 from tools.common.png import decode_png
@@ -131,6 +133,29 @@ class MapCoverageTest(unittest.TestCase):
                     ts, local = tile_of(sets, gid)
                     self.assertGreater(len(set(ts.frames.get(local, []))), 1,
                                        "%s: %s" % (file_name, ts.names.get(local)))
+
+
+class MapGeneratorTest(unittest.TestCase):
+    def test_regenerating_gives_the_committed_bytes(self):
+        from tools.maps import make_world
+        tmp = tempfile.mkdtemp()
+        try:
+            make_world.main(tmp)
+            made = []
+            for base, _, files in os.walk(tmp):
+                for f in files:
+                    rel = os.path.relpath(os.path.join(base, f), tmp)
+                    made.append(rel)
+                    with open(os.path.join(tmp, rel), "rb") as a, \
+                            open(os.path.join(MAPS, rel), "rb") as b:
+                        self.assertTrue(a.read() == b.read(),
+                                        "%s differs from its generator: run "
+                                        "tools/maps/make_world.py" % rel)
+            committed = [os.path.relpath(os.path.join(base, f), MAPS)
+                         for base, _, files in os.walk(MAPS) for f in files]
+            self.assertEqual(sorted(made), sorted(committed))
+        finally:
+            shutil.rmtree(tmp)
 
 
 if __name__ == "__main__":

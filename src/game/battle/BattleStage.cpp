@@ -17,9 +17,10 @@
 #include "engine/tiles/Tilemap.h"
 #include "engine/tween/TweenManager.h"
 #include "game/battle/MapMonster.h"
-#include "game/core/Helpers.h"
+#include "game/core/Directions.h"
 #include "game/core/MatEffect.h"
 #include "game/presentation/CameraMoves.h"
+#include "game/presentation/EmojiPool.h"
 #include "game/world/Character.h"
 #include "game/world/GameLayers.h"
 #include "game/zephlets/Zephlet.h"
@@ -30,7 +31,6 @@ namespace {
 
 constexpr float kLowered = 0.01f;
 constexpr float kCardHeight = 1.f;
-constexpr float kEmojiHeight = 1.f;
 constexpr float kCameraRight = 0.5f;
 constexpr float kRecallRise = 0.5f;
 constexpr float kSameTile = 0.5f;
@@ -94,12 +94,8 @@ engine::GameObject& BattleStage::MakeMonObject(const Zephlet& mon, engine::Vec2 
 }
 
 engine::Co BattleStage::Exclaim(engine::Vec2 over) {
-  engine::GameObject& emoji = engine().CreateObject("Exclaim");
-  emoji.localPosition = over + engine::Vec2{0, kEmojiHeight};
-  emoji.AddComponent<engine::SpriteRenderer>("emoji_exclaim_0").SetSortingLayer("Effects");
-  engine::Ref<engine::GameObject> ref(emoji);
+  EmojiPool::On(gameObject()).SpawnEmoji(over, "emoji_exclaim_0", speedMultiplier);
   co_await engine::WaitRealSeconds(speedMultiplier);
-  if (ref) engine().Destroy(*ref);
 }
 
 void BattleStage::Puff(engine::Vec2 at) {

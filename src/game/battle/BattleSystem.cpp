@@ -9,7 +9,7 @@
 #include "game/battle/BattleDialogueBox.h"
 #include "game/battle/BattleHud.h"
 #include "game/battle/BattleStage.h"
-#include "game/core/Helpers.h"
+#include "game/core/Directions.h"
 
 namespace game {
 

@@ -104,11 +104,14 @@ std::vector<engine::Vec2> ReadPattern(const engine::DataNode& node) {
   return out;
 }
 
+const engine::Templates::Keys kMapMonsterKeys = {"species", "pattern", "random", "pause"};
+const engine::Templates::Keys kTrainerKeys = {"trainer"};
+
 void RegisterMapMonster(engine::Engine& engine, const ZephletDatabase& db) {
   const ZephletDatabase* zephlets = &db;
   engine.templates().Register(
-      BattleTemplates::kMapMonster, [zephlets](engine::GameObject& o, const engine::DataNode& c) {
-        c.ExpectKeys({"species", "pattern", "random", "pause"});
+      BattleTemplates::kMapMonster, kMapMonsterKeys,
+      [zephlets](engine::GameObject& o, const engine::DataNode& c) {
         const std::string name = c["species"].AsString();
         const ZephletBase* species = zephlets->FindSpecies(name);
         if (!species) c["species"].Fail("no species \"" + name + "\"");
@@ -130,8 +133,7 @@ void BattleTemplates::Register(engine::Engine& engine, const ZephletDatabase& db
   engine::Engine* e = &engine;
   RegisterMapMonster(engine, db);
   engine.templates().Register(
-      kTrainer, [trainers, e](engine::GameObject& o, const engine::DataNode& config) {
-        config.ExpectKeys({"trainer"});
+      kTrainer, kTrainerKeys, [trainers, e](engine::GameObject& o, const engine::DataNode& config) {
         const std::string id = config["trainer"].AsString();
         const TrainerInfo* t = TrainerLoader::Find(*trainers, id);
         if (!t) config["trainer"].Fail("no trainer \"" + id + "\" in data/trainers.json");
@@ -147,6 +149,11 @@ bool InstallBattleMapObjects(PartContext& context) {
     return false;
   }
   return true;
+}
+
+void BattleTemplates::Declare(engine::Templates& templates) {
+  templates.Declare(kTrainer, kTrainerKeys);
+  templates.Declare(kMapMonster, kMapMonsterKeys);
 }
 
 }  // namespace game

@@ -4,7 +4,8 @@
 
 namespace engine {
 class Engine;
-}
+class Templates;
+}  // namespace engine
 
 namespace game {
 
@@ -25,6 +26,9 @@ class BattleTemplates {
 
   static void Register(engine::Engine& engine, const ZephletDatabase& db,
                        const std::string& contentDir);
+  // The same types with their keys, made as bare markers: for a world built without the
+  // battles (a test's).
+  static void Declare(engine::Templates& templates);
 };
 
 // The trainers and map monsters of the maps, before the world is built.

@@ -8,7 +8,7 @@
 #include "engine/core/Vec2.h"
 #include "engine/scene/Component.h"
 #include "engine/seq/Co.h"
-#include "game/core/Helpers.h"
+#include "game/core/Directions.h"
 #include "game/world/Interactable.h"
 #include "game/zephlets/ZephletHandle.h"
 

@@ -6,7 +6,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "game/battle/BattleSystem.h"
-#include "game/core/Helpers.h"
+#include "game/core/Directions.h"
 #include "game/core/IBattleTrainer.h"
 #include "game/world/IPlayerTriggerable.h"
 #include "game/world/Interactable.h"

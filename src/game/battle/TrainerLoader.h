@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/core/Helpers.h"
+#include "game/core/Directions.h"
 #include "game/zephlets/PartyText.h"
 
 namespace game {

@@ -75,6 +75,11 @@ std::string PositionText(engine::Vec2 at) {
   return engine::FormatFloat(at.x) + "," + engine::FormatFloat(at.y);
 }
 
+void ClearDeathPack(PassOut& passOut) {
+  if (DeathPack* pack = passOut.prevDeathPack.Get()) passOut.engine().Destroy(pack->gameObject());
+  passOut.prevDeathPack = {};
+}
+
 // Written from the pack lying in the world, so the pack and the bag it was taken from are
 // always one save; no pack, no record.
 void AddDeathPack(SaveLoad& saves, GameController& gc) {
@@ -88,10 +93,16 @@ void AddDeathPack(SaveLoad& saves, GameController& gc) {
                             StoreKeys::kDeathPos,
                             pack ? PositionText(pack->gameObject().Position()) : std::string());
                       },
+                  // A save without a pack takes away the one an earlier load laid.
                   .load =
                       [passOut](const SaveRecords& r) {
-                        if (!r.GetString(StoreKeys::kDeathPos).empty()) passOut->SpawnDeathPack();
-                      }});
+                        if (!r.GetString(StoreKeys::kDeathPos).empty()) {
+                          passOut->SpawnDeathPack();
+                        } else {
+                          ClearDeathPack(*passOut);
+                        }
+                      },
+                  .newGame = [passOut] { ClearDeathPack(*passOut); }});
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "game/core/Helpers.h"
+#include "game/core/RecordParsing.h"
 #include "game/core/StoreKeys.h"
 
 namespace game {

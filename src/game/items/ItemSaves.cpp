@@ -47,10 +47,12 @@ void InstallItemSaves(SaveLoad& saves, ItemSystem& items) {
                       [i](SaveRecords& r) {
                         if (i->hotBarMenu) r.SetInt(StoreKeys::kHotBar, i->hotBarMenu->Selection());
                       },
+                  // No record: none selected, as a built bar starts.
                   .load =
                       [i](const SaveRecords& r) {
-                        if (i->hotBarMenu && r.Has(StoreKeys::kHotBar))
-                          i->hotBarMenu->SetSelection(r.GetInt(StoreKeys::kHotBar));
+                        if (!i->hotBarMenu) return;
+                        i->hotBarMenu->SetSelection(
+                            r.Has(StoreKeys::kHotBar) ? r.GetInt(StoreKeys::kHotBar) : -1);
                       }});
   // After the bag is read, the hot bar shows what its places now hold.
   saves.Register({.name = "hotBarItems", .load = [i](const SaveRecords&) {

@@ -68,13 +68,18 @@ void MakeChest(engine::GameObject& o) {
   o.AddComponent<InvChest>();
 }
 
+// A pickup on a map is saved by its place.
+const engine::Templates::Keys kPickupKeys = {"item", "saveIndex"};
+
 void RegisterTemplates(engine::Engine& engine, ItemDatabase& db) {
   engine::Ref<ItemDatabase> ref(db);
-  engine.templates().Register("Pickup", [ref](engine::GameObject& o, const engine::DataNode& c) {
-    if (!ref) throw engine::ContentError("pickup made without the item database");
-    MakePickup(o, c, *ref);
-  });
-  engine.templates().Register(ItemSystem::kStorageChestTemplate,
+  engine.templates().Register(
+      ItemSystem::kPickupTemplate, kPickupKeys,
+      [ref](engine::GameObject& o, const engine::DataNode& c) {
+        if (!ref) throw engine::ContentError("pickup made without the item database");
+        MakePickup(o, c, *ref);
+      });
+  engine.templates().Register(ItemSystem::kStorageChestTemplate, engine::Templates::Keys{},
                               [](engine::GameObject& o, const engine::DataNode&) { MakeChest(o); });
   engine.templates().Register(
       PassOut::kDeathPackTemplate,
@@ -125,6 +130,10 @@ void PlugPlayer(PlayerController& player, ItemSystem& items) {
 }
 
 }  // namespace
+
+void DeclareItemObjectTypes(engine::Templates& templates) {
+  templates.Declare(ItemSystem::kPickupTemplate, kPickupKeys);
+}
 
 ItemDatabase& CreateItemDatabase(engine::Engine& engine, const std::string& itemsFile,
                                  const MoveDatabase& moves) {

@@ -8,6 +8,7 @@
 namespace engine {
 class Engine;
 class JsonWriter;
+class Templates;
 }  // namespace engine
 
 namespace game {
@@ -21,7 +22,6 @@ class PlayerController;
 class Zephlet;
 
 struct ItemOptions {
-  std::string itemsFile;  // content/data/items.json
   // The monsters items are used on, until a party exists.
   std::function<std::vector<Zephlet>*()> party;
 };
@@ -31,6 +31,9 @@ struct ItemOptions {
 // ContentError on bad content.
 ItemDatabase& CreateItemDatabase(engine::Engine& engine, const std::string& itemsFile,
                                  const MoveDatabase& moves);
+// The map objects of this part with their keys, made as bare markers: for a world built
+// without the items (a test's).
+void DeclareItemObjectTypes(engine::Templates& templates);
 
 // The bag on the player, the shipping chest, the chests' parent, the bag menu and the hot
 // bar, all plugged into the controller's hooks (the bag calls of the core, the game window's

@@ -31,6 +31,7 @@ class ItemSystem : public engine::Component {
  public:
   static constexpr const char* kNoRoom = "You have no room for more items.";
   static constexpr const char* kStorageChestTemplate = "StorageChest";
+  static constexpr const char* kPickupTemplate = "Pickup";
   static ItemSystem* i;
 
   engine::Ref<ItemDatabase> db;

@@ -12,6 +12,7 @@
 #include "game/battle/MapMonster.h"
 #include "game/core/GameController.h"
 #include "game/presentation/CameraMoves.h"
+#include "game/presentation/EmojiPool.h"
 #include "game/story/Dialog.h"
 #include "game/story/DialogueManager.h"
 #include "game/world/GameLayers.h"
@@ -23,7 +24,6 @@ EvolutionManager* EvolutionManager::i = nullptr;
 
 namespace {
 
-constexpr float kEmojiHeight = 1;
 constexpr float kEmojiSeconds = 1;
 constexpr float kCardStart = 0.5f;  // above the player
 constexpr float kCardEnd = 1;       // above the monster
@@ -91,15 +91,7 @@ engine::GameObject& EvolutionManager::MakeMapObject(const ZephletBase& species, 
 }
 
 void EvolutionManager::ExclaimOverPlayer() {
-  engine::GameObject& emoji = engine().CreateObject("Exclaim");
-  emoji.localPosition = PlayerPos() + engine::Vec2{0, kEmojiHeight};
-  emoji.AddComponent<engine::SpriteRenderer>("emoji_exclaim_0").SetSortingLayer("Effects");
-  engine::Ref<engine::GameObject> ref(emoji);
-  auto seq = engine().tweens().Sequence();
-  seq.AppendInterval(kEmojiSeconds);
-  seq.AppendCallback([ref, this] {
-    if (ref) engine().Destroy(*ref);
-  });
+  EmojiPool::On(gameObject()).SpawnEmoji(PlayerPos(), "emoji_exclaim_0", kEmojiSeconds);
 }
 
 // The card jumps from the player to above the spot, the monster drops onto it growing, and

@@ -87,9 +87,13 @@ void PlugMenus(engine::Engine& engine, GameController& controller, PartyUi& ui) 
 std::shared_ptr<PartyLinks> RegisterPartyTemplates(engine::Engine& engine) {
   auto links = std::make_shared<PartyLinks>();
   engine.templates().Register(
-      ZephletPC::kTemplate,
+      ZephletPC::kTemplate, engine::Templates::Keys{},
       [links](engine::GameObject& o, const engine::DataNode&) { MakeTerminal(o, links); });
   return links;
+}
+
+void DeclarePartyObjectTypes(engine::Templates& templates) {
+  templates.Declare(ZephletPC::kTemplate, {});
 }
 
 PartyParts InstallPartyHooks(engine::Engine& engine, GameController& controller,

@@ -9,6 +9,7 @@ namespace engine {
 class Engine;
 class JsonWriter;
 class PlainStore;
+class Templates;
 }  // namespace engine
 
 namespace game {
@@ -24,6 +25,8 @@ class ZephletParty;
 // The "ZephletPC" map object (a storage terminal). Before the maps are built; the links are
 // filled by InstallPartyHooks.
 std::shared_ptr<PartyLinks> RegisterPartyTemplates(engine::Engine& engine);
+// The same type, made as a bare marker: for a world built without the party (a test's).
+void DeclarePartyObjectTypes(engine::Templates& templates);
 
 struct PartyParts {
   ZephletParty& party;

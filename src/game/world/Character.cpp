@@ -10,7 +10,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/seq/Wait.h"
 #include "engine/tiles/Tilemap.h"
-#include "game/core/Helpers.h"
+#include "game/core/Directions.h"
+#include "game/core/Grid.h"
 #include "game/world/CharacterAnimator.h"
 #include "game/world/GameLayers.h"
 #include "game/world/Ledge.h"
@@ -64,16 +65,21 @@ void Character::CancelMove() {
   // A jump always lands: cut short it would leave the figure off the grid in mid-air.
   if (!moveCo.IsRunning() || jumping_) return;
   StopCo(moveCo);
+  runningStep_ = 0;
   EndSlide(heldMoveSpeed_);
 }
 
 // Moves towards target at moveSpeed a frame at a time (never past it) and lands exactly on it.
-// Runs inside the step's own sequence: awaiting it starts it at once, in the same frame.
+// Runs inside the step's own sequence: awaiting it starts it at once, in the same frame. A
+// figure put elsewhere meanwhile (a teleport) ends its slide there instead of sliding back.
 engine::Co Character::SlideCo(engine::Vec2 target) {
-  while ((target - gameObject().Position()).SqrLength() > FLT_EPSILON) {
+  engine::Vec2 at = gameObject().Position();
+  while ((target - at).SqrLength() > FLT_EPSILON) {
     const float step = moveSpeed * engine().time().deltaTime;
-    gameObject().SetPosition(MoveTowards(gameObject().Position(), target, step));
+    at = MoveTowards(at, target, step);
+    gameObject().SetPosition(at);
     co_await engine::WaitFrame();
+    if ((gameObject().Position() - at).SqrLength() > kMovedAwaySqr) co_return;
   }
   gameObject().SetPosition(target);
 }
@@ -118,6 +124,8 @@ Ledge* Character::CheckForLedge(engine::Vec2 targetPos) const {
 
 engine::Co Character::Move(engine::Vec2 moveVec, MoveOver onMoveOver, bool checkColl,
                            bool changeDir, float speed) {
+  if (runningStep_ != 0) co_return;  // one step at a time: a second would slide over the first
+  StepGuard guard(*this);
   CharacterAnimator* anim = animator();
   if (anim) {
     anim->MoveX = Clamp1(moveVec.x);
@@ -137,8 +145,9 @@ engine::Co Character::Move(engine::Vec2 moveVec, MoveOver onMoveOver, bool check
     co_return;
   }
   if (checkColl && !IsPathClear(target)) {
-    if (onMoveOver) onMoveOver();
     moveSpeed = remembered;
+    guard.Release();
+    if (onMoveOver) onMoveOver();
     co_return;
   }
   if (anim && anim->isSurfing && GameLayers::i &&
@@ -150,6 +159,7 @@ engine::Co Character::Move(engine::Vec2 moveVec, MoveOver onMoveOver, bool check
   co_await SlideCo(target);
   isMoving = false;
   moveSpeed = remembered;
+  guard.Release();
   if (onMoveOver) onMoveOver();
   if (auto* anim = animator()) anim->nonMovingAnim = false;
 }
@@ -162,6 +172,7 @@ void Character::MoveFreely(engine::Vec2 targetPos, float speed, bool stopShortOf
 }
 
 engine::Co Character::MoveFreelyCo(engine::Vec2 targetPos, float speed, bool stopShortOfPlayer) {
+  StepGuard guard(*this);
   CharacterAnimator* anim = animator();
   const engine::Vec2 pos = gameObject().Position();
   const FacingDirection dir = Helpers::GetFacingDirection(pos, targetPos);

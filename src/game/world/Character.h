@@ -24,6 +24,8 @@ class Character : public engine::Component {
   static constexpr float kPathBox = 0.2f;
   static constexpr float kLedgeRadius = 0.15f;
   static constexpr float kWaterRadius = 0.3f;
+  // Further than this (squared) from where its slide left it, a figure was put elsewhere.
+  static constexpr float kMovedAwaySqr = 0.01f;
   static constexpr float kMudSlowing = 0.25f;
 
   float moveSpeed = 5;
@@ -43,7 +45,8 @@ class Character : public engine::Component {
   void SetPositionSnapToTile(engine::Vec2 pos);
   void StartMove(engine::Vec2 moveVec, MoveOver onMoveOver = nullptr, bool checkColl = true,
                  bool changeDir = true, float speed = 0);
-  // The step itself, for callers that wait for it (not kept in moveCo).
+  // The step itself, for callers that wait for it (not kept in moveCo). Refused (returning
+  // at once, onMoveOver not called) while another step of this figure runs.
   engine::Co Move(engine::Vec2 moveVec, MoveOver onMoveOver, bool checkColl, bool changeDir,
                   float speed);
   // stopShortOfPlayer: a figure walking up to the player halts one tile before it when it
@@ -65,12 +68,32 @@ class Character : public engine::Component {
   Ledge* CheckForLedge(engine::Vec2 targetPos) const;
 
  private:
+  // Marks the figure's running step while a step's sequence lives, however it ends; let go
+  // before its onMoveOver, which may start the next step. A step cancelled while its code
+  // runs ends later: its guard then leaves a newer step's mark alone.
+  class StepGuard {
+   public:
+    explicit StepGuard(Character& c) : c_(c), id_(++c.lastStep_) { c.runningStep_ = id_; }
+    ~StepGuard() { Release(); }
+    StepGuard(const StepGuard&) = delete;
+    StepGuard& operator=(const StepGuard&) = delete;
+    void Release() {
+      if (c_.runningStep_ == id_) c_.runningStep_ = 0;
+    }
+
+   private:
+    Character& c_;
+    int id_;
+  };
+
   void EndSlide(float rememberedSpeed);
   engine::Co SlideCo(engine::Vec2 target);
   bool PlayerBlockedByObjectTile(engine::Vec2 targetPos) const;
 
   float heldMoveSpeed_ = 5;
   bool jumping_ = false;  // the speed to restore when the held move is cut short
+  int lastStep_ = 0;
+  int runningStep_ = 0;  // 0: no step runs
 };
 
 }  // namespace game

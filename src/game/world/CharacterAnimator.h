@@ -6,7 +6,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/seq/Co.h"
-#include "game/core/Helpers.h"
+#include "game/core/Directions.h"
 #include "game/core/Hook.h"
 #include "game/presentation/SpriteAnimator.h"
 

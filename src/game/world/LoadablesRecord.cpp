@@ -1,7 +1,7 @@
 #include "game/world/LoadablesRecord.h"
 
 #include "engine/core/NumberText.h"
-#include "game/core/Helpers.h"
+#include "game/core/RecordParsing.h"
 
 namespace game {
 

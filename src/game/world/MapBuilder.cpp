@@ -7,60 +7,30 @@
 #include "engine/core/NumberText.h"
 #include "engine/data/DataNode.h"
 #include "engine/data/JsonWriter.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/render/Lamp.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/tiles/TiledMapBuilder.h"
 #include "engine/tiles/TiledMapLoader.h"
 #include "engine/tiles/Tilemap.h"
-#include "engine/ui/UiPalette.h"
-#include "game/presentation/PlayAnimSpriteRend.h"
-#include "game/world/DoorObject.h"
-#include "game/world/GameLayers.h"
 #include "game/world/MapArea.h"
 #include "game/world/MapLoader.h"
-#include "game/world/MapSign.h"
 #include "game/world/NightWindows.h"
+#include "game/world/PendingObjectTypes.h"
 #include "game/world/Portal.h"
-#include "game/world/Sit.h"
-#include "game/world/Sleep.h"
-#include "game/world/TerrainBuilder.h"
 
 namespace game {
 
 namespace {
 
-constexpr float kBodySize = 0.8f;
-constexpr float kTriggerInset = 0.2f;
-constexpr int kDoorFrames = 4;
-constexpr const char* kLampPostOff = "lamp_post_off";
-constexpr const char* kLampPostOn = "lamp_post_on";
-
-const char* const kTypes[] = {"MapSign", "Spawn", "Portal", "MapLoader",
-                              "Door",    "Lamp",  "Bed",    "Chair"};
-// Checked in this order when saving; made from their templates once those parts exist.
-const char* const kLoadableTypes[] = {"Pickup", "ForageObject", "CuttableTree", "ForageHelper"};
-// Made by the template of the part that owns them; a world built without that part keeps a
-// plain marker in their place.
-const char* const kTemplateTypes[] = {"Trainer", "MapMonster", "ZephletPC"};
-
-bool IsTemplateType(const std::string& type) {
-  for (const char* t : kTemplateTypes)
-    if (type == t) return true;
-  return false;
-}
+// The property a saved object names its place with, and the size keys of an object covering
+// cells: the builder's own, not passed on as properties.
+constexpr const char* kSaveIndexKey = "saveIndex";
+constexpr const char* kWidthKey = "width";
+constexpr const char* kHeightKey = "height";
 
 std::string Where(const std::string& source, const engine::TiledObject& o) {
   return source + ": object " + std::to_string(o.id) +
          (o.name.empty() ? "" : " \"" + o.name + "\"");
-}
-
-std::vector<std::string> DoorFrames(const std::string& prefix) {
-  std::vector<std::string> out;
-  for (int f = 0; f < kDoorFrames; ++f) out.push_back(prefix + "_" + std::to_string(f));
-  return out;
 }
 
 std::vector<int> ParseIds(const std::string& text, const std::string& source) {
@@ -75,159 +45,60 @@ std::vector<int> ParseIds(const std::string& text, const std::string& source) {
   return ids;
 }
 
-FacingDirection ParseDir(const std::string& text, const std::string& where) {
-  static const char* const names[] = {"Up", "Down", "Left", "Right", "None"};
-  for (int d = 0; d < 5; ++d)
-    if (text == names[d]) return static_cast<FacingDirection>(d);
-  throw engine::ContentError(where + ": spawnDir \"" + text + "\" is not Up, Down, Left or Right");
+bool States(const engine::Templates::Keys* keys, const char* key) {
+  return keys && std::find(keys->begin(), keys->end(), key) != keys->end();
 }
 
-OpeningHours ParseHours(const engine::TiledObject& o, const std::string& where, bool& timed) {
-  OpeningHours hours;
-  const std::string text = o.properties.GetString("openHours");
-  timed = !text.empty();
-  if (timed && !hours.Parse(text.c_str()))
-    throw engine::ContentError(where + ": openHours \"" + text + "\" is not h:mm-h:mm");
-  return hours;
+const PendingObjectType* FindPending(const std::string& type) {
+  for (const PendingObjectType& p : kPendingObjectTypes)
+    if (p.name == type) return &p;
+  return nullptr;
 }
 
-engine::GameObject& Child(engine::GameObject& parent, const engine::TiledObject& o,
-                          const std::string& fallback, int layer) {
-  engine::GameObject& obj = parent.CreateChild(o.name.empty() ? fallback : o.name);
-  obj.layer = layer;
-  obj.localPosition = o.Center();
-  return obj;
-}
-
-engine::BoxCollider& Box(engine::GameObject& obj, engine::Vec2 size, bool trigger) {
-  auto& box = obj.AddComponent<engine::BoxCollider>();
-  box.size = size;
-  box.isTrigger = trigger;
-  return box;
-}
-
-void MakeSign(engine::GameObject& parent, const engine::TiledObject& o) {
-  engine::GameObject& sign = Child(parent, o, "Sign", GameLayers::kInteractableLayer);
-  sign.AddComponent<engine::SpriteRenderer>("signpost").SetSortingLayer("Objects");
-  Box(sign, {kBodySize, kBodySize}, false);
-  sign.AddComponent<MapSign>().text = o.properties.GetString("text");
-}
-
-// Solid as furniture and found by the interaction check.
-void MakeBed(engine::GameObject& parent, const engine::TiledObject& o) {
-  engine::GameObject& bed = Child(parent, o, "Bed", GameLayers::kInteractableLayer);
-  bed.AddComponent<engine::SpriteRenderer>("bed").SetSortingLayer("Objects");
-  Box(bed, {kBodySize, kBodySize}, false);
-  bed.AddComponent<Sleep>();
-}
-
-// isHorizontal (the default): sat on from below, facing up; else from the side, isLeft
-// saying which.
-void MakeChair(engine::GameObject& parent, const engine::TiledObject& o) {
-  engine::GameObject& chair = Child(parent, o, "Chair", GameLayers::kInteractableLayer);
-  auto& sit = chair.AddComponent<Sit>();
-  sit.isHorizontal = o.properties.GetBool("isHorizontal", true);
-  sit.isLeft = o.properties.GetBool("isLeft");
-  sit.isAbove = o.properties.GetBool("isAbove");
-  const char* sprite = sit.isHorizontal ? "chair_up" : sit.isLeft ? "chair_right" : "chair_left";
-  chair.AddComponent<engine::SpriteRenderer>(sprite).SetSortingLayer("Objects");
-  Box(chair, {kBodySize, kBodySize}, false);
-}
-
-// Outdoors a lamp stands on a post, which is always there; its light (with the post's lit
-// head over it) is what the clock switches. Indoors the light alone.
-void MakeLamp(MapArea& area, const engine::TiledObject& o) {
-  if (!area.lightParent)
-    area.lightParent = engine::Ref<engine::GameObject>(area.gameObject().CreateChild("Lights"));
-  const bool post = o.properties.GetBool("post", area.doesUseLighting);
-  if (post) {
-    engine::GameObject& stand = Child(area.gameObject(), o, "LampPost", GameLayers::kSolidLayer);
-    stand.AddComponent<engine::SpriteRenderer>(kLampPostOff).SetSortingLayer("Objects");
-    Box(stand, {kBodySize, kBodySize}, false);
-  }
-  engine::GameObject& obj = Child(*area.lightParent, o, "Lamp", 0);
-  auto& lamp = obj.AddComponent<engine::Lamp>();
-  lamp.radius = o.properties.GetFloat("radius", 3.f);
-  lamp.color = engine::palette::orange;
-  if (post) {
-    auto& head = obj.AddComponent<engine::SpriteRenderer>(kLampPostOn);
-    head.SetSortingLayer("Objects");
-    head.sortingOrder = 1;
-  }
-}
-
-void MakeDoor(engine::GameObject& parent, const engine::TiledObject& o, const std::string& where) {
-  engine::GameObject& obj = Child(parent, o, "Door", GameLayers::kInteractableLayer);
-  const std::vector<std::string> frames = DoorFrames(o.properties.GetString("sprites", "door"));
-  obj.AddComponent<engine::SpriteRenderer>(frames[0]).SetSortingLayer("Objects");
-  Box(obj, {1, 1}, false);
-  auto& door = obj.AddComponent<DoorObject>();
-  door.sprites = frames;
-  door.isLocked = o.properties.GetBool("isLocked");
-  door.doesAutoClose = o.properties.GetBool("doesAutoClose");
-  door.isVerticalDoor = o.properties.GetBool("isVerticalDoor");
-  door.hours = ParseHours(o, where, door.timeAffected);
-  engine::GameObject& exit = obj.CreateChild("DoorExit");
-  exit.layer = GameLayers::kTriggerLayer;
-  Box(exit, {1, 3}, true);
-  exit.AddComponent<DoorObjectExit>();
-}
-
-Portal& MakePortal(engine::GameObject& parent, const engine::TiledObject& o,
-                   const std::string& where) {
-  engine::GameObject& obj = Child(parent, o, "Portal", GameLayers::kPortalLayer);
-  Box(obj, {kBodySize, kBodySize}, true);
-  auto& portal = obj.AddComponent<Portal>();
-  portal.spawnDir = ParseDir(o.properties.GetString("spawnDir", "Down"), where);
-  portal.noAccessText = o.properties.GetString("noAccessText");
-  portal.hours = ParseHours(o, where, portal.timeAffected);
-  const std::string door = o.properties.GetString("door");
-  if (!door.empty()) {
-    engine::GameObject& anim = obj.CreateChild("OpenSprite");
-    anim.AddComponent<engine::SpriteRenderer>(door + "_0").SetSortingLayer("Objects");
-    auto& play = anim.AddComponent<PlayAnimSpriteRend>();
-    play.anims = DoorFrames(door);
-    play.animSpeed = 0.08f;
-    play.repeat = 0;
-    play.stopAtEnd = true;
-    play.SetEnabled(false);
-    portal.openSprite = engine::Ref<PlayAnimSpriteRend>(play);
-    portal.openSound = o.properties.GetString("sound", "door_open");
-  }
-  return portal;
-}
-
-// A template's config: the object's custom properties by name, typed as Tiled types them.
-engine::DataNode PropertiesNode(const engine::TiledObject& o, const std::string& where) {
-  engine::JsonWriter w;
-  w.BeginObject();
-  for (const engine::TiledProperty& p : o.properties.items) {
+// Custom properties by name, typed as Tiled types them.
+void WriteProperties(const engine::TiledProperties& props, engine::JsonWriter& w) {
+  for (const engine::TiledProperty& p : props.items) {
     w.Key(p.name);
     if (p.type == "int") {
-      w.Int(o.properties.GetInt(p.name));
+      w.Int(props.GetInt(p.name));
     } else if (p.type == "float") {
-      w.Float(o.properties.GetFloat(p.name));
+      w.Float(props.GetFloat(p.name));
     } else if (p.type == "bool") {
-      w.Bool(o.properties.GetBool(p.name));
+      w.Bool(props.GetBool(p.name));
     } else {
       w.String(p.value);
     }
   }
-  w.EndObject();
-  return engine::DataNode::Parse(w.str(), where);
 }
 
-void MakeFromTemplate(engine::Engine& engine, engine::GameObject& parent,
-                      const engine::TiledObject& o, const std::string& where) {
-  engine::Templates& templates = engine.templates();
-  if (!templates.Has(o.type)) {
-    Child(parent, o, o.type, 0);
-    return;
+// A template's config: the object's custom properties.
+// An object stating the size keys gets its own size under them.
+engine::DataNode PropertiesNode(const engine::TiledObject& o, const std::string& where,
+                                const engine::Templates::Keys* keys) {
+  engine::JsonWriter w;
+  w.BeginObject();
+  if (States(keys, kWidthKey)) {
+    for (const char* key : {kWidthKey, kHeightKey})
+      if (o.properties.Has(key))
+        throw engine::ContentError(where + ": \"" + key +
+                                   "\" is the object's own size, not a property");
+    w.Key(kWidthKey).Float(o.size.x);
+    w.Key(kHeightKey).Float(o.size.y);
   }
-  engine::GameObject* made =
-      templates.Instantiate(o.type, PropertiesNode(o, where), o.Center(), &parent);
-  if (!made) throw engine::ContentError(where + ": its " + o.type + " could not be made");
-  if (!o.name.empty()) made->name = o.name;
+  WriteProperties(o.properties, w);
+  w.EndObject();
+  return engine::DataNode::Parse(w.str(), where).Renamed("properties");
+}
+
+// A misspelt map flag would read as its default too.
+void CheckMapProperties(const engine::TiledMap& map) {
+  static constexpr std::string_view kMapKeys[] = {
+      "isSafeMap", "doesUseLighting", "isInside", "music", "mapsToLoad", "offsetX", "offsetY"};
+  engine::JsonWriter w;
+  w.BeginObject();
+  WriteProperties(map.properties, w);
+  w.EndObject();
+  engine::DataNode::Parse(w.str(), map.source).Renamed("map properties").ExpectKeys(kMapKeys);
 }
 
 // A finite map is its declared size at its offset; an infinite one is what its layers hold.
@@ -251,22 +122,18 @@ engine::BoundsInt MapBounds(const engine::TiledMap& map) {
 
 }  // namespace
 
-bool MapBuilder::IsKnownType(const std::string& type) {
-  for (const char* t : kTypes)
-    if (type == t) return true;
-  return IsTemplateType(type) || IsLoadableType(type) || TerrainBuilder::IsTerrainType(type);
-}
-
-bool MapBuilder::IsLoadableType(const std::string& type) {
-  for (const char* t : kLoadableTypes)
-    if (type == t) return true;
-  return false;
+bool MapBuilder::IsSaved(const std::string& type) const {
+  const engine::Templates& templates = engine_.templates();
+  if (templates.Has(type)) return States(templates.KeysOf(type), kSaveIndexKey);
+  const PendingObjectType* pending = FindPending(type);
+  return pending && pending->saved;
 }
 
 MapBuilder::MapBuilder(engine::Engine& engine, engine::GameObject& holder)
     : engine_(engine), holder_(holder) {}
 
 MapArea& MapBuilder::Add(const engine::TiledMap& map, const std::string& name) {
+  CheckMapProperties(map);
   const int id = static_cast<int>(holder_.children().size());
   engine::GameObject& root = holder_.CreateChild(name);
   auto& area = root.AddComponent<MapArea>();
@@ -284,65 +151,49 @@ MapArea& MapBuilder::Add(const engine::TiledMap& map, const std::string& name) {
     if (layerName == "above") area.aboveMap = engine::Ref<engine::Tilemap>(layer);
   }
   NightWindows::Build(area);
-  std::vector<const engine::TiledObject*> loadables;
+  std::vector<const engine::TiledObject*> saved;
   for (const engine::TiledLayer& layer : map.layers) {
     for (const engine::TiledObject& o : layer.objects) {
-      if (IsLoadableType(o.type)) {
-        loadables.push_back(&o);
+      if (IsSaved(o.type)) {
+        saved.push_back(&o);
       } else {
-        AddObject(area, map, o);
+        AddObject(root, map, o);
       }
     }
   }
-  AddLoadables(area, map, std::move(loadables));
+  AddSaved(area, map, std::move(saved));
   maps_.push_back(
       {&area, map.source, ParseIds(map.properties.GetString("mapsToLoad"), map.source)});
   return area;
 }
 
-void MapBuilder::AddObject(MapArea& area, const engine::TiledMap& map,
-                           const engine::TiledObject& o) {
+engine::GameObject& MapBuilder::AddObject(engine::GameObject& parent, const engine::TiledMap& map,
+                                          const engine::TiledObject& o) {
   const std::string where = Where(map.source, o);
-  engine::GameObject& root = area.gameObject();
-  if (o.type == "MapSign") {
-    MakeSign(root, o);
-  } else if (o.type == "Bed") {
-    MakeBed(root, o);
-  } else if (o.type == "Chair") {
-    MakeChair(root, o);
-  } else if (o.type == "Lamp") {
-    MakeLamp(area, o);
-  } else if (o.type == "Door") {
-    MakeDoor(root, o, where);
-  } else if (o.type == "Portal") {
-    if (!o.properties.Has("destination"))
-      throw engine::ContentError(where + ": portal without a destination");
-    Portal& p = MakePortal(root, o, where);
-    portals_.push_back({&p.gameObject(), map.source, o.name, o.properties.GetString("destination"),
-                        o.properties.GetInt("mapToLoad", -1)});
-  } else if (o.type == "MapLoader") {
-    engine::GameObject& obj = Child(root, o, "MapLoader", GameLayers::kTriggerLayer);
-    Box(obj,
-        {std::max(o.size.x - kTriggerInset, kTriggerInset),
-         std::max(o.size.y - kTriggerInset, kTriggerInset)},
-        true);
-    obj.AddComponent<MapLoader>();
-    loaders_.push_back({&obj, map.source, o.name, o.properties.GetInt("map", area.mapID)});
-  } else if (IsTemplateType(o.type)) {
-    MakeFromTemplate(engine_, root, o, where);
-  } else if (o.type != "Spawn" && !TerrainBuilder::Add(root, o, where)) {
+  engine::Templates& templates = engine_.templates();
+  engine::GameObject* made = nullptr;
+  if (templates.Has(o.type)) {
+    made = &templates.Make(o.type, PropertiesNode(o, where, templates.KeysOf(o.type)), o.Center(),
+                           parent);
+  } else if (FindPending(o.type)) {
+    engine_.log().Warning(where + ": \"" + o.type + "\" is not built yet; a marker stands in");
+    made = &parent.CreateChild(o.type);
+    made->localPosition = o.Center();
+  } else {
     throw engine::ContentError(where + ": unknown type \"" + o.type + "\"");
   }
+  if (!o.name.empty()) made->name = o.name;
+  return *made;
 }
 
 // Their order under the loadable parent is the save format's, so each names its place.
-void MapBuilder::AddLoadables(MapArea& area, const engine::TiledMap& map,
-                              std::vector<const engine::TiledObject*> loadables) {
-  if (loadables.empty()) return;
+void MapBuilder::AddSaved(MapArea& area, const engine::TiledMap& map,
+                          std::vector<const engine::TiledObject*> saved) {
+  if (saved.empty()) return;
   std::map<int, const engine::TiledObject*> byIndex;
-  for (const engine::TiledObject* o : loadables) {
-    const int index = o->properties.GetInt("saveIndex", -1);
-    if (!o->properties.Has("saveIndex") || index < 0)
+  for (const engine::TiledObject* o : saved) {
+    const int index = o->properties.GetInt(kSaveIndexKey, -1);
+    if (!o->properties.Has(kSaveIndexKey) || index < 0)
       throw engine::ContentError(Where(map.source, *o) + ": loadable without its saveIndex");
     if (!byIndex.emplace(index, o).second)
       throw engine::ContentError(Where(map.source, *o) + ": saveIndex " + std::to_string(index) +
@@ -353,16 +204,7 @@ void MapBuilder::AddLoadables(MapArea& area, const engine::TiledMap& map,
                                std::to_string(byIndex.size() - 1) + " without gaps");
   engine::GameObject& parent = area.gameObject().CreateChild("Loadables");
   area.loadableParent = engine::Ref<engine::GameObject>(parent);
-  engine::Templates& templates = engine_.templates();
-  for (const auto& [index, o] : byIndex) {
-    engine::GameObject* made =
-        templates.Has(o->type)
-            ? templates.Instantiate(o->type, PropertiesNode(*o, Where(map.source, *o)), &parent)
-            : nullptr;
-    engine::GameObject& obj = made ? *made : parent.CreateChild(o->type);
-    if (!o->name.empty()) obj.name = o->name;
-    obj.localPosition = o->Center();
-  }
+  for (const auto& [index, o] : byIndex) AddObject(parent, map, *o);
 }
 
 MapArea* MapBuilder::AreaFor(int id, const std::string& source, const std::string& what) const {
@@ -379,25 +221,37 @@ void MapBuilder::Link() {
       m.area->mapsToLoad.emplace_back(*AreaFor(id, m.source, "mapsToLoad"));
   }
   std::map<std::string, Portal*> byName;
-  for (const PendingPortal& p : portals_) {
-    if (!byName.emplace(p.objectName, p.object->GetComponent<Portal>()).second)
-      throw engine::ContentError(p.source + ": portal name \"" + p.objectName + "\" is used twice");
+  for (const PendingMap& m : maps_) {
+    std::vector<Portal*> portals;
+    m.area->gameObject().GetComponentsInChildren(portals);
+    for (Portal* p : portals)
+      if (!byName.emplace(p->gameObject().name, p).second)
+        throw engine::ContentError(m.source + ": portal name \"" + p->gameObject().name +
+                                   "\" is used twice");
   }
-  for (const PendingPortal& p : portals_) {
-    auto* portal = p.object->GetComponent<Portal>();
-    const std::string what = "portal \"" + p.objectName + "\"";
-    auto dest = byName.find(p.destination);
+  for (const PendingMap& m : maps_) LinkExits(m, byName);
+}
+
+// Portals to the portals they name, map loaders to their maps.
+void MapBuilder::LinkExits(const PendingMap& m,
+                           const std::map<std::string, Portal*>& byName) const {
+  std::vector<Portal*> portals;
+  m.area->gameObject().GetComponentsInChildren(portals);
+  for (Portal* portal : portals) {
+    const std::string what = "portal \"" + portal->gameObject().name + "\"";
+    auto dest = byName.find(portal->destination);
     if (dest == byName.end())
-      throw engine::ContentError(p.source + ": " + what + " leads to missing portal \"" +
-                                 p.destination + "\"");
+      throw engine::ContentError(m.source + ": " + what + " leads to missing portal \"" +
+                                 portal->destination + "\"");
     portal->destinationPortal = engine::Ref<Portal>(*dest->second);
-    if (p.mapToLoad >= 0)
-      portal->mapToLoad = engine::Ref<MapArea>(*AreaFor(p.mapToLoad, p.source, what));
+    if (portal->mapToLoadId >= 0)
+      portal->mapToLoad = engine::Ref<MapArea>(*AreaFor(portal->mapToLoadId, m.source, what));
   }
-  for (const PendingLoader& l : loaders_) {
-    l.object->GetComponent<MapLoader>()->areaToLoad =
-        engine::Ref<MapArea>(*AreaFor(l.map, l.source, "map loader \"" + l.objectName + "\""));
-  }
+  std::vector<MapLoader*> loaders;
+  m.area->gameObject().GetComponentsInChildren(loaders);
+  for (MapLoader* l : loaders)
+    l->areaToLoad = engine::Ref<MapArea>(
+        *AreaFor(l->mapId, m.source, "map loader \"" + l->gameObject().name + "\""));
 }
 
 void MapBuilder::AddWorld(const std::string& mapsDir) {

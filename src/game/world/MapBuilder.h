@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -13,17 +14,18 @@ class GameObject;
 namespace game {
 
 class MapArea;
+class Portal;
 
 // Makes the world's maps under the map holder from Tiled maps: the tile layers, the map
-// flags and the objects named by their type (portals, doors, map loaders, signs, lamps,
-// loadables). References between maps (neighbours, portal destinations) are resolved once
-// every map is built. Bad content throws ContentError naming the map and the object.
+// flags and the objects, each made by the engine's template of its type with its Tiled
+// properties as the config. Every part registers its own object types and the keys each
+// reads, so a misspelt property is refused, never read as its default. A type whose keys
+// include "saveIndex" is saved by its place and made under the map's loadable parent in that
+// order. References between maps (neighbours, portal destinations, map loaders) are
+// resolved once every map is built. Bad content, an unknown type among them, throws
+// ContentError naming the map and the object.
 class MapBuilder {
  public:
-  // Object types the maps may carry.
-  static bool IsKnownType(const std::string& type);
-  static bool IsLoadableType(const std::string& type);
-
   MapBuilder(engine::Engine& engine, engine::GameObject& holder);
 
   MapArea& Add(const engine::TiledMap& map, const std::string& name);
@@ -32,32 +34,23 @@ class MapBuilder {
   void Link();
 
  private:
-  struct PendingPortal {
-    engine::GameObject* object;
-    std::string source, objectName, destination;
-    int mapToLoad;
-  };
-  struct PendingLoader {
-    engine::GameObject* object;
-    std::string source, objectName;
-    int map;
-  };
   struct PendingMap {
     MapArea* area;
     std::string source;
     std::vector<int> neighbours;
   };
 
-  void AddObject(MapArea& area, const engine::TiledMap& map, const engine::TiledObject& o);
-  void AddLoadables(MapArea& area, const engine::TiledMap& map,
-                    std::vector<const engine::TiledObject*> loadables);
+  bool IsSaved(const std::string& type) const;
+  engine::GameObject& AddObject(engine::GameObject& parent, const engine::TiledMap& map,
+                                const engine::TiledObject& o);
+  void AddSaved(MapArea& area, const engine::TiledMap& map,
+                std::vector<const engine::TiledObject*> saved);
+  void LinkExits(const PendingMap& m, const std::map<std::string, Portal*>& byName) const;
   MapArea* AreaFor(int id, const std::string& source, const std::string& what) const;
 
   engine::Engine& engine_;
   engine::GameObject& holder_;
   std::vector<PendingMap> maps_;
-  std::vector<PendingPortal> portals_;
-  std::vector<PendingLoader> loaders_;
 };
 
 }  // namespace game

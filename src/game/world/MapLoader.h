@@ -13,6 +13,7 @@ class MapArea;
 class MapLoader : public engine::Component, public IPlayerTriggerable {
  public:
   engine::Ref<MapArea> areaToLoad;
+  int mapId = -1;  // as the map names it, until the map builder links the world
 
   void OnPlayerTriggered(PlayerController& player) override;
   bool TriggerRepeatedly() const override { return false; }

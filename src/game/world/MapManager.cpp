@@ -234,6 +234,14 @@ void MapManager::ApplyLoadables(const std::string& text) {
   }
 }
 
+void MapManager::ResetLoadables() {
+  for (MapArea* map : GetAllMaps()) {
+    if (!map || !map->loadableParent) continue;
+    for (const auto& child : map->loadableParent->children())
+      if (auto* l = child->GetComponent<ILoadable>()) l->LoadUsed(false);
+  }
+}
+
 void MapManager::LoadMapLoadables() {
   GameController* gc = Controller();
   if (gc) ApplyLoadables(gc->hooks.saveLoad.getString(StoreKeys::kLoadables));

@@ -87,6 +87,8 @@ class MapManager : public engine::Component {
 
   std::string GetLoadablesString() const;
   void ApplyLoadables(const std::string& text);
+  // Every loadable back to unused, as a newly built world has them.
+  void ResetLoadables();
   // Reads "Loadables" from the store and applies it.
   void LoadMapLoadables();
 

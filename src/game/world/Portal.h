@@ -6,7 +6,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/seq/Co.h"
-#include "game/core/Helpers.h"
+#include "game/core/Directions.h"
 #include "game/core/Hook.h"
 #include "game/world/IPortal.h"
 #include "game/world/OpeningHours.h"
@@ -26,6 +26,9 @@ class Portal : public engine::Component, public IPortal {
 
   engine::Ref<MapArea> mapToLoad;
   engine::Ref<Portal> destinationPortal;
+  // As the map names them, until the map builder links the world.
+  std::string destination;
+  int mapToLoadId = -1;  // -1: the destination's map is not loaded on the way
   FacingDirection spawnDir = FacingDirection::Down;
   engine::Ref<PlayAnimSpriteRend> openSprite;
   std::string openSound;  // played with the open animation when set

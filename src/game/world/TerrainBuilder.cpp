@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 
 #include "engine/data/DataNode.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Templates.h"
 #include "game/world/GameLayers.h"
 #include "game/world/Ledge.h"
 #include "game/world/Mud.h"
@@ -16,45 +18,38 @@ namespace {
 
 constexpr float kTerrainInset = 0.2f;
 
-engine::GameObject& TerrainArea(engine::GameObject& parent, const engine::TiledObject& o,
-                                const char* fallback, int layer) {
-  engine::GameObject& obj = parent.CreateChild(o.name.empty() ? fallback : o.name);
-  obj.layer = layer;
-  obj.localPosition = o.Center();
-  auto& box = obj.AddComponent<engine::BoxCollider>();
-  box.size = {std::max(o.size.x - kTerrainInset, kTerrainInset),
-              std::max(o.size.y - kTerrainInset, kTerrainInset)};
+void TerrainArea(engine::GameObject& o, const engine::DataNode& c, const char* name, int layer) {
+  o.name = name;
+  o.layer = layer;
+  auto& box = o.AddComponent<engine::BoxCollider>();
+  const float w = c.GetFloat("width", 1.f), h = c.GetFloat("height", 1.f);
+  box.size = {std::max(w - kTerrainInset, kTerrainInset),
+              std::max(h - kTerrainInset, kTerrainInset)};
   box.isTrigger = true;
-  return obj;
 }
 
-void MakeLedge(engine::GameObject& parent, const engine::TiledObject& o, const std::string& where) {
-  const int x = o.properties.GetInt("xDir", 0);
-  const int y = o.properties.GetInt("yDir", -1);
+void MakeLedge(engine::GameObject& o, const engine::DataNode& c) {
+  const int x = c.GetInt("xDir", 0);
+  const int y = c.GetInt("yDir", -1);
   if (std::abs(x) + std::abs(y) != 1)
-    throw engine::ContentError(where + ": ledge direction (" + std::to_string(x) + ", " +
-                               std::to_string(y) + ") is not one step along an axis");
-  auto& ledge = TerrainArea(parent, o, "Ledge", GameLayers::kLedgeLayer).AddComponent<Ledge>();
+    c.Fail("ledge direction (" + std::to_string(x) + ", " + std::to_string(y) +
+           ") is not one step along an axis");
+  TerrainArea(o, c, "Ledge", GameLayers::kLedgeLayer);
+  auto& ledge = o.AddComponent<Ledge>();
   ledge.xDir = x;
   ledge.yDir = y;
 }
 
-}  // namespace
-
-bool TerrainBuilder::IsTerrainType(const std::string& type) {
-  return type == "Ledge" || type == "Mud";
+void MakeMud(engine::GameObject& o, const engine::DataNode& c) {
+  TerrainArea(o, c, "Mud", GameLayers::kTriggerLayer);
+  o.AddComponent<Mud>();
 }
 
-bool TerrainBuilder::Add(engine::GameObject& parent, const engine::TiledObject& o,
-                         const std::string& where) {
-  if (o.type == "Ledge") {
-    MakeLedge(parent, o, where);
-  } else if (o.type == "Mud") {
-    TerrainArea(parent, o, "Mud", GameLayers::kTriggerLayer).AddComponent<Mud>();
-  } else {
-    return false;
-  }
-  return true;
+}  // namespace
+
+void TerrainBuilder::Register(engine::Templates& templates) {
+  templates.Register("Ledge", {"xDir", "yDir", "width", "height"}, MakeLedge);
+  templates.Register("Mud", {"width", "height"}, MakeMud);
 }
 
 }  // namespace game

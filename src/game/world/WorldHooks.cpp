@@ -92,9 +92,17 @@ void InstallSaveSections(SaveLoad& saves, PlayerController& player, MapManager& 
                       [m](SaveRecords& r) {
                         if (m) r.SetString(StoreKeys::kLoadables, m->GetLoadablesString());
                       },
+                  // From the built world's states, so a second load in one run (the
+                  // backup's) keeps nothing of the first.
                   .load =
                       [m](const SaveRecords& r) {
-                        if (m) m->ApplyLoadables(r.GetString(StoreKeys::kLoadables));
+                        if (!m) return;
+                        m->ResetLoadables();
+                        m->ApplyLoadables(r.GetString(StoreKeys::kLoadables));
+                      },
+                  .newGame =
+                      [m] {
+                        if (m) m->ResetLoadables();
                       }});
   saves.Register({.name = "world.map", .save = [m](SaveRecords& r) {
                     if (m) r.SetInt(StoreKeys::kCurrMap, m->currMapID);

@@ -23,10 +23,12 @@
 #include "engine/scene/Scene.h"
 #include "engine/tiles/Tilemap.h"
 #include "engine/ui/UiPalette.h"
+#include "game/core/Directions.h"
 #include "game/core/EnergyRules.h"
 #include "game/core/GameController.h"
-#include "game/core/Helpers.h"
+#include "game/core/Grid.h"
 #include "game/core/PartContext.h"
+#include "game/core/ProgramSettings.h"
 #include "game/core/SaveLoad.h"
 #include "game/core/StoreKeys.h"
 #include "game/world/Character.h"
@@ -43,6 +45,7 @@
 #include "game/world/Sit.h"
 #include "game/world/Sleep.h"
 #include "game/world/WorldHooks.h"
+#include "game/world/WorldObjectTypes.h"
 
 namespace game {
 
@@ -302,6 +305,7 @@ bool CreateWorld(engine::Engine& engine, GameController& controller, const World
     if (options.platform) engine.app().SetPlatformType(*options.platform);
     LoadInputAndArt(engine, options.contentDir);
     if (!GameLayers::i) engine.CreateObject("GameLayers").AddComponent<GameLayers>();
+    RegisterWorldObjectTypes(engine.templates());
     MapManager& maps = BuildMaps(engine, options.contentDir + "/maps");
     if (!maps.MapAt(options.mapId))
       throw engine::ContentError("no map with id " + std::to_string(options.mapId) + " in " +

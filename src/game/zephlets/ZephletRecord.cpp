@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/NumberText.h"
 #include "game/core/EntryName.h"
-#include "game/core/Helpers.h"
+#include "game/core/RecordParsing.h"
 #include "game/zephlets/ConditionsDB.h"
 #include "game/zephlets/ZephletDatabase.h"
 

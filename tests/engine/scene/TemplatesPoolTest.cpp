@@ -95,6 +95,48 @@ TEST_F(TemplatesTest, ConfigCanKeepTheObjectHidden) {
   EXPECT_EQ(o->GetComponent<Drop>()->awakes, 0);
 }
 
+TEST_F(TemplatesTest, StatedKeysRefuseAnyOtherBeforeTheFactoryRuns) {
+  templates.Register("checked", {"item", "amount"}, MakeDrop);
+  GameObject* good = templates.Instantiate(
+      "checked", DataNode::Parse(R"({"item": "berry", "active": true})", "drops.json"));
+  ASSERT_NE(good, nullptr);
+  EXPECT_EQ(good->GetComponent<Drop>()->item, "berry");
+  EXPECT_EQ(templates.Instantiate("checked", DataNode::Parse(R"({"amont": 2})", "drops.json")),
+            nullptr);
+  ASSERT_EQ(h.errors().size(), 1u);
+  EXPECT_NE(h.errors()[0].find("\"amont\" (did you mean \"amount\"?)"), std::string::npos)
+      << h.errors()[0];
+  ASSERT_NE(templates.KeysOf("checked"), nullptr);
+  EXPECT_EQ(templates.KeysOf("drop"), nullptr);  // takes any config
+}
+
+TEST_F(TemplatesTest, MakeThrowsTheFactorysErrorAndLeavesNothing) {
+  auto& parent = h.engine().CreateObject("map");
+  templates.Register("checked", {"item"}, MakeDrop);
+  EXPECT_THROW(
+      templates.Make("checked", DataNode::Parse(R"({"iten": "x"})", "m.tmj"), {1, 2}, parent),
+      ContentError);
+  EXPECT_THROW(templates.Make("nothing", DataNode::Parse("{}", "m.tmj"), {1, 2}, parent),
+               ContentError);
+  h.Step();
+  EXPECT_TRUE(parent.children().empty());
+  GameObject& made = templates.Make("checked", DataNode::Parse("{}", "m.tmj"), {1, 2}, parent);
+  EXPECT_EQ(made.localPosition, (Vec2{1, 2}));
+  EXPECT_TRUE(h.errors().empty());
+}
+
+TEST_F(TemplatesTest, ADeclaredTypeIsABareObjectAndNeverReplacesAFactory) {
+  templates.Declare("marker", {"name"});
+  templates.Declare("drop", {});
+  GameObject* marker = templates.Instantiate("marker", DataNode::Parse(R"({"name": "a"})", "x"));
+  ASSERT_NE(marker, nullptr);
+  EXPECT_TRUE(marker->components().empty());
+  EXPECT_EQ(templates.Instantiate("marker", DataNode::Parse(R"({"nmae": "a"})", "x")), nullptr);
+  GameObject* drop = templates.Instantiate("drop");
+  ASSERT_NE(drop, nullptr);
+  EXPECT_NE(drop->GetComponent<Drop>(), nullptr);
+}
+
 Co SpinCo(int* ticks) {
   for (;;) {
     co_await WaitFrame();

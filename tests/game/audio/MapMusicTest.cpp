@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/audio/AudioSystem.h"
+#include "game/ObjectTypeStandIns.h"
 #include "game/audio/AudioManager.h"
 #include "game/audio/AudioSetup.h"
 #include "game/core/GameController.h"
@@ -19,6 +20,7 @@ TEST(MapMusic, MapsChangeTheMusicAndIndoorsPlaysLower) {
   game::PartContext parts(h.engine());
   parts.contentDir = ZEPH_CONTENT_DIR;
   parts.mapId = game::MapManager::kFarmMap;
+  gametest::DeclareObjectTypesOfEveryPart(h.engine());
   ASSERT_TRUE(game::InstallParts(
       parts,
       {{"core", game::InstallCore}, {"audio", game::InstallAudio}, {"world", game::InstallWorld}}))

@@ -6,6 +6,7 @@
 
 #include "BattleFixture.h"
 #include "engine/scene/GameObject.h"
+#include "game/ObjectTypeStandIns.h"
 #include "game/battle/BattleSetup.h"
 #include "game/battle/BattleTemplates.h"
 #include "game/battle/MapMonster.h"
@@ -34,6 +35,7 @@ class TrainerWorldTest : public BattleFixture {
     o.mapId = 1;
     o.position = start;
     std::string error;
+    gametest::DeclareObjectTypesOfEveryPart(h.engine());
     EXPECT_TRUE(game::CreateWorld(h.engine(), gc, o, world, error)) << error;
     party.push_back(Mon("Nibbun", 30));
     game::BattleSetupOptions b;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "game/ObjectTypeStandIns.h"
 #include "game/core/GameController.h"
 #include "game/core/GameCore.h"
 #include "game/core/PartContext.h"
@@ -67,6 +68,8 @@ class BagFixture : public ::testing::Test {
     context.contentDir = ZEPH_CONTENT_DIR;
     context.mapId = mapId();
     context.partyMembers = &party;
+    // The parts left out still declare the object types the maps place.
+    gametest::DeclareObjectTypesOfEveryPart(h.engine());
     EXPECT_TRUE(game::InstallParts(context, {{"core", game::InstallCore},
                                              {"zephlets", game::InstallZephlets},
                                              {"item map objects", game::InstallItemMapObjects},

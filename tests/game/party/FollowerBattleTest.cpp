@@ -13,7 +13,7 @@
 #include "game/battle/BattleSetup.h"
 #include "game/battle/BattleSystem.h"
 #include "game/battle/MapMonster.h"
-#include "game/core/Helpers.h"
+#include "game/core/Directions.h"
 #include "game/core/StoreKeys.h"
 #include "game/party/NickNameMenu.h"
 #include "game/party/PartyScreen.h"

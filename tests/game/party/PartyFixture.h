@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "game/ObjectTypeStandIns.h"
 #include "game/core/GameController.h"
 #include "game/core/GameCore.h"
 #include "game/core/PartContext.h"
@@ -54,6 +55,8 @@ class PartyFixture : public ::testing::Test {
   static game::GameController& Install(game::PartContext& context, testkit::Harness& h) {
     context.contentDir = ZEPH_CONTENT_DIR;
     context.plain = &h.plainStore();
+    // The parts left out still declare the object types the maps place.
+    gametest::DeclareObjectTypesOfEveryPart(h.engine());
     EXPECT_TRUE(game::InstallParts(context, {{"core", game::InstallCore},
                                              {"zephlets", game::InstallZephlets},
                                              {"party map objects", game::InstallPartyMapObjects},

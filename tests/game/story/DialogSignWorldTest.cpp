@@ -7,6 +7,7 @@
 #include "engine/data/JsonWriter.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/GameObject.h"
+#include "game/ObjectTypeStandIns.h"
 #include "game/core/GameController.h"
 #include "game/core/GameCore.h"
 #include "game/story/DialogueManager.h"
@@ -29,6 +30,7 @@ class DialogSignWorldTest : public ::testing::Test {
     game::WorldOptions options;
     options.contentDir = ZEPH_CONTENT_DIR;
     std::string error;
+    gametest::DeclareObjectTypesOfEveryPart(h.engine());
     EXPECT_TRUE(game::CreateWorld(h.engine(), gc, options, world, error)) << error;
     game::DialogueUiOptions dialogue;
     dialogue.playerName = [] { return std::string("Mira"); };

@@ -10,6 +10,7 @@
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiText.h"
+#include "game/ObjectTypeStandIns.h"
 #include "game/core/DayCycle.h"
 #include "game/core/GameController.h"
 #include "game/core/GameCore.h"
@@ -70,6 +71,7 @@ class TouchFixture : public ::testing::Test {
     o.gridMovement = grid;
     game::SetUpNewGameCore(gc);
     std::string error;
+    gametest::DeclareObjectTypesOfEveryPart(h.engine());
     EXPECT_TRUE(game::CreateWorld(h.engine(), gc, o, world, error)) << error;
     controls = &game::CreateOnScreenControls(h.engine(), gc, *world.player);
     world.player->movement()->SetMoveState();
@@ -197,6 +199,7 @@ class WatchLayout : public ::testing::Test {
     o.platform = engine::PlatformType::Watch;
     game::SetUpNewGameCore(gc);
     std::string error;
+    gametest::DeclareObjectTypesOfEveryPart(h.engine());
     EXPECT_TRUE(game::CreateWorld(h.engine(), gc, o, world, error)) << error;
     controls = &game::CreateOnScreenControls(h.engine(), gc, *world.player);
     h.Step();

@@ -13,6 +13,7 @@
 #include "engine/ui/UiSlider.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiText.h"
+#include "game/ObjectTypeStandIns.h"
 #include "game/core/DayCycle.h"
 #include "game/core/GameController.h"
 #include "game/core/GameCore.h"
@@ -38,6 +39,7 @@ struct SleepWorld {
     o.contentDir = ZEPH_CONTENT_DIR;
     o.mapId = 5;
     o.position = engine::Vec2{202.5f, 4.5f};
+    gametest::DeclareObjectTypesOfEveryPart(h.engine());
     ASSERT_TRUE(game::CreateWorld(h.engine(), *gc, o, world, error)) << error;
     game::SleepUi ui = game::CreateSleepUi(h.engine(), *gc, *world.player);
     menu = &ui.menu;

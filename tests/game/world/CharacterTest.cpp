@@ -28,6 +28,49 @@ TEST_F(GridFixture, StepSlidesOneTileAtItsSpeedAndLandsExactly) {
   EXPECT_EQ(over, 1);
 }
 
+// A figure teleported mid-step (a schedule placing it) stays where it was put.
+TEST_F(GridFixture, AFigurePutElsewhereMidStepStaysThere) {
+  game::Character& c = Figure({0.5f, 0.5f});
+  h.Step();
+  int over = 0;
+  c.StartMove({1, 0}, [&] { ++over; });
+  h.Step(3);
+  c.gameObject().SetPosition({10.5f, 4.5f});
+  h.Step(30);
+  EXPECT_EQ(PosOf(c), (engine::Vec2{10.5f, 4.5f}));
+  EXPECT_FALSE(c.isMoving);
+  EXPECT_EQ(over, 1);
+  c.StartMove({0, 1});  // and walks on from there
+  h.RunUntil([&] { return !c.isMoving; }, 60);
+  EXPECT_EQ(PosOf(c), (engine::Vec2{10.5f, 5.5f}));
+}
+
+// A second step waited on while one runs is refused: it would slide the figure twice over.
+TEST_F(GridFixture, ASecondStepWhileOneRunsIsRefused) {
+  game::Character& c = Figure({0.5f, 0.5f});
+  h.Step();
+  c.StartMove({1, 0});
+  int secondOver = 0;
+  c.StartCo(c.Move(
+      {0, 1}, [&] { ++secondOver; }, true, true, 0));
+  h.RunUntil([&] { return !c.isMoving; }, 60);
+  h.Step(30);
+  EXPECT_EQ(PosOf(c), (engine::Vec2{1.5f, 0.5f}));
+  EXPECT_EQ(secondOver, 0);
+  c.StartCo(c.Move({0, 1}, nullptr, true, true, 0));  // once it is over, steps go again
+  h.RunUntil([&] { return !c.isMoving; }, 60);
+  EXPECT_EQ(PosOf(c), (engine::Vec2{1.5f, 1.5f}));
+}
+
+// The next step started from a step's end (a walking pattern) is not refused.
+TEST_F(GridFixture, AStepStartedWhenOneEndsGoes) {
+  game::Character& c = Figure({0.5f, 0.5f});
+  h.Step();
+  c.StartMove({1, 0}, [&] { c.StartMove({1, 0}); });
+  h.Step(60);
+  EXPECT_EQ(PosOf(c), (engine::Vec2{2.5f, 0.5f}));
+}
+
 struct BlockCase {
   const char* name;
   int layer;

@@ -2,14 +2,15 @@
 
 #include "WorldFixture.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "game/core/Helpers.h"
+#include "game/core/Directions.h"
+#include "game/core/Grid.h"
 
 namespace worldtest {
 namespace {
 
 using engine::Vec2;
 using game::FacingDirection;
-using game::Helpers;
+namespace Helpers = game::Helpers;
 
 TEST(DirectionHelpers, FacingFromTwoPositions) {
   struct Case {

@@ -66,6 +66,16 @@ TEST_F(MapsFixture, ShortRecordLeavesLaterMapsAndExtraEntriesAreIgnored) {
   EXPECT_FALSE(second[0]->used);
 }
 
+// The save's load starts from here, so a second load keeps nothing of the first.
+TEST_F(MapsFixture, ResetPutsEveryLoadableBackToUnused) {
+  auto first = Loadables(0, {1, 0});
+  auto second = Loadables(1, {1});
+  maps->ResetLoadables();
+  EXPECT_FALSE(first[0]->used);
+  EXPECT_FALSE(first[1]->used);
+  EXPECT_FALSE(second[0]->used);
+}
+
 TEST_F(MapsFixture, OnlyAOneMarksUsed) {
   auto l = Loadables(0, {0, 0, 0});
   maps->ApplyLoadables("1,2,x");

@@ -8,6 +8,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/tiles/TiledMapLoader.h"
+#include "game/ObjectTypeStandIns.h"
 
 namespace worldtest {
 namespace {
@@ -73,6 +74,7 @@ TEST(MapZero, UnknownMapIdIsRefusedByName) {
   o.mapId = 42;
   game::World world;
   std::string error;
+  gametest::DeclareObjectTypesOfEveryPart(h.engine());
   EXPECT_FALSE(game::CreateWorld(h.engine(), gc, o, world, error));
   EXPECT_NE(error.find("42"), std::string::npos) << error;
 }

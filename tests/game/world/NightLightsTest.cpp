@@ -4,6 +4,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Lamp.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/ObjectTypeStandIns.h"
 #include "game/core/GameCore.h"
 #include "game/world/GameLayers.h"
 #include "game/world/MapArea.h"
@@ -51,6 +52,7 @@ TEST(TownLamps, StandOnSolidPostsWhoseLightsTheClockSwitches) {
   o.contentDir = ZEPH_CONTENT_DIR;
   o.mapId = 2;
   std::string error;
+  gametest::DeclareObjectTypesOfEveryPart(h.engine());
   ASSERT_TRUE(game::CreateWorld(h.engine(), gc, o, world, error)) << error;
   h.Step();
   engine::GameObject& town = world.map->gameObject();

@@ -9,6 +9,7 @@
 #include "game/core/GameCore.h"
 #include "game/core/PartContext.h"
 #include "game/world/PlayerController.h"
+#include "game/ObjectTypeStandIns.h"
 #include "game/world/WorldSetup.h"
 #include "testkit/Harness.h"
 
@@ -26,6 +27,8 @@ TEST(PartInstall, TheCoreAndTheWorldAloneRunTheGame) {
   parts.contentDir = ZEPH_CONTENT_DIR;
   int dumped = 0;
   parts.addDump = [&dumped](game::PartContext::DumpSection) { ++dumped; };
+  // The maps place trainers and pickups: the parts left out only declare those types.
+  gametest::DeclareObjectTypesOfEveryPart(h.engine());
   ASSERT_TRUE(
       game::InstallParts(parts, {{"core", game::InstallCore}, {"world", game::InstallWorld}}))
       << parts.error;
@@ -60,6 +63,7 @@ TEST(PartInstall, AFailingPartStopsTheListWithItsReason) {
   bool after = false;
   parts.addDump = [&after](game::PartContext::DumpSection) { after = true; };
   std::vector<game::PartStep> steps = {{"core", game::InstallCore}, {"world", game::InstallWorld}};
+  gametest::DeclareObjectTypesOfEveryPart(h.engine());
   EXPECT_FALSE(game::InstallParts(parts, steps));
   EXPECT_NE(parts.error.find("no map with id 999"), std::string::npos) << parts.error;
   EXPECT_EQ(parts.player, nullptr);

@@ -8,6 +8,7 @@
 #include "WorldFixture.h"
 #include "engine/data/DataNode.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "game/ObjectTypeStandIns.h"
 #include "game/world/MapArea.h"
 #include "game/world/MapManager.h"
 
@@ -81,6 +82,7 @@ class RoomFixture : public ::testing::Test {
     o.contentDir = dir.string();
     o.mapId = 1;
     std::string error;
+    gametest::DeclareObjectTypesOfEveryPart(h.engine());
     EXPECT_TRUE(game::CreateWorld(h.engine(), gc, o, world, error)) << error;
   }
   ~RoomFixture() override {

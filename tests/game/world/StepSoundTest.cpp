@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/ObjectTypeStandIns.h"
 #include "game/audio/AudioSetup.h"
 #include "game/core/GameCore.h"
 #include "game/core/PartContext.h"
@@ -11,6 +12,7 @@ TEST(StepSound, EachGridStepPlaysAStepAndTheMapPlaysItsMusic) {
   testkit::Harness h;
   game::PartContext parts(h.engine());
   parts.contentDir = ZEPH_CONTENT_DIR;
+  gametest::DeclareObjectTypesOfEveryPart(h.engine());
   ASSERT_TRUE(game::InstallParts(
       parts,
       {{"core", game::InstallCore}, {"audio", game::InstallAudio}, {"world", game::InstallWorld}}))

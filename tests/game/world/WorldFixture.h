@@ -9,6 +9,7 @@
 #include "engine/core/Random.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/GameObject.h"
+#include "game/ObjectTypeStandIns.h"
 #include "game/core/GameController.h"
 #include "game/core/GameCore.h"
 #include "game/world/Character.h"
@@ -29,6 +30,7 @@ class MapFixture : public ::testing::Test {
     options.contentDir = ZEPH_CONTENT_DIR;
     game::SetUpNewGameCore(gc);
     std::string error;
+    gametest::DeclareObjectTypesOfEveryPart(h.engine());
     EXPECT_TRUE(game::CreateWorld(h.engine(), gc, options, world, error)) << error;
     h.Step();
   }

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "ZephletTestSupport.h"
-#include "game/core/Helpers.h"
+#include "game/core/RecordParsing.h"
 
-using game::Helpers;
+namespace Helpers = game::Helpers;
 
 TEST(Helpers, SplitKeepsEmptyPartsAsZero) {
   EXPECT_EQ(Helpers::TryParseSplit("3,x,,7"), (std::vector<int>{3, 0, 0, 7}));

@@ -1,0 +1,49 @@
+// Emojis popping over figures: a round of three shown, then stepped until they are gone.
+// After the first round every emoji comes from the pool: the allocations per round must be 0.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/scene/GameObject.h"
+#include "game/presentation/EmojiPool.h"
+
+#include "AllocationCounter.h"
+
+namespace {
+
+constexpr float kFrame = 1.f / 60.f;
+constexpr int kShownAtOnce = 3;
+constexpr float kSeconds = 0.25f;
+
+// A game frame: the step and the draw list (which takes the scene's changes).
+void Frame(engine::Engine& e) {
+  e.Step(kFrame);
+  const engine::RenderView view = e.render().ComputeView(1280, 720);
+  benchmark::DoNotOptimize(e.render().BuildDrawList(view).data());
+}
+
+void Round(engine::Engine& e, game::EmojiPool& emojis, engine::GameObject& figure) {
+  for (int i = 0; i < kShownAtOnce; ++i) emojis.SpawnEmoji(figure, "emoji_exclaim_0", kSeconds);
+  while (emojis.ShownCount() > 0) Frame(e);
+}
+
+void BM_EmojiRound(benchmark::State& state) {
+  engine::Engine e;
+  engine::GameObject& figure = e.CreateObject("Figure");
+  game::EmojiPool& emojis = game::EmojiPool::On(e.CreateObject("Effects"));
+  for (int i = 0; i < 4; ++i) Round(e, emojis, figure);  // warm: every list has grown
+  const long before = bench::Allocations();
+  for (auto _ : state) Round(e, emojis, figure);
+  const long allocated = bench::Allocations() - before;
+  state.counters["allocs_per_round"] =
+      benchmark::Counter(static_cast<double>(allocated) / static_cast<double>(state.iterations()));
+  if (allocated != 0)
+    state.SkipWithError(("emoji rounds allocated " + std::to_string(allocated) + " times").c_str());
+}
+BENCHMARK(BM_EmojiRound)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
