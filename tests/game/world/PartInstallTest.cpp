@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "engine/scene/GameObject.h"
+#include "game/ObjectTypeStandIns.h"
 #include "game/core/GameController.h"
 #include "game/core/GameCore.h"
 #include "game/core/PartContext.h"
 #include "game/world/PlayerController.h"
-#include "game/ObjectTypeStandIns.h"
 #include "game/world/WorldSetup.h"
 #include "testkit/Harness.h"
 
