@@ -104,7 +104,8 @@ void ItemSystem::OpenBagMenu(bool fromBattle) {
   Inventory* b = bag.Get();
   if (!menu || !b || menu->IsOpen()) return;
   GameController* gc = controller();
-  if (!fromBattle && gc) gc->EnterState(GameState::InvStorage);
+  // The bag's mode is the menu's own: its close pops it.
+  if (!fromBattle && gc) gc->EnterMode(GameState::InvStorage, menu);
   engine().audio().PlayOneShot("menu_confirm");
   menu->OpenItemList(*b, ItemType::None, fromBattle ? BagContext::Battle : BagContext::World);
 }

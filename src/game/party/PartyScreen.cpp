@@ -62,7 +62,7 @@ void PartyScreen::OpenFromWorld() {
   const bool roaming = !controller || controller->state() == GameState::FreeRoam;
   if (!roaming && !InState(GameState::TopMenu)) return;
   itemBag = {};
-  if (controller && roaming) controller->EnterState(GameState::PartyScreen);
+  if (controller && roaming) controller->EnterMode(GameState::PartyScreen, this);
   OpenPartyScreen();
 }
 
@@ -306,8 +306,8 @@ void PartyScreen::ClosePartySreen() {
   if (closeInfoMenu && isInfoMenuOpen && isInfoMenuOpen()) closeInfoMenu();
   Hide();
   itemBag = {};
-  if (InState(GameState::PartyScreen)) {
-    controller->StartFreeRoamState();
+  if (controller && controller->modes().Holds(this)) {
+    controller->LeaveMode(this);
   } else if (InState(GameState::TopMenu)) {
     controller->hooks.gameWindow.backToTopMenu();
   }
@@ -354,12 +354,11 @@ void PartyScreen::Say(std::string text) {
 engine::Co PartyScreen::SayCo(std::string text) {
   engine::Ref<GameController> gc(controller);
   if (!gc) co_return;
-  const GameState before = gc->state();
   engine().ui().SetFocus(nullptr);
-  gc->EnterState(GameState::Dialog);
+  const ModeHandle said = gc->PushMode(GameState::Dialog, this);
   co_await gc->hooks.dialogue.showDialogText(std::move(text), {});
   if (!gc) co_return;
-  if (gc->state() == GameState::Dialog) gc->EnterState(before);
+  gc->PopMode(said);
   if (IsOpen()) FocusSlot(selected);
 }
 

@@ -139,12 +139,12 @@ void GameWindow::OpenMenu() {
   if (!controller_) return;
   if (TopMenuShown()) {
     HideWatchMenus();
-    controller_->StartFreeRoamState();
+    controller_->LeaveMode(this);
     ToggleTopMenu(false);
     return;
   }
   MarkChanged();
-  controller_->EnterState(GameState::TopMenu);
+  controller_->EnterMode(GameState::TopMenu, this);
   controller_->SetMoveButtons(false);
   ToggleTopMenu(true);
   ShowWatchButtons(true);
@@ -157,7 +157,7 @@ void GameWindow::CloseMenu() {
   HideWatchMenus();
   ShowWatchPart(topMenu, false);
   ShowWatchPart(watchFront, false);
-  controller_->StartFreeRoamState();
+  controller_->LeaveMode(this);
   PlaySound(kWatchClosedSound);
   MarkChanged();
 }
@@ -198,7 +198,7 @@ void GameWindow::BackToTopMenu() {
   ScaleWatch(false);
   ToggleTopMenu(true);
   ShowWatchButtons(true);
-  if (controller_->state() != GameState::TopMenu) controller_->EnterState(GameState::TopMenu);
+  if (!controller_->modes().Holds(this)) controller_->EnterMode(GameState::TopMenu, this);
   PlaySound(kWatchClosedSound);
   OnFocus();
 }
