@@ -1,5 +1,7 @@
 #include "game/core/GameController.h"
 
+#include <utility>
+
 #include "engine/Engine.h"
 #include "engine/app/AppServices.h"
 #include "engine/input/Input.h"
@@ -44,10 +46,7 @@ const void* UsualOwner(GameState state) {
 
 GameController::GameController() {
   dialogues_.reserve(4);
-  modes_.onTopChanged = [this](GameState from, GameState to) {
-    stateFrame_ = engine().time().frameCount;
-    OnStateChanged.Invoke(from, to);
-  };
+  modes_.onTopChanged = [this](GameState from, GameState to) { OnStateChanged.Invoke(from, to); };
 }
 
 GameController::~GameController() = default;
@@ -68,7 +67,11 @@ void GameController::OnDestroy() {
 // Not OnEnable: the object is shown as soon as it is made, before the other parts of the
 // game have plugged in their hooks.
 void GameController::Start() {
-  partyAction_ = engine().input().FindAction("PlayerInputActions.Player/Party");
+  const engine::Input& input = engine().input();
+  partyAction_ = input.FindAction("PlayerInputActions.Player/Party");
+  backAction_ = input.FindAction("PlayerInputActions.Player/Back");
+  menuAction_ = input.FindAction("PlayerInputActions.Player/Menu");
+  bagAction_ = input.FindAction("PlayerInputActions.Player/Bag");
   SubscribeEvents();
   LogUnpluggedHooks();
   if (!OnPc()) SetMoveButtons(true);
@@ -92,16 +95,16 @@ void GameController::LogUnpluggedHooks() const {
   engine().log().Info(line);
 }
 
-ModeHandle GameController::PushMode(GameState state, const void* owner) {
-  return modes_.Push(state, owner);
+ModeHandle GameController::PushMode(GameState state, const void* owner, ModeHandler handler) {
+  return modes_.Push(state, owner, std::move(handler));
 }
 
 void GameController::PopMode(ModeHandle handle) {
   modes_.Pop(handle);
 }
 
-void GameController::EnterMode(GameState state, const void* owner) {
-  modes_.Set(state, owner);
+void GameController::EnterMode(GameState state, const void* owner, ModeHandler handler) {
+  modes_.Set(state, owner, std::move(handler));
 }
 
 void GameController::LeaveMode(const void* owner) {
@@ -110,8 +113,9 @@ void GameController::LeaveMode(const void* owner) {
   ShowFreeRoamUi();
 }
 
+// Held, the pops have not happened yet: the routing's end shows the buttons.
 void GameController::ShowFreeRoamUi() {
-  if (!freeRoamUiDue_) return;
+  if (!freeRoamUiDue_ || modes_.held()) return;
   freeRoamUiDue_ = false;
   ToggleUI(true);
 }
@@ -137,34 +141,69 @@ void GameController::Update() {
   HandleFrame();
 }
 
+void GameController::LateUpdate() {
+  frameTop_ = modes_.TopHandle();
+}
+
 void GameController::HandleFrame() {
-  const engine::Input& input = engine().input();
   switch (state()) {
     case GameState::FreeRoam:
-      hooks.world.movementHandleUpdate();
-      // The key that just closed a menu does not open the next one.
-      if (stateFrame_ == engine().time().frameCount) break;
-      // Back out of the watch again is the game window's: Escape, Start or the pad's cancel.
-      if (input.GetKeyDown(engine::Key::Escape) ||
-          input.GetGamepadButtonDown(engine::GamepadButton::Start)) {
-        hooks.gameWindow.openMenu();
-      } else if (input.GetKeyDown(engine::Key::Tab)) {
-        hooks.gameWindow.openMenu();
-        hooks.gameWindow.openBagMenu(false);
-      } else if (partyAction_ && partyAction_->WasPressedThisFrame()) {
-        hooks.party.openPartyScreen();
-      }
-      break;
     case GameState::Building:
       hooks.world.movementHandleUpdate();
-      break;
-    case GameState::Battle:
       break;
     case GameState::Dialog:
       hooks.dialogue.handleUpdate();
       break;
     case GameState::Cutscene:
       hooks.world.characterHandleUpdate();
+      break;
+    default:
+      break;
+  }
+  RouteModeActions();
+}
+
+// Each action goes once to the mode that was on top as the frame began, and what its handler
+// changes applies when the routing ends. A mode closed earlier in the frame (a screen's own
+// cancel) has spent the frame's actions: the key that closed it never reaches the one below.
+void GameController::RouteModeActions() {
+  const ModeActions pressed = ReadModeActions();
+  if (!pressed.any() || modes_.TopHandle().id != frameTop_.id) return;
+  modes_.Hold();
+  if (const ModeHandler& handler = modes_.TopHandler()) {
+    handler(pressed);
+  } else {
+    DefaultModeActions(pressed);
+  }
+  modes_.Release();
+  ShowFreeRoamUi();
+}
+
+ModeActions GameController::ReadModeActions() const {
+  auto pressed = [](const engine::InputAction* action) {
+    return action && action->WasPressedThisFrame();
+  };
+  return {pressed(backAction_), pressed(menuAction_), pressed(bagAction_), pressed(partyAction_)};
+}
+
+// Free roam opens the watch (Menu), the watch's bag (Bag) or the party screen; a menu
+// without a handler of its own closes with the bag when the bag is shown.
+void GameController::DefaultModeActions(const ModeActions& pressed) {
+  switch (state()) {
+    case GameState::FreeRoam:
+      if (pressed.menu) {
+        hooks.gameWindow.openMenu();
+      } else if (pressed.bag) {
+        hooks.gameWindow.openMenu();
+        hooks.gameWindow.openBagMenu(false);
+      } else if (pressed.party) {
+        hooks.party.openPartyScreen();
+      }
+      break;
+    case GameState::Building:
+    case GameState::Battle:
+    case GameState::Dialog:
+    case GameState::Cutscene:
       break;
     case GameState::PartyScreen:
     case GameState::Evolution:
@@ -173,7 +212,7 @@ void GameController::HandleFrame() {
     case GameState::Cloud:
     case GameState::InvStorage:
     case GameState::TopMenu:
-      if (input.GetKeyDown(engine::Key::Tab) && hooks.gameWindow.isBagMenuVisible()) {
+      if (pressed.bag && hooks.gameWindow.isBagMenuVisible()) {
         hooks.gameWindow.closeInventory();
         hooks.gameWindow.closeMenu();
       }

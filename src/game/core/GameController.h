@@ -71,6 +71,7 @@ class GameController : public engine::Component {
   void Awake() override;
   void Start() override;
   void Update() override;
+  void LateUpdate() override;
   void OnDestroy() override;
 
   GameState state() const { return modes_.Top(); }
@@ -80,9 +81,10 @@ class GameController : public engine::Component {
   // whatever happened meanwhile. EnterMode keeps one entry per owner (a second call changes
   // its state); LeaveMode removes every entry of the owner and gives free roam its buttons
   // back when it is on top again.
-  ModeHandle PushMode(GameState state, const void* owner);
+  // The handler answers Back, Menu and Bag while the mode is on top.
+  ModeHandle PushMode(GameState state, const void* owner, ModeHandler handler = {});
   void PopMode(ModeHandle handle);
-  void EnterMode(GameState state, const void* owner);
+  void EnterMode(GameState state, const void* owner, ModeHandler handler = {});
   void LeaveMode(const void* owner);
 
   bool GameStarted() const;
@@ -141,16 +143,22 @@ class GameController : public engine::Component {
   void ShowFreeRoamUi();
   void LogUnpluggedHooks() const;
   void HandleFrame();
+  void RouteModeActions();
+  ModeActions ReadModeActions() const;
+  void DefaultModeActions(const ModeActions& pressed);
   int WildLevel(int level) const;
   bool PartyCanFight() const;
   void ClearTrainer();
   void ReturnToWorld();
 
   engine::InputAction* partyAction_ = nullptr;  // opens the party screen in free roam
+  engine::InputAction* backAction_ = nullptr;
+  engine::InputAction* menuAction_ = nullptr;
+  engine::InputAction* bagAction_ = nullptr;
   ModeStack modes_;
   std::vector<ModeHandle> dialogues_;  // the dialogues shown, innermost last
   bool freeRoamUiDue_ = false;         // a mode left: free roam's buttons come back with it
-  int64_t stateFrame_ = -1;            // the frame the state last changed
+  ModeHandle frameTop_;                // the top as the frame began: its actions go to it
   DayCycle* dayCycle_ = nullptr;
   PassOut* passOut_ = nullptr;
   IBattleTrainer* trainer_ = nullptr;

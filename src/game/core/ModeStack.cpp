@@ -1,6 +1,7 @@
 #include "game/core/ModeStack.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace game {
 
@@ -14,33 +15,33 @@ constexpr size_t kReserved = 16;
 ModeStack::ModeStack() {
   entries_.reserve(kReserved);
   pending_.reserve(kReserved);
-  entries_.push_back({GameState::FreeRoam, nullptr, 0});
+  entries_.push_back({GameState::FreeRoam, nullptr, 0, {}});
 }
 
-ModeHandle ModeStack::Push(GameState state, Owner owner) {
+ModeHandle ModeStack::Push(GameState state, Owner owner, ModeHandler handler) {
   const uint32_t id = nextId_++;
-  Queue({OpKind::Push, {state, owner, id}});
+  Queue({OpKind::Push, {state, owner, id, std::move(handler)}});
   return ModeHandle{id};
 }
 
 void ModeStack::Pop(ModeHandle handle) {
-  if (handle) Queue({OpKind::Pop, {GameState::FreeRoam, nullptr, handle.id}});
+  if (handle) Queue({OpKind::Pop, {GameState::FreeRoam, nullptr, handle.id, {}}});
 }
 
 void ModeStack::PopOwner(Owner owner) {
-  if (owner) Queue({OpKind::PopOwner, {GameState::FreeRoam, owner, 0}});
+  if (owner) Queue({OpKind::PopOwner, {GameState::FreeRoam, owner, 0, {}}});
 }
 
-ModeHandle ModeStack::Set(GameState state, Owner owner) {
+ModeHandle ModeStack::Set(GameState state, Owner owner, ModeHandler handler) {
   Hold();
   PopOwner(owner);
-  const ModeHandle handle = Push(state, owner);
+  const ModeHandle handle = Push(state, owner, std::move(handler));
   Release();
   return handle;
 }
 
 void ModeStack::Clear() {
-  Queue({OpKind::Clear, {GameState::FreeRoam, nullptr, 0}});
+  Queue({OpKind::Clear, {GameState::FreeRoam, nullptr, 0, {}}});
 }
 
 void ModeStack::Hold() {
@@ -71,9 +72,9 @@ GameState ModeStack::BelowTop() const {
   return entries_.size() > 1 ? entries_[entries_.size() - 2].state : GameState::FreeRoam;
 }
 
-void ModeStack::Queue(const Op& op) {
+void ModeStack::Queue(Op op) {
   if (held_ > 0) {
-    pending_.push_back(op);
+    pending_.push_back(std::move(op));
     return;
   }
   const GameState from = Top();
@@ -81,10 +82,10 @@ void ModeStack::Queue(const Op& op) {
   Notify(from);
 }
 
-void ModeStack::Apply(const Op& op) {
+void ModeStack::Apply(Op& op) {
   switch (op.kind) {
     case OpKind::Push:
-      entries_.push_back(op.entry);
+      entries_.push_back(std::move(op.entry));
       break;
     case OpKind::Pop:
       Erase(op.entry.id);

@@ -14,6 +14,20 @@ struct ModeHandle {
   explicit operator bool() const { return id != 0; }
 };
 
+// The frame's bound actions, read once and handed to the top mode only: Back, Menu, Bag,
+// and free roam's Party.
+struct ModeActions {
+  bool back = false;
+  bool menu = false;
+  bool bag = false;
+  bool party = false;
+  bool any() const { return back || menu || bag || party; }
+};
+
+// A mode's answer to the actions while it is on top; a mode without one gets its state's
+// default (the controller's).
+using ModeHandler = std::function<void(const ModeActions&)>;
+
 // The modes the game is in, one on another: free roam at the bottom (never popped), then a
 // dialogue, a battle, a menu... The top one receives the frame. An entry is removed by its
 // handle or its owner wherever it sits, so closing in either order leaves the right one on
@@ -25,20 +39,23 @@ class ModeStack {
 
   ModeStack();
 
-  ModeHandle Push(GameState state, Owner owner);
+  ModeHandle Push(GameState state, Owner owner, ModeHandler handler = {});
   void Pop(ModeHandle handle);
   // Every entry of that owner goes.
   void PopOwner(Owner owner);
   // The owner's one entry, on top: a second call changes its state rather than nesting.
-  ModeHandle Set(GameState state, Owner owner);
+  ModeHandle Set(GameState state, Owner owner, ModeHandler handler = {});
   // Back to free roam alone.
   void Clear();
 
   void Hold();
   void Release();
+  bool held() const { return held_ > 0; }
 
   GameState Top() const { return entries_.back().state; }
   Owner TopOwner() const { return entries_.back().owner; }
+  ModeHandle TopHandle() const { return ModeHandle{entries_.back().id}; }
+  const ModeHandler& TopHandler() const { return entries_.back().handler; }
   bool Holds(Owner owner) const;
   bool Holds(ModeHandle handle) const;
   // The state the top one covers (free roam under free roam).
@@ -54,14 +71,15 @@ class ModeStack {
     GameState state;
     Owner owner;
     uint32_t id;
+    ModeHandler handler;
   };
   struct Op {
     OpKind kind;
     Entry entry;
   };
 
-  void Queue(const Op& op);
-  void Apply(const Op& op);
+  void Queue(Op op);
+  void Apply(Op& op);
   void Erase(uint32_t id);
   void EraseOwner(Owner owner);
   void Notify(GameState from);

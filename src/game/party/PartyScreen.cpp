@@ -62,18 +62,27 @@ void PartyScreen::OpenFromWorld() {
   const bool roaming = !controller || controller->state() == GameState::FreeRoam;
   if (!roaming && !InState(GameState::TopMenu)) return;
   itemBag = {};
-  if (controller && roaming) controller->EnterMode(GameState::PartyScreen, this);
+  // On the watch it is the watch's state still, its own entry on top: the screen's cancel
+  // answers Back, not the watch.
+  if (controller && roaming) {
+    controller->EnterMode(GameState::PartyScreen, this);
+  } else if (controller) {
+    controller->EnterMode(GameState::TopMenu, this, [](const ModeActions&) {});
+  }
+  onWatch_ = !roaming;
   OpenPartyScreen();
 }
 
 void PartyScreen::OpenForBattle() {
   itemBag = {};
+  onWatch_ = false;
   CalledFrom = battle ? battle->partyScreenCalledFrom : std::nullopt;
   OpenPartyScreen();
 }
 
 void PartyScreen::OpenForItem(InventoryUI& bag) {
   itemBag = engine::Ref<InventoryUI>(bag);
+  onWatch_ = false;
   OpenPartyScreen();
   const ItemSlot* slot = bag.currSlot();
   const ItemBase* item = slot ? slot->item : nullptr;
@@ -306,11 +315,11 @@ void PartyScreen::ClosePartySreen() {
   if (closeInfoMenu && isInfoMenuOpen && isInfoMenuOpen()) closeInfoMenu();
   Hide();
   itemBag = {};
-  if (controller && controller->modes().Holds(this)) {
-    controller->LeaveMode(this);
-  } else if (InState(GameState::TopMenu)) {
-    controller->hooks.gameWindow.backToTopMenu();
-  }
+  const bool backToWatch = onWatch_;
+  onWatch_ = false;
+  if (!controller || !controller->modes().Holds(this)) return;
+  controller->LeaveMode(this);
+  if (backToWatch) controller->hooks.gameWindow.backToTopMenu();
 }
 
 void PartyScreen::Hide() {

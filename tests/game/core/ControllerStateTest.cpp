@@ -43,6 +43,7 @@ TEST_F(ControllerStateTest, EachStateForwardsTheFrameToItsOwner) {
     SCOPED_TRACE(std::string(game::GameStateName(c.state)) + " key " +
                  std::to_string(static_cast<int>(c.key)));
     gc.EnterState(c.state);
+    h.Step();  // a key goes to the mode on top as its frame begins
     bagVisible = c.bagVisible;
     if (c.key != engine::Key::None) h.Press(c.key);
     calls.clear();
