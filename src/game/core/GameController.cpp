@@ -69,9 +69,9 @@ void GameController::OnDestroy() {
 void GameController::Start() {
   const engine::Input& input = engine().input();
   partyAction_ = input.FindAction("PlayerInputActions.Player/Party");
-  backAction_ = input.FindAction("PlayerInputActions.Player/Back");
-  menuAction_ = input.FindAction("PlayerInputActions.Player/Menu");
-  bagAction_ = input.FindAction("PlayerInputActions.Player/Bag");
+  backAction_ = input.FindAction(kBackAction);
+  menuAction_ = input.FindAction(kMenuAction);
+  bagAction_ = input.FindAction(kBagAction);
   SubscribeEvents();
   LogUnpluggedHooks();
   if (!OnPc()) SetMoveButtons(true);

@@ -24,6 +24,11 @@ struct ModeActions {
   bool any() const { return back || menu || bag || party; }
 };
 
+// The bound actions' names (content/input/bindings.json).
+inline constexpr const char* kBackAction = "PlayerInputActions.Player/Back";
+inline constexpr const char* kMenuAction = "PlayerInputActions.Player/Menu";
+inline constexpr const char* kBagAction = "PlayerInputActions.Player/Bag";
+
 // A mode's answer to the actions while it is on top; a mode without one gets its state's
 // default (the controller's).
 using ModeHandler = std::function<void(const ModeActions&)>;

@@ -274,7 +274,7 @@ void InventoryUI::Update() {
   // it reads Back itself.
   const GameController* gc = GameController::Instance;
   if (gc && gc->modes().TopOwner() == this) return;
-  if (!backAction_) backAction_ = engine().input().FindAction("PlayerInputActions.Player/Back");
+  if (!backAction_) backAction_ = engine().input().FindAction(kBackAction);
   if (backAction_ && backAction_->WasPressedThisFrame()) CloseInventory();
 }
 
