@@ -95,7 +95,7 @@ TEST_F(ControllerStateTest, ADialogueReturnsToTheStateItInterrupted) {
 
 TEST_F(ControllerStateTest, ADialogueCloseOutsideADialogueChangesNothing) {
   gc.EnterState(GameState::Cutscene);
-  gc.PauseGame(true);  // remembers Cutscene
+  gc.PauseGame(true);
   gc.EnterState(GameState::Battle);
   gc.OnCloseDialog();
   EXPECT_EQ(gc.state(), GameState::Battle);
