@@ -113,6 +113,12 @@ void GameController::LeaveMode(const void* owner) {
   ShowFreeRoamUi();
 }
 
+void GameController::LeaveModeAndAbove(const void* owner) {
+  freeRoamUiDue_ = true;
+  modes_.PopFrom(owner);
+  ShowFreeRoamUi();
+}
+
 // Held, the pops have not happened yet: the routing's end shows the buttons.
 void GameController::ShowFreeRoamUi() {
   if (!freeRoamUiDue_ || modes_.held()) return;

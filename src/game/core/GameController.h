@@ -86,6 +86,8 @@ class GameController : public engine::Component {
   void PopMode(ModeHandle handle);
   void EnterMode(GameState state, const void* owner, ModeHandler handler = {});
   void LeaveMode(const void* owner);
+  // Leaves the owner's mode and every mode opened over it.
+  void LeaveModeAndAbove(const void* owner);
 
   bool GameStarted() const;
   IBattleTrainer* trainer() const;

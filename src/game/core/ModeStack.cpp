@@ -40,6 +40,10 @@ ModeHandle ModeStack::Set(GameState state, Owner owner, ModeHandler handler) {
   return handle;
 }
 
+void ModeStack::PopFrom(Owner owner) {
+  if (owner) Queue({OpKind::PopFrom, {GameState::FreeRoam, owner, 0, {}}});
+}
+
 void ModeStack::Clear() {
   Queue({OpKind::Clear, {GameState::FreeRoam, nullptr, 0, {}}});
 }
@@ -93,6 +97,12 @@ void ModeStack::Apply(Op& op) {
     case OpKind::PopOwner:
       EraseOwner(op.entry.owner);
       break;
+    case OpKind::PopFrom: {
+      auto it = std::find_if(entries_.begin() + 1, entries_.end(),
+                             [&op](const Entry& e) { return e.owner == op.entry.owner; });
+      entries_.erase(it, entries_.end());
+      break;
+    }
     case OpKind::Clear:
       entries_.resize(1);
       break;

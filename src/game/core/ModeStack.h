@@ -48,6 +48,8 @@ class ModeStack {
   void Pop(ModeHandle handle);
   // Every entry of that owner goes.
   void PopOwner(Owner owner);
+  // The owner's entries and every entry above them: what was opened on it closes with it.
+  void PopFrom(Owner owner);
   // The owner's one entry, on top: a second call changes its state rather than nesting.
   ModeHandle Set(GameState state, Owner owner, ModeHandler handler = {});
   // Back to free roam alone.
@@ -71,7 +73,7 @@ class ModeStack {
   std::function<void(GameState, GameState)> onTopChanged;
 
  private:
-  enum class OpKind : uint8_t { Push, Pop, PopOwner, Clear };
+  enum class OpKind : uint8_t { Push, Pop, PopOwner, PopFrom, Clear };
   struct Entry {
     GameState state;
     Owner owner;

@@ -127,7 +127,7 @@ void GameWindow::OpenMenu() {
   if (!controller_) return;
   if (TopMenuShown()) {
     HideWatchMenus();
-    controller_->LeaveMode(this);
+    controller_->LeaveModeAndAbove(this);
     ToggleTopMenu(false);
     return;
   }
@@ -144,7 +144,7 @@ void GameWindow::CloseMenu() {
   HideWatchMenus();
   ShowWatchPart(topMenu, false);
   ShowWatchPart(watchFront, false);
-  controller_->LeaveMode(this);
+  controller_->LeaveModeAndAbove(this);
   PlaySound(kWatchClosedSound);
 }
 

@@ -197,6 +197,17 @@ TEST_F(ModePairsTest, AModeClosedEarlierInTheFrameSpendsItsKeys) {
   EXPECT_FALSE(Called("openMenu"));
 }
 
+// Closing the watch closes what was opened on it, so nothing is left holding the world.
+TEST_F(ModePairsTest, LeavingAModeAndAboveTakesWhatWasOpenedOnIt) {
+  gc.EnterMode(GameState::Cutscene, &script);
+  gc.EnterMode(GameState::TopMenu, &watch);
+  gc.EnterMode(GameState::TopMenu, &screen);
+  gc.EnterMode(GameState::InvStorage, &bag);
+  gc.LeaveModeAndAbove(&watch);
+  EXPECT_EQ(gc.state(), GameState::Cutscene);
+  EXPECT_EQ(gc.modes().depth(), 2);
+}
+
 // Held, changes queue; the release applies them in order and reports the top once, and not
 // at all when it ends where it began.
 TEST(ModeStack, AHeldBatchAppliesOnReleaseAndReportsTheTopOnce) {
