@@ -32,10 +32,10 @@ class IBattleTrainer;
 class PassOut;
 class ZephletBase;
 
-// The single owner of the stack of modes (ModeStack). Each frame it hands the frame to the
-// top mode's owner; it starts and ends battles and drives the fader. The clock's state is
-// here for everyone to read; the day cycle (DayCycle) runs it and the pass-out (PassOut) runs
-// the faint and the death pack, both components on the same object.
+// The single owner of the stack of modes (ModeStack). Each frame it hands the frame and the
+// frame's Back, Menu and Bag actions to the top mode; it starts and ends battles and drives the
+// fader. The clock's state is here for everyone to read; the day cycle (DayCycle) runs it and the
+// pass-out (PassOut) runs the faint and the death pack, both components on the same object.
 //
 // The state is the top mode, read everywhere; a mode is pushed and popped by its owner only
 // through the methods below, so every change of the top passes OnStateChanged.
@@ -80,8 +80,8 @@ class GameController : public engine::Component {
   // A mode of its own: the owner pushes it and pops it, and the mode below comes back
   // whatever happened meanwhile. EnterMode keeps one entry per owner (a second call changes
   // its state); LeaveMode removes every entry of the owner and gives free roam its buttons
-  // back when it is on top again.
-  // The handler answers Back, Menu and Bag while the mode is on top.
+  // back when it is on top again. The handler answers Back, Menu and Bag while the mode is
+  // on top (without one, the state's default does).
   ModeHandle PushMode(GameState state, const void* owner, ModeHandler handler = {});
   void PopMode(ModeHandle handle);
   void EnterMode(GameState state, const void* owner, ModeHandler handler = {});
