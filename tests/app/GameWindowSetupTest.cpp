@@ -134,6 +134,7 @@ TEST(GameWindowMenu, KeysWalkTheWatch) {
   EXPECT_FALSE(run.settings().IsOpen());
   EXPECT_TRUE(run.Shown(gw.topMenuButtons));
   EXPECT_EQ(run.gc().state(), GameState::TopMenu);
+  run.h.Step();  // a bound action sees a key let go only over a frame
   run.h.Tap(engine::Key::Escape);
   EXPECT_EQ(run.gc().state(), GameState::FreeRoam);
   EXPECT_FALSE(gw.TopMenuShown());

@@ -1,12 +1,13 @@
 #include "game/core/GameController.h"
 
+#include <utility>
+
 #include "engine/Engine.h"
 #include "engine/app/AppServices.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputAction.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/scene/GameObject.h"
-#include "engine/seq/Wait.h"
 #include "game/core/DayCycle.h"
 #include "game/core/Fader.h"
 #include "game/core/IBattleTrainer.h"
@@ -21,9 +22,33 @@ namespace {
 constexpr float kFadeTime = 0.5f;
 constexpr int kNightLevelFactor = 4;
 
+// The owners of the modes the controller itself pushes: distinct objects, distinct addresses.
+constexpr char kScriptMode = 's';
+constexpr char kBattleMode = 'b';
+constexpr char kShopMode = 'h';
+constexpr char kEvolutionMode = 'e';
+constexpr char kDialogueMode = 'd';
+
+const void* UsualOwner(GameState state) {
+  switch (state) {
+    case GameState::Battle:
+      return &kBattleMode;
+    case GameState::Shop:
+      return &kShopMode;
+    case GameState::Evolution:
+      return &kEvolutionMode;
+    default:
+      return &kScriptMode;
+  }
+}
+
 }  // namespace
 
-GameController::GameController() = default;
+GameController::GameController() {
+  dialogues_.reserve(4);
+  modes_.onTopChanged = [this](GameState from, GameState to) { OnStateChanged.Invoke(from, to); };
+}
+
 GameController::~GameController() = default;
 
 void GameController::Attach(DayCycle& dayCycle, PassOut& passOut) {
@@ -42,7 +67,11 @@ void GameController::OnDestroy() {
 // Not OnEnable: the object is shown as soon as it is made, before the other parts of the
 // game have plugged in their hooks.
 void GameController::Start() {
-  partyAction_ = engine().input().FindAction("PlayerInputActions.Player/Party");
+  const engine::Input& input = engine().input();
+  partyAction_ = input.FindAction("PlayerInputActions.Player/Party");
+  backAction_ = input.FindAction(kBackAction);
+  menuAction_ = input.FindAction(kMenuAction);
+  bagAction_ = input.FindAction(kBagAction);
   SubscribeEvents();
   LogUnpluggedHooks();
   if (!OnPc()) SetMoveButtons(true);
@@ -66,12 +95,35 @@ void GameController::LogUnpluggedHooks() const {
   engine().log().Info(line);
 }
 
-void GameController::SetState(GameState next) {
-  const GameState from = state_;
-  state_ = next;
-  if (from == next) return;
-  stateFrame_ = engine().time().frameCount;
-  OnStateChanged.Invoke(from, next);
+ModeHandle GameController::PushMode(GameState state, const void* owner, ModeHandler handler) {
+  return modes_.Push(state, owner, std::move(handler));
+}
+
+void GameController::PopMode(ModeHandle handle) {
+  modes_.Pop(handle);
+}
+
+void GameController::EnterMode(GameState state, const void* owner, ModeHandler handler) {
+  modes_.Set(state, owner, std::move(handler));
+}
+
+void GameController::LeaveMode(const void* owner) {
+  freeRoamUiDue_ = true;
+  modes_.PopOwner(owner);
+  ShowFreeRoamUi();
+}
+
+void GameController::LeaveModeAndAbove(const void* owner) {
+  freeRoamUiDue_ = true;
+  modes_.PopFrom(owner);
+  ShowFreeRoamUi();
+}
+
+// Held, the pops have not happened yet: the routing's end shows the buttons.
+void GameController::ShowFreeRoamUi() {
+  if (!freeRoamUiDue_ || modes_.held()) return;
+  freeRoamUiDue_ = false;
+  ToggleUI(true);
 }
 
 bool GameController::GameStarted() const {
@@ -95,34 +147,69 @@ void GameController::Update() {
   HandleFrame();
 }
 
+void GameController::LateUpdate() {
+  frameTop_ = modes_.TopHandle();
+}
+
 void GameController::HandleFrame() {
-  const engine::Input& input = engine().input();
-  switch (state_) {
+  switch (state()) {
     case GameState::FreeRoam:
-      hooks.world.movementHandleUpdate();
-      // The key that just closed a menu does not open the next one.
-      if (stateFrame_ == engine().time().frameCount) break;
-      // Back out of the watch again is the game window's: Escape, Start or the pad's cancel.
-      if (input.GetKeyDown(engine::Key::Escape) ||
-          input.GetGamepadButtonDown(engine::GamepadButton::Start)) {
-        hooks.gameWindow.openMenu();
-      } else if (input.GetKeyDown(engine::Key::Tab)) {
-        hooks.gameWindow.openMenu();
-        hooks.gameWindow.openBagMenu(false);
-      } else if (partyAction_ && partyAction_->WasPressedThisFrame()) {
-        hooks.party.openPartyScreen();
-      }
-      break;
     case GameState::Building:
       hooks.world.movementHandleUpdate();
-      break;
-    case GameState::Battle:
       break;
     case GameState::Dialog:
       hooks.dialogue.handleUpdate();
       break;
     case GameState::Cutscene:
       hooks.world.characterHandleUpdate();
+      break;
+    default:
+      break;
+  }
+  RouteModeActions();
+}
+
+// Each action goes once to the mode that was on top as the frame began, and what its handler
+// changes applies when the routing ends. A mode closed earlier in the frame (a screen's own
+// cancel) has spent the frame's actions: the key that closed it never reaches the one below.
+void GameController::RouteModeActions() {
+  const ModeActions pressed = ReadModeActions();
+  if (!pressed.any() || modes_.TopHandle().id != frameTop_.id) return;
+  modes_.Hold();
+  if (const ModeHandler& handler = modes_.TopHandler()) {
+    handler(pressed);
+  } else {
+    DefaultModeActions(pressed);
+  }
+  modes_.Release();
+  ShowFreeRoamUi();
+}
+
+ModeActions GameController::ReadModeActions() const {
+  auto pressed = [](const engine::InputAction* action) {
+    return action && action->WasPressedThisFrame();
+  };
+  return {pressed(backAction_), pressed(menuAction_), pressed(bagAction_), pressed(partyAction_)};
+}
+
+// Free roam opens the watch (Menu), the watch's bag (Bag) or the party screen; a menu
+// without a handler of its own closes with the bag when the bag is shown.
+void GameController::DefaultModeActions(const ModeActions& pressed) {
+  switch (state()) {
+    case GameState::FreeRoam:
+      if (pressed.menu) {
+        hooks.gameWindow.openMenu();
+      } else if (pressed.bag) {
+        hooks.gameWindow.openMenu();
+        hooks.gameWindow.openBagMenu(false);
+      } else if (pressed.party) {
+        hooks.party.openPartyScreen();
+      }
+      break;
+    case GameState::Building:
+    case GameState::Battle:
+    case GameState::Dialog:
+    case GameState::Cutscene:
       break;
     case GameState::PartyScreen:
     case GameState::Evolution:
@@ -131,7 +218,7 @@ void GameController::HandleFrame() {
     case GameState::Cloud:
     case GameState::InvStorage:
     case GameState::TopMenu:
-      if (input.GetKeyDown(engine::Key::Tab) && hooks.gameWindow.isBagMenuVisible()) {
+      if (pressed.bag && hooks.gameWindow.isBagMenuVisible()) {
         hooks.gameWindow.closeInventory();
         hooks.gameWindow.closeMenu();
       }
@@ -139,31 +226,32 @@ void GameController::HandleFrame() {
   }
 }
 
+// Dialogues nest (a text over a text): each close takes the innermost one away.
 void GameController::OnShowDialog() {
-  prevState_ = state_;
-  SetState(GameState::Dialog);
+  dialogues_.push_back(modes_.Push(GameState::Dialog, &kDialogueMode));
 }
 
 void GameController::OnCloseDialog() {
-  if (state_ == GameState::Dialog) SetState(prevState_);
+  if (dialogues_.empty()) return;
+  modes_.Pop(dialogues_.back());
+  dialogues_.pop_back();
 }
 
 void GameController::OnStartEvolution() {
-  stateBeforeEvolution_ = state_;
-  SetState(GameState::Evolution);
+  modes_.Set(GameState::Evolution, &kEvolutionMode);
 }
 
 void GameController::OnCompleteEvolution() {
   hooks.party.refreshPartySlots();
-  SetState(stateBeforeEvolution_);
+  modes_.PopOwner(&kEvolutionMode);
 }
 
 void GameController::OnShopStart() {
-  SetState(GameState::Shop);
+  modes_.Set(GameState::Shop, &kShopMode);
 }
 
 void GameController::OnShopFinish() {
-  SetState(GameState::FreeRoam);
+  LeaveMode(&kShopMode);
 }
 
 void GameController::SetMoveButtons(bool turnOn) {
@@ -176,7 +264,7 @@ void GameController::SetMoveButtons(bool turnOn) {
 }
 
 void GameController::ToggleUI(bool turnOn) {
-  if (state_ != GameState::FreeRoam) return;
+  if (state() != GameState::FreeRoam) return;
   if (!OnPc()) {
     SetMoveButtons(turnOn && !hooks.world.isLayingDown());
     hooks.ui.showActionButtons(turnOn);
@@ -198,32 +286,35 @@ void GameController::ToggleAllTopUI(bool turnOn) {
   hooks.gameWindow.showInteractButton(turnOn);
 }
 
+// The state is left alone: whoever changes it meanwhile pops what it pushed.
 void GameController::PauseGame(bool pause) {
-  if (pause) {
-    prevState_ = state_;
-  } else {
-    SetState(prevState_);
-  }
   if (!OnPc()) SetMoveButtons(!pause);
 }
 
 void GameController::StartCutsceneState() {
   ToggleUI(false);
-  SetState(GameState::Cutscene);
+  modes_.Set(GameState::Cutscene, &kScriptMode);
   hooks.world.cancelMove();
 }
 
 void GameController::StartFreeRoamState() {
-  SetState(GameState::FreeRoam);
-  ToggleUI(true);
+  dialogues_.clear();
+  freeRoamUiDue_ = true;
+  modes_.Clear();
+  ShowFreeRoamUi();
 }
 
 void GameController::StartDialogState() {
-  SetState(GameState::Dialog);
+  modes_.Set(GameState::Dialog, &kScriptMode);
 }
 
 void GameController::EnterState(GameState next) {
-  SetState(next);
+  if (next == GameState::FreeRoam) {
+    dialogues_.clear();
+    modes_.Clear();
+    return;
+  }
+  modes_.Set(next, UsualOwner(next));
 }
 
 void GameController::SetCurrentScene(engine::Component* currScene) {
@@ -239,10 +330,11 @@ int GameController::WildLevel(int level) const {
   return GetTimeOfDay() == TimeOfDay::Night ? level * kNightLevelFactor : level;
 }
 
+// A battle over a dialogue or a menu gives it back when it ends.
 void GameController::StartBattle(BattleTrigger trigger, const ZephletBase* species, int level,
                                  engine::GameObject* /*monsterInScene: the battle makes its own*/) {
-  if (state_ == GameState::Battle || !PartyCanFight()) return;
-  SetState(GameState::Battle);
+  if (modes_.Holds(&kBattleMode) || !PartyCanFight()) return;
+  modes_.Set(GameState::Battle, &kBattleMode);
   hooks.battle.showBattleSystem(true);
   hooks.audio.rememberMusicForBattle();
   ToggleAllTopUI(false);
@@ -254,26 +346,17 @@ void GameController::StartBattle(BattleTrigger trigger, const ZephletBase* speci
   stepsSinceBattle = 0;
 }
 
-void GameController::StartBattle(const ZephletBase* species, int level) {
-  if (state_ == GameState::Battle || !PartyCanFight()) return;
-  SetState(GameState::Battle);
-  hooks.battle.showBattleSystem(true);
-  hooks.world.cancelMove();
-  ToggleAllTopUI(false);
-  if (!OnPc()) SetMoveButtons(false);
-  const int fightLevel = WildLevel(level);
-  hooks.gameWindow.showHotBarMenu(false);
-  hooks.battle.startWildBattle(species, fightLevel, BattleTrigger::LongGrass);
-  stepsSinceBattle = 0;
-}
-
 void GameController::StartTrainerBattle(IBattleTrainer& battleTrainer) {
   // The challenge walk ran in Cutscene: with nobody to fight, back to free roam.
   if (!PartyCanFight()) {
     StartFreeRoamState();
     return;
   }
-  SetState(GameState::Battle);
+  // The walk-up's entry gives way to the battle.
+  modes_.Hold();
+  modes_.PopOwner(&kScriptMode);
+  modes_.Set(GameState::Battle, &kBattleMode);
+  modes_.Release();
   // As a wild battle does: the battle's end returns to this music, not an older one.
   hooks.audio.rememberMusicForBattle();
   hooks.battle.showBattleSystem(true);
@@ -287,7 +370,7 @@ void GameController::StartTrainerBattle(IBattleTrainer& battleTrainer) {
 
 void GameController::OnEnterTrainersView(IBattleTrainer& battleTrainer) {
   if (!PartyCanFight()) return;
-  SetState(GameState::Cutscene);
+  modes_.Set(GameState::Cutscene, &kScriptMode);
   engine::Component& owner = battleTrainer.TrainerComponent();
   owner.StartCo(battleTrainer.TriggerTrainerBattle(hooks.world.playerObject()));
 }
@@ -298,7 +381,7 @@ void GameController::ClearTrainer() {
 }
 
 void GameController::ReturnToWorld() {
-  SetState(GameState::FreeRoam);
+  modes_.PopOwner(&kBattleMode);
   hooks.battle.showBattleSystem(false);
   hooks.gameWindow.showWorldCamera(true);
   // Battles hide the whole top interface; free roam gets all of it back.
@@ -315,7 +398,7 @@ void GameController::EndBattle(bool won, bool didRun) {
     ReturnToWorld();
     if (!didRun) StartCo(hooks.party.checkForEvolutions());
   } else {
-    StartDeathCo();
+    StartDeathCo();  // the lost battle's mode stays until the pass-out ends
   }
   hooks.gameWindow.showHotBarMenu(true);
 }
@@ -327,6 +410,15 @@ void GameController::EndBattleNoSpots() {
 
 void GameController::StartDeathCo() {
   passOut().StartDeathCo();
+}
+
+void GameController::EndPassOut(const void* owner) {
+  modes_.Hold();
+  modes_.PopOwner(&kBattleMode);
+  modes_.PopOwner(owner);
+  freeRoamUiDue_ = true;
+  modes_.Release();
+  ShowFreeRoamUi();
 }
 
 void GameController::SpawnDeathPack() {
@@ -348,15 +440,6 @@ engine::Co GameController::FadeCo(bool fadeToBlack) {
   } else {
     co_await f->FadeToClear(kFadeTime);
   }
-}
-
-void GameController::StartWaitForBuildables() {
-  StartCo(WaitToAutoTileFarmBuildables());
-}
-
-engine::Co GameController::WaitToAutoTileFarmBuildables() {
-  co_await engine::WaitSeconds(1);
-  hooks.farm.setUpAllFarmAutoTiles();
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
@@ -13,6 +14,7 @@
 #include "game/core/GameEvents.h"
 #include "game/core/GameHooks.h"
 #include "game/core/GameState.h"
+#include "game/core/ModeStack.h"
 
 namespace engine {
 class InputAction;
@@ -30,13 +32,13 @@ class IBattleTrainer;
 class PassOut;
 class ZephletBase;
 
-// The single owner of the game state machine. Each frame it hands the frame to the owner of
-// the current state; it starts and ends battles and drives the fader. The clock's state is
-// here for everyone to read; the day cycle (DayCycle) runs it and the pass-out (PassOut) runs
-// the faint and the death pack, both components on the same object.
+// The single owner of the stack of modes (ModeStack). Each frame it hands the frame and the
+// frame's Back, Menu and Bag actions to the top mode; it starts and ends battles and drives the
+// fader. The clock's state is here for everyone to read; the day cycle (DayCycle) runs it and the
+// pass-out (PassOut) runs the faint and the death pack, both components on the same object.
 //
-// The state is read everywhere and changed only through the methods below, so every change
-// passes SetState (and OnStateChanged).
+// The state is the top mode, read everywhere; a mode is pushed and popped by its owner only
+// through the methods below, so every change of the top passes OnStateChanged.
 class GameController : public engine::Component {
  public:
   static GameController* Instance;
@@ -47,7 +49,6 @@ class GameController : public engine::Component {
 
   // Scene settings.
   engine::Ref<Fader> fader;
-  float camOrtho = 5.0f;
 
   engine::Ref<engine::Component> currentScene;
   engine::Ref<engine::Component> prevScene;
@@ -70,11 +71,23 @@ class GameController : public engine::Component {
   void Awake() override;
   void Start() override;
   void Update() override;
+  void LateUpdate() override;
   void OnDestroy() override;
 
-  GameState state() const { return state_; }
-  GameState prevState() const { return prevState_; }
-  GameState stateBeforeEvolution() const { return stateBeforeEvolution_; }
+  GameState state() const { return modes_.Top(); }
+  const ModeStack& modes() const { return modes_; }
+
+  // A mode of its own: the owner pushes it and pops it, and the mode below comes back
+  // whatever happened meanwhile. EnterMode keeps one entry per owner (a second call changes
+  // its state); LeaveMode removes every entry of the owner and gives free roam its buttons
+  // back when it is on top again. The handler answers Back, Menu and Bag while the mode is
+  // on top (without one, the state's default does).
+  ModeHandle PushMode(GameState state, const void* owner, ModeHandler handler = {});
+  void PopMode(ModeHandle handle);
+  void EnterMode(GameState state, const void* owner, ModeHandler handler = {});
+  void LeaveMode(const void* owner);
+  // Leaves the owner's mode and every mode opened over it.
+  void LeaveModeAndAbove(const void* owner);
 
   bool GameStarted() const;
   IBattleTrainer* trainer() const;
@@ -91,20 +104,22 @@ class GameController : public engine::Component {
   void ToggleUI(bool turnOn);
   void ToggleAllTopUI(bool turnOn);
   void PauseGame(bool pause);
+  // The world's scripts (cutscenes, a trainer's walk-up) share one mode entry: these set it.
+  // StartFreeRoamState ends every mode (a flow that pushed its own leaves it instead).
   void StartCutsceneState();
   void StartFreeRoamState();
-  // An interaction or a portal message holds the world as a dialogue would, without
-  // remembering the state before it (the interaction ends in StartFreeRoamState).
   void StartDialogState();
-  // An activity that owns a state of its own enters it: fishing, the storage terminal, the
-  // bag and chests, the top menu, a shop session.
+  // Puts the game in a state as its usual owner would (a battle's, a shop's, an evolution's,
+  // else the scripts' entry); free roam clears the stack. For set-ups and tests.
   void EnterState(GameState next);
   void SetCurrentScene(engine::Component* currScene);
 
   // Wild battle: the species and level of the offered monster.
   void StartBattle(BattleTrigger trigger, const ZephletBase* species, int level,
                    engine::GameObject* monsterInScene = nullptr);
-  void StartBattle(const ZephletBase* species, int level);
+  void StartBattle(const ZephletBase* species, int level) {
+    StartBattle(BattleTrigger::LongGrass, species, level);
+  }
   void StartTrainerBattle(IBattleTrainer& trainer);
   void OnEnterTrainersView(IBattleTrainer& trainer);
   void EndBattle(bool won, bool didRun);
@@ -113,10 +128,11 @@ class GameController : public engine::Component {
   // The pass-out sequence and the death pack (PassOut).
   void StartDeathCo();
   void SpawnDeathPack();
+  // The pass-out's end: its own mode goes, and a lost battle's with it.
+  void EndPassOut(const void* owner);
 
   void Fade(bool fadeToBlack);
   engine::Co FadeCo(bool fadeToBlack);
-  void StartWaitForBuildables();
 
   Seasons GetCurrSeason() const { return clock.GetCurrSeason(); }
   TimeOfDay GetTimeOfDay() const { return clock.GetTimeOfDay(); }
@@ -125,21 +141,26 @@ class GameController : public engine::Component {
   bool OnWatch() const;
 
  private:
-  void SetState(GameState next);
   void SubscribeEvents();
+  void ShowFreeRoamUi();
   void LogUnpluggedHooks() const;
   void HandleFrame();
+  void RouteModeActions();
+  ModeActions ReadModeActions() const;
+  void DefaultModeActions(const ModeActions& pressed);
   int WildLevel(int level) const;
   bool PartyCanFight() const;
   void ClearTrainer();
   void ReturnToWorld();
-  engine::Co WaitToAutoTileFarmBuildables();
 
   engine::InputAction* partyAction_ = nullptr;  // opens the party screen in free roam
-  GameState state_ = GameState::FreeRoam;
-  int64_t stateFrame_ = -1;  // the frame the state last changed
-  GameState prevState_ = GameState::FreeRoam;
-  GameState stateBeforeEvolution_ = GameState::FreeRoam;
+  engine::InputAction* backAction_ = nullptr;
+  engine::InputAction* menuAction_ = nullptr;
+  engine::InputAction* bagAction_ = nullptr;
+  ModeStack modes_;
+  std::vector<ModeHandle> dialogues_;  // the dialogues shown, innermost last
+  bool freeRoamUiDue_ = false;         // a mode left: free roam's buttons come back with it
+  ModeHandle frameTop_;                // the top as the frame began: its actions go to it
   DayCycle* dayCycle_ = nullptr;
   PassOut* passOut_ = nullptr;
   IBattleTrainer* trainer_ = nullptr;

@@ -38,6 +38,9 @@ engine::Co PassOut::TellWhatHappenedCo(bool packed) {
 
 engine::Co PassOut::DeathSequenceCo() {
   GameHooks& hooks = gc().hooks;
+  // Whatever mode it interrupts (a menu, free roam) comes back when it ends; a lost battle's
+  // screen holds the world until then.
+  if (gc().state() != GameState::Battle) gc().EnterMode(GameState::Dialog, this);
   engine::Co passOut = hooks.sleep.deathCo();
   co_await passOut;
   // Tools are never lost, so a bag of only tools leaves nothing to pack.
@@ -63,7 +66,7 @@ engine::Co PassOut::DeathSequenceCo() {
   co_await gc().FadeCo(false);
   hooks.party.healAll();
   hooks.gameWindow.showWorldCamera(true);
-  gc().StartFreeRoamState();
+  gc().EndPassOut(this);
   hooks.saveLoad.saveAll();
   tellCo_ = StartCo(TellWhatHappenedCo(packed));
 }

@@ -90,11 +90,15 @@ engine::Co InvChest::InteractCo(engine::Ref<InvChest> self) {
     self->Hit();
     co_return;
   }
-  gc->EnterState(GameState::InvStorage);
+  const void* token = self.Get();
+  gc->EnterMode(GameState::InvStorage, token);
   engine::CoOf<int> asked = gc->hooks.dialogue.showDialogText(
       "Accessing item storage", {"Deposit", "Withdraw", "Color", "Cancel"});
   const int choice = (co_await asked).value_or(kCancel);
-  if (!self) co_return;
+  if (!self) {
+    if (GameController* after = GameController::Instance) after->LeaveMode(token);
+    co_return;
+  }
   self->selectedChoice = choice;
   const Inventory* inv = self->gameObject().GetComponent<Inventory>();
   if (choice == kDeposit) {
@@ -110,9 +114,7 @@ engine::Co InvChest::InteractCo(engine::Ref<InvChest> self) {
   } else if (choice == kColor) {
     items->Message("You forgot you're crayons...");
   }
-  if (GameController* after = GameController::Instance;
-      after && after->state() == GameState::InvStorage)
-    after->StartDialogState();  // the interaction's end returns to free roam
+  if (GameController* after = GameController::Instance) after->LeaveMode(token);
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/app/AppServices.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputAction.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
@@ -269,8 +270,12 @@ void InventoryUI::HotBarClicked(int place) {
 void InventoryUI::Update() {
   if (heldButton_ >= 0 && ++holdFrames_ >= kHoldFrames) ItemPressedUp(heldButton_);
   if (!IsOpen()) return;
-  const engine::Input& input = engine().input();
-  if (input.GetKeyDown(engine::Key::Escape)) CloseInventory();
+  // Opened as the bag's own mode, the controller hands it Back; over a battle or a chest,
+  // it reads Back itself.
+  const GameController* gc = GameController::Instance;
+  if (gc && gc->modes().TopOwner() == this) return;
+  if (!backAction_) backAction_ = engine().input().FindAction(kBackAction);
+  if (backAction_ && backAction_->WasPressedThisFrame()) CloseInventory();
 }
 
 }  // namespace game

@@ -14,6 +14,7 @@ class GameObject;
 class UiButton;
 class UiImage;
 class UiText;
+class InputAction;
 }  // namespace engine
 
 namespace game {
@@ -103,6 +104,7 @@ class InventoryUI : public engine::Component {
   void Update() override;
 
  private:
+  engine::InputAction* backAction_ = nullptr;  // looked up when first needed
   void ShowDetails();
   void ToggleUseButton();
   void UseSelectedItem();

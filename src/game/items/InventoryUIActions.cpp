@@ -283,12 +283,9 @@ void InventoryUI::CloseInventory() {
   engine().ui().SetFocus(nullptr);
   // Back to the watch's buttons; without a watch, straight back to the world.
   GameController* gc = GameController::Instance;
-  if (!fromWorld || !gc || gc->state() != GameState::InvStorage) return;
-  if (gc->hooks.gameWindow.backToTopMenu) {
-    gc->hooks.gameWindow.backToTopMenu();
-  } else {
-    gc->StartFreeRoamState();
-  }
+  if (!fromWorld || !gc || !gc->modes().Holds(this)) return;
+  gc->LeaveMode(this);
+  if (gc->hooks.gameWindow.backToTopMenu) gc->hooks.gameWindow.backToTopMenu();
 }
 
 }  // namespace game

@@ -104,7 +104,22 @@ void ItemSystem::OpenBagMenu(bool fromBattle) {
   Inventory* b = bag.Get();
   if (!menu || !b || menu->IsOpen()) return;
   GameController* gc = controller();
-  if (!fromBattle && gc) gc->EnterState(GameState::InvStorage);
+  // The bag's mode is the menu's own: its close pops it. Back and Menu close the bag, the
+  // Bag action the watch with it.
+  if (!fromBattle && gc) {
+    engine::Ref<InventoryUI> bagMenu(*menu);
+    gc->EnterMode(GameState::InvStorage, menu, [bagMenu](const ModeActions& pressed) {
+      InventoryUI* m = bagMenu.Get();
+      GameController* now = GameController::Instance;
+      if (!m || !now) return;
+      if (pressed.bag) {
+        m->CloseInventory();
+        now->hooks.gameWindow.closeMenu();
+      } else if (pressed.back || pressed.menu) {
+        m->CloseInventory();
+      }
+    });
+  }
   engine().audio().PlayOneShot("menu_confirm");
   menu->OpenItemList(*b, ItemType::None, fromBattle ? BagContext::Battle : BagContext::World);
 }

@@ -7,10 +7,12 @@
 #include "engine/Engine.h"
 #include "engine/input/Gamepad.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputAction.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiPalette.h"
 #include "engine/ui/UiText.h"
+#include "game/core/ModeStack.h"
 #include "game/zephlets/SkillTree.h"
 #include "game/zephlets/Stat.h"
 #include "game/zephlets/Zephlet.h"
@@ -283,7 +285,8 @@ void MonInfoMenu::Update() {
   const engine::Input& in = engine().input();
   using engine::GamepadButton;
   using engine::Key;
-  if (in.GetKeyDown(Key::Escape) || in.GetGamepadButtonDown(GamepadButton::East)) {
+  if (const engine::InputAction* back = in.FindAction(kBackAction);
+      back && back->WasPressedThisFrame()) {
     Close();
     return;
   }

@@ -62,18 +62,27 @@ void PartyScreen::OpenFromWorld() {
   const bool roaming = !controller || controller->state() == GameState::FreeRoam;
   if (!roaming && !InState(GameState::TopMenu)) return;
   itemBag = {};
-  if (controller && roaming) controller->EnterState(GameState::PartyScreen);
+  // On the watch it is the watch's state still, its own entry on top: the screen's cancel
+  // answers Back, not the watch.
+  if (controller && roaming) {
+    controller->EnterMode(GameState::PartyScreen, this);
+  } else if (controller) {
+    controller->EnterMode(GameState::TopMenu, this, [](const ModeActions&) {});
+  }
+  onWatch_ = !roaming;
   OpenPartyScreen();
 }
 
 void PartyScreen::OpenForBattle() {
   itemBag = {};
+  onWatch_ = false;
   CalledFrom = battle ? battle->partyScreenCalledFrom : std::nullopt;
   OpenPartyScreen();
 }
 
 void PartyScreen::OpenForItem(InventoryUI& bag) {
   itemBag = engine::Ref<InventoryUI>(bag);
+  onWatch_ = false;
   OpenPartyScreen();
   const ItemSlot* slot = bag.currSlot();
   const ItemBase* item = slot ? slot->item : nullptr;
@@ -306,11 +315,11 @@ void PartyScreen::ClosePartySreen() {
   if (closeInfoMenu && isInfoMenuOpen && isInfoMenuOpen()) closeInfoMenu();
   Hide();
   itemBag = {};
-  if (InState(GameState::PartyScreen)) {
-    controller->StartFreeRoamState();
-  } else if (InState(GameState::TopMenu)) {
-    controller->hooks.gameWindow.backToTopMenu();
-  }
+  const bool backToWatch = onWatch_;
+  onWatch_ = false;
+  if (!controller || !controller->modes().Holds(this)) return;
+  controller->LeaveMode(this);
+  if (backToWatch) controller->hooks.gameWindow.backToTopMenu();
 }
 
 void PartyScreen::Hide() {
@@ -354,12 +363,11 @@ void PartyScreen::Say(std::string text) {
 engine::Co PartyScreen::SayCo(std::string text) {
   engine::Ref<GameController> gc(controller);
   if (!gc) co_return;
-  const GameState before = gc->state();
   engine().ui().SetFocus(nullptr);
-  gc->EnterState(GameState::Dialog);
+  const ModeHandle said = gc->PushMode(GameState::Dialog, this);
   co_await gc->hooks.dialogue.showDialogText(std::move(text), {});
   if (!gc) co_return;
-  if (gc->state() == GameState::Dialog) gc->EnterState(before);
+  gc->PopMode(said);
   if (IsOpen()) FocusSlot(selected);
 }
 

@@ -99,6 +99,7 @@ class PartyScreen : public engine::Component {
   Zephlet* SelectedMember() const;
 
  private:
+  bool onWatch_ = false;  // opened from the watch's buttons: closing goes back to them
   int Count() const;
   bool InState(GameState state) const;
   void Deposit(int index);

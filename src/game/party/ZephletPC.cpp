@@ -22,6 +22,7 @@ engine::Co ZephletPC::Interact() {
 engine::Co ZephletPC::InteractCo(engine::Ref<ZephletPC> self) {
   GameController* gc = GameController::Instance;
   if (!self || !gc) co_return;
+  const void* token = self.Get();
   const std::vector<std::string> choices{"Cloud", "Deposit", "Nothing"};
   const std::optional<int> picked = co_await gc->hooks.dialogue.showDialogText(kAccessing, choices);
   if (!self || !picked) co_return;
@@ -32,7 +33,7 @@ engine::Co ZephletPC::InteractCo(engine::Ref<ZephletPC> self) {
       co_await gc->hooks.dialogue.showDialogText(kEmpty, {});
       co_return;
     }
-    gc->EnterState(GameState::Cloud);
+    gc->EnterMode(GameState::Cloud, token);
     menu->OpenCloudMenu();
     auto closed = [menu] { return !menu || !menu->IsOpen(); };
     co_await engine::WaitUntil(closed);
@@ -40,12 +41,12 @@ engine::Co ZephletPC::InteractCo(engine::Ref<ZephletPC> self) {
     engine::Ref<PartyScreen> screen =
         self->links ? self->links->screen : engine::Ref<PartyScreen>();
     if (!screen) co_return;
-    gc->EnterState(GameState::Cloud);
+    gc->EnterMode(GameState::Cloud, token);
     screen->OpenPartyScreen();
     auto closed = [screen] { return !screen || !screen->IsOpen(); };
     co_await engine::WaitUntil(closed);
   }
-  if (gc->state() == GameState::Cloud) gc->StartFreeRoamState();
+  gc->LeaveMode(token);
 }
 
 }  // namespace game

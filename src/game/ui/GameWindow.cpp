@@ -52,19 +52,21 @@ void GameWindow::OnFocus() {
   if (TopMenuShown()) GenericWindow::OnFocus();
 }
 
-// Escape, the pad's Start or Cancel, and the on-screen menu button go back one step: from a
-// menu on the watch to its buttons, from the buttons to the world. Nothing in the frame that
-// opened or changed the watch, so one press never counts twice.
-void GameWindow::Update() {
-  if (!controller_ || !TopMenuShown() || ChangedThisFrame()) return;
-  if (BackPressed()) HandleBack();
+// The watch's mode answers Back and Menu (Escape, the pad's Cancel or Start, the on-screen
+// menu button) by going back one step: from a menu on the watch to its buttons, from the
+// buttons to the world. The controller hands each press to the top mode once.
+void GameWindow::OnModeActions(const ModeActions& pressed) {
+  if (!controller_) return;
+  if (pressed.bag && controller_->hooks.gameWindow.isBagMenuVisible()) {
+    controller_->hooks.gameWindow.closeInventory();
+    CloseMenu();
+  } else if ((pressed.back || pressed.menu) && TopMenuShown()) {
+    HandleBack();
+  }
 }
 
-bool GameWindow::BackPressed() const {
-  const engine::Input& in = engine().input();
-  return in.GetKeyDown(engine::Key::Escape) ||
-         in.GetGamepadButtonDown(engine::GamepadButton::Start) ||
-         in.GetGamepadButtonDown(engine::GamepadButton::East);
+ModeHandler GameWindow::ModeHandlerFor() {
+  return [this](const ModeActions& pressed) { OnModeActions(pressed); };
 }
 
 void GameWindow::HandleBack() {
@@ -80,9 +82,7 @@ void GameWindow::HandleBack() {
       if (!controller_->hooks.party.openPartyScreen) BackToTopMenu();
       break;
     case WatchMenu::Bag:
-      // The bag answers Escape itself; the pad's buttons close it here.
-      if (!engine().input().GetKeyDown(engine::Key::Escape))
-        controller_->hooks.gameWindow.closeInventory();
+      controller_->hooks.gameWindow.closeInventory();
       break;
   }
 }
@@ -92,20 +92,8 @@ void GameWindow::TopButton() {
   if (controller_->state() == GameState::FreeRoam || TopMenuShown()) OpenMenu();
 }
 
-void GameWindow::MenuButtonOnWatch() {
-  if (controller_ && TopMenuShown() && !ChangedThisFrame()) HandleBack();
-}
-
 void GameWindow::OpenBagButton() {
   if (controller_) controller_->hooks.gameWindow.openBagMenu(false);
-}
-
-void GameWindow::MarkChanged() {
-  changedFrame_ = engine().time().frameCount;
-}
-
-bool GameWindow::ChangedThisFrame() const {
-  return changedFrame_ == engine().time().frameCount;
 }
 
 bool GameWindow::TopMenuShown() const {
@@ -139,12 +127,11 @@ void GameWindow::OpenMenu() {
   if (!controller_) return;
   if (TopMenuShown()) {
     HideWatchMenus();
-    controller_->StartFreeRoamState();
+    controller_->LeaveModeAndAbove(this);
     ToggleTopMenu(false);
     return;
   }
-  MarkChanged();
-  controller_->EnterState(GameState::TopMenu);
+  controller_->EnterMode(GameState::TopMenu, this, ModeHandlerFor());
   controller_->SetMoveButtons(false);
   ToggleTopMenu(true);
   ShowWatchButtons(true);
@@ -157,13 +144,11 @@ void GameWindow::CloseMenu() {
   HideWatchMenus();
   ShowWatchPart(topMenu, false);
   ShowWatchPart(watchFront, false);
-  controller_->StartFreeRoamState();
+  controller_->LeaveModeAndAbove(this);
   PlaySound(kWatchClosedSound);
-  MarkChanged();
 }
 
 void GameWindow::ToggleTopMenu(bool turnOn) {
-  MarkChanged();
   ShowWatchPart(topMenu, turnOn);
   ShowWatchPart(watchFront, turnOn);
   if (!turnOn) {
@@ -176,7 +161,6 @@ void GameWindow::ToggleTopMenu(bool turnOn) {
 }
 
 void GameWindow::ToggleWatchUI(bool turnOn) {
-  MarkChanged();
   ShowWatchPart(topMenu, turnOn);
   ShowWatchPart(watchFront, turnOn);
   ShowWatchButtons(turnOn);
@@ -198,7 +182,8 @@ void GameWindow::BackToTopMenu() {
   ScaleWatch(false);
   ToggleTopMenu(true);
   ShowWatchButtons(true);
-  if (controller_->state() != GameState::TopMenu) controller_->EnterState(GameState::TopMenu);
+  if (!controller_->modes().Holds(this))
+    controller_->EnterMode(GameState::TopMenu, this, ModeHandlerFor());
   PlaySound(kWatchClosedSound);
   OnFocus();
 }
@@ -235,7 +220,6 @@ void GameWindow::OpenBagMenu(bool openFromBattle) {
   if (!controller_) return;
   PlaySound(kMenuOpenedSound);
   if (openFromBattle) return;
-  MarkChanged();
   state = GameUIState::ItemSelect;
   menu_ = WatchMenu::Bag;
   // The bag's panel takes the face where they stand; they do nothing in a menu anyway.
@@ -246,7 +230,6 @@ void GameWindow::OpenBagMenu(bool openFromBattle) {
 
 void GameWindow::OpenMonMenu() {
   if (!controller_) return;
-  MarkChanged();
   PlaySound(kMenuOpenedSound);
   state = GameUIState::PartySelect;
   menu_ = WatchMenu::Party;
@@ -266,7 +249,6 @@ void GameWindow::OpenWatchNoFrontMenu() {
 void GameWindow::OpenSettingsMenu() {
   SettingsMenu* s = settingsMenu.Get();
   if (!s || !controller_) return;
-  MarkChanged();
   PlaySound(kMenuOpenedSound);
   menu_ = WatchMenu::Settings;
   controller_->hooks.ui.showActionButtons(false);

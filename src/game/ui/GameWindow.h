@@ -6,6 +6,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/seq/Co.h"
 #include "game/core/Hook.h"
+#include "game/core/ModeStack.h"
 #include "game/ui/GenericWindow.h"
 
 namespace engine {
@@ -66,13 +67,12 @@ class GameWindow : public GenericWindow {
   void Open() override;
   // Only while the watch is shown: a focused button on a hidden watch would take Space.
   void OnFocus() override;
-  void Update() override;
+  // While the watch is the top mode.
+  void OnModeActions(const ModeActions& pressed);
 
   void OpenMenu();  // the top button and Escape: opens the watch, or closes it when shown
   // The desktop's top button: the watch opens from free roam and closes when shown.
   void TopButton();
-  // The touch screen's menu button while the watch is shown: one step back.
-  void MenuButtonOnWatch();
   void CloseMenu();
   void ToggleTopMenu(bool turnOn);
   void ToggleWatchUI(bool turnOn);
@@ -101,14 +101,11 @@ class GameWindow : public GenericWindow {
   void ShowWatchButtons(bool on);
   void HideWatchMenus();
   void SetWatchScale(float scale);
-  void MarkChanged();
-  bool ChangedThisFrame() const;
-  bool BackPressed() const;
+  ModeHandler ModeHandlerFor();
   void HandleBack();
 
   GameController* controller_ = nullptr;
   WatchMenu menu_ = WatchMenu::None;
-  long long changedFrame_ = -1;
   bool closing_ = false;
 };
 

@@ -63,11 +63,8 @@ void UseControls(GameWindow& window, OnScreenControls& controls) {
   }
   engine::OnScreenButton* menu = controls.menuButton.Get();
   if (!menu) return;
+  // Its presses reach the watch as the Menu action does.
   if (!window.topButton) window.topButton = engine::Ref<engine::GameObject>(menu->gameObject());
-  engine::Ref<GameWindow> w(window);
-  menu->OnClick.Subscribe([w] {
-    if (w) w->MenuButtonOnWatch();
-  });
 }
 
 void PlugPlayer(GameWindow& window, PlayerController& player) {

@@ -99,20 +99,6 @@ engine::GameObject& MakeDPad(engine::GameObject& root, Spot spot) {
   return pad;
 }
 
-// The same as the keys in free roam: Escape opens the menu, Tab the menu on the bag.
-void WireMenus(engine::OnScreenButton& menu, engine::OnScreenButton& bag,
-               GameController& controller) {
-  engine::Ref<GameController> gc(controller);
-  menu.OnClick.Subscribe([gc] {
-    if (gc && gc->state() == GameState::FreeRoam) gc->hooks.gameWindow.openMenu();
-  });
-  bag.OnClick.Subscribe([gc] {
-    if (!gc || gc->state() != GameState::FreeRoam) return;
-    gc->hooks.gameWindow.openMenu();
-    gc->hooks.gameWindow.openBagMenu(false);
-  });
-}
-
 }  // namespace
 
 void OnScreenControls::ShowDPad(bool on) {
@@ -173,7 +159,7 @@ OnScreenControls& CreateOnScreenControls(engine::Engine& engine, GameController&
                            "ui_button_menu_pressed", OnScreenControls::kBagControl);
   Icon(bagButton.gameObject(), "ui_icon_bag");
   controls.bagButton = engine::Ref<engine::OnScreenButton>(bagButton);
-  WireMenus(menuButton, bagButton, controller);
+  // Their presses are the Menu and Bag actions, answered by the top mode.
 
   engine::Ref<PlayerController> p(player);
   interactButton.OnPress.Subscribe([p] {

@@ -8,6 +8,7 @@
 #include "engine/app/AppServices.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputAction.h"
 #include "engine/scene/GameObject.h"
 #include "engine/seq/Wait.h"
 #include "engine/store/PlainStore.h"
@@ -76,8 +77,8 @@ void SettingsMenu::Update() {
 }
 
 bool SettingsMenu::EscapePressed() const {
-  const engine::Input& in = engine().input();
-  return in.GetKeyDown(engine::Key::Escape) || in.GetGamepadButtonDown(engine::GamepadButton::East);
+  const engine::InputAction* back = engine().input().FindAction(kBackAction);
+  return back && back->WasPressedThisFrame();
 }
 
 // Keys and the pad move the focus down the list; the list follows it.

@@ -190,15 +190,13 @@ engine::Co PlayerController::Interact() {
       targetComponent = engine::Ref<engine::Component>(dynamic_cast<engine::Component*>(t));
   }
   GameController* gc = controller();
-  if (gc) gc->StartDialogState();
+  if (gc) gc->EnterMode(GameState::Dialog, this);
   if (Character* ch = character()) ch->CancelMove();
   if (PlayerMovement* pm = movement()) pm->CancelMove();
   if (auto* c = targetComponent.Get()) co_await dynamic_cast<Interactable*>(c)->Interact();
-  // A use that started a battle or a cutscene has moved the state on: leave it there.
-  gc = controller();
-  auto* target = targetComponent ? dynamic_cast<Interactable*>(targetComponent.Get()) : nullptr;
-  const bool wantsFreeRoam = !targetComponent || !target || target->ReturnToFreeRoam();
-  if (gc && wantsFreeRoam && gc->state() == GameState::Dialog) gc->StartFreeRoamState();
+  // A use that started a battle or a cutscene keeps it on top; a seat or a bed holds its
+  // own mode until the player gets up.
+  if ((gc = controller())) gc->LeaveMode(this);
   CheckIfCanInteractObject(nullptr);
 }
 

@@ -38,18 +38,6 @@ engine::SpriteRenderer* PlayerVitals::renderer() const {
   return gameObject().GetComponent<engine::SpriteRenderer>();
 }
 
-// The yawn hands the world back only if nothing else has moved the state on meanwhile.
-void PlayerVitals::Start() {
-  GameController* gc = controller();
-  if (!gc) return;
-  subscribed_ = engine::Ref<GameController>(*gc);
-  stateSub_ = gc->OnStateChanged.Subscribe([this](GameState, GameState) { ++stateChanges_; });
-}
-
-void PlayerVitals::OnDestroy() {
-  if (GameController* gc = subscribed_.Get()) gc->OnStateChanged.Unsubscribe(stateSub_);
-}
-
 void PlayerVitals::ModifyEnergy(float amt, bool isSmooth) {
   PlayerController* p = player();
   if (!p) return;
@@ -156,8 +144,7 @@ engine::Co PlayerVitals::YawnCo() {
   if (!anim) co_return;
   co_await engine::WaitWhile([anim] { return anim->nonMovingAnim; });
   GameController* gc = controller();
-  if (gc) gc->StartDialogState();
-  const int changesWhenSet = stateChanges_;
+  if (gc) gc->EnterMode(GameState::Dialog, this);
   FreezeWalk(true);
   anim->SetFacingDirection(FacingDirection::Down);
   ShowEmoji(kTiredEmoji);
@@ -169,16 +156,15 @@ engine::Co PlayerVitals::YawnCo() {
   }
   FreezeWalk(false);
   anim->SetFacingDirection(FacingDirection::Down);
-  // A battle, a cutscene or the pass-out that began meanwhile keeps its state.
-  gc = controller();
-  if (gc && gc->state() == GameState::Dialog && stateChanges_ == changesWhenSet)
-    gc->StartFreeRoamState();
+  // A battle, a cutscene or the pass-out that began meanwhile stays on top.
+  if ((gc = controller())) gc->LeaveMode(this);
 }
 
 engine::Co PlayerVitals::DeathCo() {
   if (yawnCo_.IsRunning()) StopCo(yawnCo_);
   GameController* gc = controller();
-  if (gc && gc->state() == GameState::FreeRoam) gc->StartDialogState();
+  // The pass-out around it holds the world; a yawn cut short gives its mode back.
+  if (gc && gc->modes().Holds(this)) gc->LeaveMode(this);
   if (PlayerController* p = player()) {
     if (Character* ch = p->character()) ch->CancelMove();
     if (PlayerMovement* m = p->movement()) m->CancelMove();

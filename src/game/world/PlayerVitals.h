@@ -37,9 +37,6 @@ class PlayerVitals : public engine::Component {
   engine::Event<> OnTired;
   engine::Event<> OnYawn;
 
-  void Start() override;
-  void OnDestroy() override;
-
   // energy = clamp(energy + amt, -10, 100).
   void ModifyEnergy(float amt, bool isSmooth);
   // Tired at 30, the yawn at 10, the pass-out at 0; one spend crossing several marks sets off
@@ -71,9 +68,6 @@ class PlayerVitals : public engine::Component {
 
   engine::SeqHandle yawnCo_;
   engine::SeqHandle emojiCo_;
-  engine::Ref<GameController> subscribed_;
-  uint32_t stateSub_ = 0;
-  int stateChanges_ = 0;  // counts the controller's state changes
 };
 
 }  // namespace game

@@ -52,23 +52,22 @@ engine::Co Portal::OnPlayerTriggered(PlayerController& p) {
 engine::Co Portal::UseCo(engine::Ref<Portal> self, engine::Ref<PlayerController> p) {
   GameController* gc = GameController::Instance;
   if (!self || !p || !gc || self->hasTriggered) co_return;
-  gc->StartDialogState();
+  // The portal may be unloaded with its map: its address is the mode's token only.
+  const void* token = self.Get();
+  gc->EnterMode(GameState::Dialog, token);
   gc->ToggleAllTopUI(false);
   self->hasTriggered = true;
   self->player = p;
   if (PlayerMovement* m = p->movement()) m->CancelMove();
   if (Character* ch = p->character()) ch->CancelMove();
   if (self->IsOpenNow()) {
-    gc->StartDialogState();
     co_await SwitchMapCo(self, p);
   } else {
     co_await self->NoAccessCo();
   }
   if (self) self->hasTriggered = false;
-  // Arriving may have started a battle or a cutscene: that state stays.
-  gc = GameController::Instance;
-  if (gc && (gc->state() == GameState::FreeRoam || gc->state() == GameState::Dialog))
-    gc->StartFreeRoamState();
+  // Arriving may have started a battle or a cutscene: it stays on top.
+  if ((gc = GameController::Instance)) gc->LeaveMode(token);
 }
 
 engine::Co Portal::NoAccessCo() {
@@ -107,7 +106,6 @@ engine::Co Portal::SwitchMapCo(engine::Ref<Portal> self, engine::Ref<PlayerContr
   }
   p->MoveFollowMon();
   gc->PauseGame(false);
-  gc->EnterState(GameState::FreeRoam);
   if (PlayerMovement* m = p->movement()) m->OnMoveOver();
 }
 

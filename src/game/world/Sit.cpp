@@ -45,6 +45,7 @@ engine::Co Sit::Interact() {
 engine::Co Sit::SitDownCo(PlayerController& p) {
   engine::Ref<PlayerController> player(p);
   isSitting = true;
+  if (GameController* gc = GameController::Instance) gc->EnterMode(GameState::Dialog, this);
   FreezePlayerWalk(p, true);
   SetPlayerSortingLayer(p, "FrontDecos");
   prevPos = p.gameObject().Position();
@@ -65,7 +66,7 @@ engine::Co Sit::StandUpCo(PlayerController& p) {
   if (!player) co_return;
   if (auto* ren = p.gameObject().GetComponent<engine::SpriteRenderer>()) ren->flipX = false;
   SetPlayerSortingLayer(p, "Player");
-  if (GameController* gc = GameController::Instance) gc->StartFreeRoamState();
+  if (GameController* gc = GameController::Instance) gc->LeaveMode(this);
   FreezePlayerWalk(p, false);
 }
 
@@ -103,7 +104,7 @@ void Sit::SetInChair() {
     v->ShowHeroFrame(isHorizontal ? "sitDown" : "sitSide", 3, !isHorizontal && !isLeft);
   SetPlayerSortingLayer(*p, "FrontDecos");
   FreezePlayerWalk(*p, true);
-  if (GameController* gc = GameController::Instance) gc->StartDialogState();
+  if (GameController* gc = GameController::Instance) gc->EnterMode(GameState::Dialog, this);
   p->interactObj = engine::Ref<engine::GameObject>(gameObject());
   p->isOnInteraction = true;
 }

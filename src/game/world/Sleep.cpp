@@ -48,7 +48,11 @@ engine::Co Sleep::Interact() {
 
 engine::Co Sleep::GetInCo(PlayerController& p) {
   engine::Ref<PlayerController> player(p);
-  if (GameController* gc = GameController::Instance) gc->days().HoldClock(true);
+  // The bed holds the world (and its menu, a nap) until the player gets out.
+  if (GameController* gc = GameController::Instance) {
+    gc->EnterMode(GameState::Dialog, this);
+    gc->days().HoldClock(true);
+  }
   isInBed = true;
   FreezePlayerWalk(p, true);
   SetPlayerSortingLayer(p, "FrontDecos");
@@ -87,7 +91,7 @@ engine::Co Sleep::GetOutCo(PlayerController& p) {
   FreezePlayerWalk(p, false);
   if (GameController* gc = GameController::Instance) {
     gc->days().HoldClock(false);
-    gc->StartFreeRoamState();
+    gc->LeaveMode(this);
   }
 }
 
@@ -140,7 +144,7 @@ void Sleep::SetInBed() {
   canInteract = true;
   FreezePlayerWalk(*p, true);
   if (GameController* gc = GameController::Instance) {
-    gc->StartDialogState();
+    gc->EnterMode(GameState::Dialog, this);
     gc->days().HoldClock(true);
   }
   p->isLayingDown = true;

@@ -73,11 +73,12 @@ TEST_F(BattleTest, AWildBattleRequestDuringABattleIsIgnored) {
   EXPECT_EQ(gc.stepsSinceBattle, 4);
 }
 
-TEST_F(BattleTest, TheSpeciesFormLeavesTheMusicAlone) {
+// The short form is the long grass's: its battle's end returns to this music too.
+TEST_F(BattleTest, TheSpeciesFormRemembersTheMusicAsTheFullFormDoes) {
   gc.StartBattle(nullptr, 4);
   EXPECT_TRUE(Called("wild 4"));
-  EXPECT_FALSE(Called("rememberMusic"));
-  EXPECT_LT(IndexOf("cancelMove"), IndexOf("topButton(off)"));
+  EXPECT_LT(IndexOf("rememberMusic"), IndexOf("wild 4"));
+  EXPECT_EQ(LastFlag("topButton"), 0);
 }
 
 // A won, fled or abandoned battle brings the whole world interface back.

@@ -43,6 +43,7 @@ TEST_F(ControllerStateTest, EachStateForwardsTheFrameToItsOwner) {
     SCOPED_TRACE(std::string(game::GameStateName(c.state)) + " key " +
                  std::to_string(static_cast<int>(c.key)));
     gc.EnterState(c.state);
+    h.Step();  // a key goes to the mode on top as its frame begins
     bagVisible = c.bagVisible;
     if (c.key != engine::Key::None) h.Press(c.key);
     calls.clear();
@@ -94,7 +95,7 @@ TEST_F(ControllerStateTest, ADialogueReturnsToTheStateItInterrupted) {
 
 TEST_F(ControllerStateTest, ADialogueCloseOutsideADialogueChangesNothing) {
   gc.EnterState(GameState::Cutscene);
-  gc.PauseGame(true);  // remembers Cutscene
+  gc.PauseGame(true);
   gc.EnterState(GameState::Battle);
   gc.OnCloseDialog();
   EXPECT_EQ(gc.state(), GameState::Battle);
@@ -121,24 +122,27 @@ TEST_F(ControllerStateTest, AnEvolutionKeepsItsOwnSavedStateThroughADialogue) {
 }
 
 TEST_F(ControllerStateTest, ShopStartAndFinish) {
-  gc.EnterState(GameState::Dialog);
+  gc.EnterState(GameState::Cutscene);
   gc.OnShopStart();
   EXPECT_EQ(gc.state(), GameState::Shop);
   gc.OnShopFinish();
-  EXPECT_EQ(gc.state(), GameState::FreeRoam);
+  EXPECT_EQ(gc.state(), GameState::Cutscene);
 }
 
-TEST_F(ControllerStateTest, PauseRestoresWhateverStateWasCurrent) {
+// A pause remembers nothing: a mode begun meanwhile stays until its owner pops it.
+TEST_F(ControllerStateTest, PauseHidesTheMoveButtonsAndLeavesTheStateAlone) {
   h.engine().app().SetPlatformType(engine::PlatformType::Mobile);
   gc.hooks.world.isGridMovement = [] { return true; };
   gc.EnterState(GameState::Cutscene);
   gc.PauseGame(true);
   EXPECT_EQ(gc.state(), GameState::Cutscene);
   EXPECT_EQ(LastFlag("dPad"), 0);
-  gc.EnterState(GameState::Dialog);
+  const game::ModeHandle battle = gc.PushMode(GameState::Battle, this);
   gc.PauseGame(false);
-  EXPECT_EQ(gc.state(), GameState::Cutscene);
+  EXPECT_EQ(gc.state(), GameState::Battle);
   EXPECT_EQ(LastFlag("dPad"), 1);
+  gc.PopMode(battle);
+  EXPECT_EQ(gc.state(), GameState::Cutscene);
 }
 
 TEST_F(ControllerStateTest, MoveButtonsFollowTheMovementModeAndAreAbsentOnPc) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/input/Input.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/seq/Wait.h"
 #include "game/core/DayCycle.h"
@@ -41,7 +42,10 @@ engine::CoOf<T> LoggedValueCo(std::vector<std::string>* calls, std::string name,
 // in a map.
 class CoreFixture : public ::testing::Test {
  protected:
-  CoreFixture() : gc(game::CreateGameCore(h.engine())) { InstallRecorders(); }
+  CoreFixture() : gc(game::CreateGameCore(h.engine())) {
+    h.engine().input().LoadBindingsFile(std::string(ZEPH_CONTENT_DIR) + "/input/bindings.json");
+    InstallRecorders();
+  }
 
   testkit::Harness h;
   game::GameController& gc;

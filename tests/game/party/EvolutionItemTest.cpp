@@ -40,7 +40,7 @@ TEST_F(EvolutionItemTest, AnItemItsSpeciesNamesIsUsedUpAndStartsTheEvolution) {
   ASSERT_TRUE(manager->IsEvolving());
   EXPECT_EQ(manager->evolvingMon(), &party[1]);
   EXPECT_EQ(gc.state(), GameState::Evolution);
-  EXPECT_EQ(gc.stateBeforeEvolution(), GameState::FreeRoam);
+  EXPECT_EQ(gc.modes().BelowTop(), GameState::FreeRoam);
 }
 
 TEST_F(EvolutionItemTest, AnItemNoMemberEvolvesWithIsKept) {

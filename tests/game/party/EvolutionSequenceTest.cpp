@@ -43,7 +43,7 @@ TEST_F(EvolutionSequenceTest, TheSpeciesChangesAfterTheHologramAndTheStateComesB
   const int oldHp = party[0].HP();
   gc.EndBattle(true, false);
   EXPECT_EQ(gc.state(), GameState::Evolution);
-  EXPECT_EQ(gc.stateBeforeEvolution(), GameState::FreeRoam);
+  EXPECT_EQ(gc.modes().BelowTop(), GameState::FreeRoam);
   EXPECT_FALSE(party[0].didLevelLastBattle);
   ASSERT_TRUE(GoOnFrom("Tindle is evolving"));
   // Two zoom steps in: a smaller reference shows less of the world.

@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/app/AppServices.h"
 #include "engine/core/Random.h"
+#include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiImage.h"
@@ -57,6 +58,8 @@ class MonInfoMenuTest : public ::testing::Test {
   explicit MonInfoMenuTest(engine::PlatformType platform = engine::PlatformType::PC) {
     h.engine().app().SetPlatformType(platform);
     if (platform == engine::PlatformType::Watch) h.engine().ui().SetScreenSize(512, 512);
+    // Escape is the bound Back action.
+    h.engine().input().LoadBindingsFile(std::string(ZEPH_CONTENT_DIR) + "/input/bindings.json");
     menu = &game::MonInfoMenuBuilder::Create(h.engine());
     open = game::MonInfoMenuBuilder::Opener(*menu);
     engine::SeededRandom r(5);

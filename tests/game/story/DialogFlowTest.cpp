@@ -50,7 +50,7 @@ TEST_F(DialogFlowTest, ADialogSwitchesTheGameStateAndBack) {
   EXPECT_EQ(gc.state(), GameState::Cutscene) << "the state changes at the end of the frame";
   h.Step();
   EXPECT_EQ(gc.state(), GameState::Dialog);
-  EXPECT_EQ(gc.prevState(), GameState::Cutscene);
+  EXPECT_EQ(gc.modes().BelowTop(), GameState::Cutscene);
   GoOn();
   EXPECT_EQ(gc.state(), GameState::Cutscene);
   EXPECT_FALSE(BoxShown());
