@@ -110,8 +110,8 @@ bool GameSetup::OpenStores(std::string& error) {
     return true;
   }
   const char* key = std::getenv("ZEPHLETS_SAVE_KEY");
-  stores_ = engine::Stores::Open(options_.storeFile, key ? key : "", &engine_.log(),
-                                 "ZEPHLETS_SAVE_KEY");
+  stores_ =
+      engine::Stores::Open(options_.storeFile, key ? key : "", &engine_.log(), "ZEPHLETS_SAVE_KEY");
   if (!stores_.refusal.empty()) {
     error = stores_.refusal;
     return false;

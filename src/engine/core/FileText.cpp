@@ -41,8 +41,7 @@ std::string FileText::NotARegularFile(const std::string& path) {
   return "is not a regular file (a device, a pipe or a socket)";
 }
 
-std::optional<std::string> FileText::Read(const std::string& path, size_t cap,
-                                          std::string& error) {
+std::optional<std::string> FileText::Read(const std::string& path, size_t cap, std::string& error) {
   // Non-blocking, so that opening a pipe with no writer does not wait forever.
   Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (file.fd() < 0) {

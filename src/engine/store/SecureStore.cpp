@@ -45,7 +45,8 @@ void PutGeneration(std::string& sealed, int generation) {
 
 int GetGeneration(const std::string& sealed) {
   unsigned int g = 0;
-  for (size_t i = 0; i < kGenerationSize; ++i) g = (g << 8) | static_cast<unsigned char>(sealed[1 + i]);
+  for (size_t i = 0; i < kGenerationSize; ++i)
+    g = (g << 8) | static_cast<unsigned char>(sealed[1 + i]);
   return static_cast<int>(g & 0x7fffffffu);
 }
 
@@ -124,9 +125,9 @@ bool SecureStore::Decrypt(std::string_view key, std::string& sealed, std::string
   plaintext.assign(sealed.size() - header - kTagSize, '\0');
   std::string ad = AssociatedData(std::string_view(sealed).substr(0, header - kNonceSize), key);
   const unsigned char* nonce = Bytes(sealed) + header - kNonceSize;
-  return crypto_aead_xchacha20poly1305_ietf_decrypt(
-             Bytes(plaintext), nullptr, nullptr, Bytes(sealed) + header, sealed.size() - header,
-             Bytes(ad), ad.size(), nonce, key_.data()) == 0;
+  return crypto_aead_xchacha20poly1305_ietf_decrypt(Bytes(plaintext), nullptr, nullptr,
+                                                    Bytes(sealed) + header, sealed.size() - header,
+                                                    Bytes(ad), ad.size(), nonce, key_.data()) == 0;
 }
 
 std::optional<std::string> SecureStore::OpenTyped(std::string_view key,

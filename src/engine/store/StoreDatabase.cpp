@@ -276,9 +276,8 @@ bool LockNew(const std::string& path, StoreLock& lock, std::string& error) {
   return true;
 }
 
-StoreDatabase Recover(const std::string& path, const std::string& why, Log* log,
-                      StoreLock lock, const std::vector<SalvagedRow>* rows = nullptr,
-                      int doubled = 0) {
+StoreDatabase Recover(const std::string& path, const std::string& why, Log* log, StoreLock lock,
+                      const std::vector<SalvagedRow>* rows = nullptr, int doubled = 0) {
   std::string aside;
   if (!KeepAside(path, aside)) {
     return Fail(StoreOpenStatus::Failed, log,
@@ -300,8 +299,8 @@ StoreDatabase Recover(const std::string& path, const std::string& why, Log* log,
       return Fail(StoreOpenStatus::Failed, log,
                   "store: cannot rebuild \"" + path + "\" from \"" + aside + "\"");
     }
-    ReportStoreError(log, "store: \"" + path + "\" failed its check (" + why +
-                              "); kept it as \"" + aside + "\" and rebuilt it from its " +
+    ReportStoreError(log, "store: \"" + path + "\" failed its check (" + why + "); kept it as \"" +
+                              aside + "\" and rebuilt it from its " +
                               FormatInt(static_cast<long long>(rows->size())) + " rows (" +
                               FormatInt(doubled) + " rows under a doubled key left out)");
   } else {
@@ -325,11 +324,11 @@ StoreDatabase Rebuild(const std::string& path, Attempt attempt, Log* log, StoreL
 }  // namespace
 
 StoreDatabase OpenStoreDatabase(const std::string& path, Log* log) {
-  if (path == kInMemoryStorePath) return Opened(OpenMemoryFallback(), StoreOpenStatus::InMemory, {}, {});
+  if (path == kInMemoryStorePath)
+    return Opened(OpenMemoryFallback(), StoreOpenStatus::InMemory, {}, {});
   const std::string notRegular = NotRegular(path);
   if (!notRegular.empty()) {
-    return Fail(StoreOpenStatus::NotAFile, log,
-                "store: " + notRegular + "; left it untouched");
+    return Fail(StoreOpenStatus::NotAFile, log, "store: " + notRegular + "; left it untouched");
   }
   bool existed = FileExists(path);
   StoreLock lock;

@@ -22,8 +22,8 @@ Stores Stores::Open(const std::string& path, const std::string& keySetting, Log*
   if (!s.secure->KeyFits()) {
     const std::string source =
         keySetting.empty() ? "the key file \"" + SecureKey::KeyFileFor(path) + "\"" : keySource;
-    s.refusal = "store: the key from " + source + " opens none of the saved entries in \"" +
-                path + "\"; the store is left untouched";
+    s.refusal = "store: the key from " + source + " opens none of the saved entries in \"" + path +
+                "\"; the store is left untouched";
     ReportStoreError(log, s.refusal);
     s.secure.reset();
   }
