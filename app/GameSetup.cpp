@@ -65,6 +65,9 @@ namespace {
 
 // What --cards puts into the bag.
 constexpr const char* kBasicCard = "Catch Card";
+// A tester's new game has no intro: the name it would have asked for, so the title's
+// Continue loads the game instead of opening the intro.
+constexpr const char* kTesterName = "Player";
 
 // The tester's --bag and --cards, after the new game's starting tools.
 bool FillTesterBag(game::ItemSystem& items, const Options& o, std::string& error) {
@@ -95,6 +98,7 @@ bool GameSetup::Start(StateDump& dump, std::string& error) {
   dump.AddSection(
       [this](engine::JsonWriter& w) { game::PlayerSettings::Load(*stores_.plain).WriteDump(w); });
   if (!StartCore(dump, error) || !MakeParty(error)) return false;
+  SaveTesterStart();
   dump.AddSection([this](engine::JsonWriter& w) {
     game::WritePartyDump(*party_, w);
     game::WritePartyMenusDump(*partyParts_, w);
@@ -169,7 +173,15 @@ bool GameSetup::StartCore(StateDump& dump, std::string& error) {
 bool GameSetup::ShowsTitle() const {
   const Options& o = options_;
   return !o.newGame && !o.continueGame && !o.map && !o.pos && o.time.empty() && o.day.empty() &&
-         o.party.empty() && o.movement.empty();
+         o.party.empty() && o.movement.empty() && o.bag.empty() && o.cards <= 0 && !o.energy;
+}
+
+// The party, the bag and the energy are set after the new game's first save (or the load):
+// saved once more, so the save holds the game the tester asked for.
+void GameSetup::SaveTesterStart() {
+  const Options& o = options_;
+  const bool changed = !o.party.empty() || !o.bag.empty() || o.cards > 0 || o.energy;
+  if (changed && saves_ && saves_->gameStarted) saves_->SaveAll();
 }
 
 void GameSetup::StartTitle(StateDump& dump) {
@@ -229,13 +241,14 @@ void GameSetup::StartGameWindow(StateDump& dump) {
 // A tester's start is where the world placed the player (the map and --pos, or the way in).
 bool GameSetup::StartGame(std::optional<game::GameTime> time, std::optional<int> day,
                           std::string&) {
-  if (ShowsTitle() || (!options_.newGame && options_.headless && !time && !day)) return true;
+  if (ShowsTitle()) return true;
   game::NewGameStart start;
   start.mapId = options_.map.value_or(start.mapId);
   if (world_.player) start.position = world_.player->gameObject().Position();
   start.movePlayer = false;
   start.time = time.value_or(start.time);
   start.day = day.value_or(start.day);
+  if (!stores_.secure->Has(game::StoreKeys::kPlayerName)) start.playerName = kTesterName;
   saves_->SetNewGame(start);
   return true;
 }

@@ -69,6 +69,7 @@ class GameSetup {
   bool StartGame(std::optional<game::GameTime> time, std::optional<int> day, std::string& error);
   bool ContinueGame(std::string& error);
   bool ShowsTitle() const;
+  void SaveTesterStart();
   void StartTitle(StateDump& dump);
   void StartGameWindow(StateDump& dump);
   void OpenSettingsFromTitle();
