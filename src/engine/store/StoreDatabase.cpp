@@ -194,10 +194,14 @@ bool KeepAside(const std::string& path, std::string& aside) {
   return false;
 }
 
+// A row as the scan found it, with the storage class of its text (text or blob), which
+// lookups compare too.
 struct SalvagedRow {
   std::string key;
   int type = 0;
   std::string value;
+  bool keyIsBlob = false;
+  bool valueIsBlob = false;
 };
 
 std::string Column(sqlite3_stmt* statement, int column) {
@@ -216,8 +220,9 @@ bool ScanRows(sqlite3* db, std::vector<SalvagedRow>& rows, int& doubled) {
   std::vector<SalvagedRow> all;
   int rc = SQLITE_ROW;
   while ((rc = sqlite3_step(scan.get())) == SQLITE_ROW) {
-    SalvagedRow row{Column(scan.get(), 0), sqlite3_column_int(scan.get(), 1),
-                    Column(scan.get(), 2)};
+    SalvagedRow row{Column(scan.get(), 0), sqlite3_column_int(scan.get(), 1), Column(scan.get(), 2),
+                    sqlite3_column_type(scan.get(), 0) == SQLITE_BLOB,
+                    sqlite3_column_type(scan.get(), 2) == SQLITE_BLOB};
     ++seen[row.key];
     all.push_back(std::move(row));
   }
@@ -233,6 +238,15 @@ bool ScanRows(sqlite3* db, std::vector<SalvagedRow>& rows, int& doubled) {
   return true;
 }
 
+void Bind(sqlite3_stmt* statement, int index, const std::string& text, bool blob) {
+  const int size = static_cast<int>(text.size());
+  if (blob) {
+    sqlite3_bind_blob(statement, index, text.data(), size, SQLITE_STATIC);
+  } else {
+    sqlite3_bind_text(statement, index, text.data(), size, SQLITE_STATIC);
+  }
+}
+
 bool WriteRows(sqlite3* db, const std::vector<SalvagedRow>& rows) {
   if (SqliteExec(db, "BEGIN IMMEDIATE", nullptr) != SQLITE_OK) return false;
   SqliteStatementPtr put =
@@ -241,11 +255,9 @@ bool WriteRows(sqlite3* db, const std::vector<SalvagedRow>& rows) {
   for (const SalvagedRow& row : rows) {
     if (!ok) break;
     sqlite3_reset(put.get());
-    sqlite3_bind_blob(put.get(), 1, row.key.data(), static_cast<int>(row.key.size()),
-                      SQLITE_STATIC);
+    Bind(put.get(), 1, row.key, row.keyIsBlob);
     sqlite3_bind_int(put.get(), 2, row.type);
-    sqlite3_bind_blob(put.get(), 3, row.value.data(), static_cast<int>(row.value.size()),
-                      SQLITE_STATIC);
+    Bind(put.get(), 3, row.value, row.valueIsBlob);
     ok = sqlite3_step(put.get()) == SQLITE_DONE;
   }
   put.reset();
@@ -310,8 +322,10 @@ StoreDatabase Recover(const std::string& path, const std::string& why, Log* log,
   return Opened(std::move(fresh.db), StoreOpenStatus::Recovered, aside, std::move(lock));
 }
 
-// Only the key order is damaged: the rows themselves are read by a scan and written into a
-// new file, so a sound backup among them can still be restored.
+// A file that fails its check but still has a table to scan: the rows a scan reads (which
+// does not depend on the key order) are written into a new file, so a sound backup among
+// them can still be restored; each sealed row proves itself when opened, and the save's
+// manifest reports what went missing.
 StoreDatabase Rebuild(const std::string& path, Attempt attempt, Log* log, StoreLock lock) {
   std::vector<SalvagedRow> rows;
   int doubled = 0;
@@ -355,8 +369,6 @@ StoreDatabase OpenStoreDatabase(const std::string& path, Log* log) {
                     existed ? StoreOpenStatus::Opened : StoreOpenStatus::Created, {},
                     std::move(lock));
     case Probe::Corrupt:
-      attempt.db.reset();  // closed before its file is renamed
-      return Recover(path, attempt.error, log, std::move(lock));
     case Probe::Disordered:
       return Rebuild(path, std::move(attempt), log, std::move(lock));
     case Probe::Newer:

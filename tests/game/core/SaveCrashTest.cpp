@@ -22,6 +22,14 @@
 
 namespace {
 
+// A thousand kills in the optimized build; the sanitizers make every round several times
+// slower, so fewer there.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kKillRounds = 200;
+#else
+constexpr int kKillRounds = 1000;
+#endif
+
 const char* kHexKey = "00112233445566778899aabbccddeeff00112233445566778899aabbccddeeff";
 // Later parts' records, long enough that a pass spans many database pages.
 const char* kParts[][2] = {{"npcs", "NPCData"},  {"quests", "Quests"},     {"bag", "Inventory"},
@@ -101,7 +109,7 @@ TEST(SaveCrash, EveryKillLeavesOneWholeSave) {
   const std::string file = folder.File("save.db");
   engine::SeededRandom random(20240611);
   const int kPerPass = static_cast<int>(std::size(kParts));
-  for (int round = 0; round < 60; ++round) {
+  for (int round = 0; round < kKillRounds; ++round) {
     int progress[2];
     ASSERT_EQ(pipe(progress), 0);
     const pid_t child = fork();
