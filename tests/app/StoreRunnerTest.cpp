@@ -17,8 +17,8 @@ class StoreRunner : public Runner {
   RunResult Run(const std::string& args) const { return Exec("--headless " + args); }
   RunResult RunWithKey(const char* key, const std::string& args) const {
     RunResult r;
-    const std::string cmd = WithKey(key, std::string(ZEPHLETS_EXE) + " --headless " + args) +
-                            " 2>&1";
+    const std::string cmd =
+        WithKey(key, std::string(ZEPHLETS_EXE) + " --headless " + args) + " 2>&1";
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return r;
     char buf[512];
@@ -43,8 +43,8 @@ TEST_F(StoreRunner, ASaveFromBeforeBoundValuesStillLoadsAndSavesAgain) {
   const std::string store = "--store " + Path("old.db");
   for (int run = 0; run < 2; ++run) {
     WriteFile("pause.txt", "wait 2\npause\n");
-    auto r = Run(store + " --continue --input " + Path("pause.txt") + " --dump-state " +
-                 Path("d.json"));
+    auto r =
+        Run(store + " --continue --input " + Path("pause.txt") + " --dump-state " + Path("d.json"));
     ASSERT_EQ(r.exitCode, 0) << run << r.output;
     auto d = Dump("d.json");
     EXPECT_EQ(d["clock"]["day"].AsInt(), 9) << run;
