@@ -39,10 +39,18 @@ std::string Record(int generation, const std::string& key) {
   return engine::FormatInt(generation) + ":" + key + std::string(700, '.');
 }
 
+// A kill ends the process, not the machine: what was written survives in memory, so the
+// rounds run on a memory file system where there is one (each pass syncs, and a thousand
+// rounds of disk syncs would take most of a minute).
+std::filesystem::path KillFolderBase() {
+  std::error_code ec;
+  if (std::filesystem::is_directory("/dev/shm", ec)) return "/dev/shm";
+  return std::filesystem::temp_directory_path();
+}
+
 // The folder of one test run, removed afterwards.
 struct Folder {
-  std::filesystem::path path =
-      std::filesystem::temp_directory_path() / ("zeph_savecrash_" + std::to_string(getpid()));
+  std::filesystem::path path = KillFolderBase() / ("zeph_savecrash_" + std::to_string(getpid()));
   Folder() {
     std::filesystem::remove_all(path);
     std::filesystem::create_directories(path);
