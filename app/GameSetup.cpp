@@ -1,12 +1,14 @@
 #include "app/GameSetup.h"
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "engine/app/AppServices.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/data/DataNode.h"
 #include "engine/input/Input.h"
 #include "engine/render/RenderWorld.h"
+#include "engine/render/SpriteCatalog.h"
 #include "game/audio/AudioManager.h"
 #include "game/audio/AudioSetup.h"
 #include "game/battle/BattleAgent.h"
@@ -32,6 +34,7 @@
 #include "game/party/PartySetup.h"
 #include "game/party/ZephletParty.h"
 #include "game/presentation/ItemPopUp.h"
+#include "game/story/DialogueDatabase.h"
 #include "game/story/DialogueManager.h"
 #include "game/ui/DialogueUi.h"
 #include "game/ui/GameWindow.h"
@@ -131,8 +134,11 @@ bool GameSetup::LoadContent(std::string& error) {
   try {
     const std::string& content = options_.contentDir;
     engine_.input().LoadBindingsFile(content + "/input/bindings.json");
-    engine_.render().LoadSprites(content + "/art");
+    if (!engine_.render().LoadSprites(content + "/art"))
+      throw engine::ContentError(content + "/art: an atlas cannot be used (see the log)");
     zephlets_ = std::make_unique<game::ZephletDatabase>(game::ZephletDatabase::Load(content));
+    // Read at start like every other data file, so a fault in it is refused before play.
+    (void)game::DialogueDatabase::Load(content);
   } catch (const engine::ContentError& e) {
     error = e.what();
     return false;
@@ -319,6 +325,7 @@ bool GameSetup::StartWorld(StateDump& dump, std::string& error) {
     game::BattleTemplates::Register(engine_, *zephlets_, o.contentDir);
     itemDb_ =
         &game::CreateItemDatabase(engine_, o.contentDir + "/data/items.json", zephlets_->Moves());
+    CheckSprites(o.contentDir);
   } catch (const engine::ContentError& e) {
     error = e.what();
     return false;
@@ -390,6 +397,23 @@ void GameSetup::StartEvolution(StateDump& dump) {
   }
   if (game::CloudMenu* cloud = partyParts_->cloud)
     cloud->openInfoMenu = game::MonInfoMenuBuilder::Opener(*info);
+}
+
+// Only a content folder with art: tests and tools may run a game on data alone.
+void GameSetup::CheckSprites(const std::string& contentDir) {
+  const engine::SpriteCatalog& sprites = engine_.render().sprites();
+  if (!sprites.HasContent()) return;
+  // Each atlas's PNG lies beside its index; without it every frame would draw as nothing.
+  for (const engine::SpriteAtlas& atlas : sprites.atlases()) {
+    if (atlas.image.empty()) continue;  // the built-in atlas, drawn without a file
+    const std::filesystem::path image =
+        std::filesystem::path(atlas.source).parent_path() / atlas.image;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(image, ec))
+      throw engine::ContentError(atlas.source + ": image: no image \"" + image.string() + "\"");
+  }
+  itemDb_->CheckIcons(sprites, contentDir + "/data/items.json");
+  zephlets_->CheckSprites(sprites, contentDir + "/data/species.json");
 }
 
 engine::Ref<engine::GameObject> GameSetup::FindCamera() {

@@ -66,6 +66,7 @@ class GameSetup {
   bool StartBattles(StateDump& dump, std::string& error);
   void StartEvolution(StateDump& dump);
   engine::Ref<engine::GameObject> FindCamera();
+  void CheckSprites(const std::string& contentDir);
   bool StartGame(std::optional<game::GameTime> time, std::optional<int> day, std::string& error);
   bool ContinueGame(std::string& error);
   bool ShowsTitle() const;
