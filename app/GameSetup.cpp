@@ -146,9 +146,8 @@ bool GameSetup::LoadContent(std::string& error) {
   return true;
 }
 
-// Without a tester's option the game opens on the splash screen and the title; with one it
-// goes straight into a new game (a window always, a headless run with --new-game or a clock
-// option), or into the saved game with --continue.
+// Without a tester's option the game opens on the splash screen and the title; with any one
+// it goes straight into a new game, or into the saved game with --continue.
 bool GameSetup::StartCore(StateDump& dump, std::string& error) {
   std::optional<game::GameTime> time;
   std::optional<int> day;

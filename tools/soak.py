@@ -29,6 +29,8 @@ def write_script(path, days, dump_dir, seed):
     total = days * FRAMES_PER_DAY
     while frames < total:
         if frames >= next_dump:
+            # The application goes to the background and back: the game saves.
+            lines.append("pause")
             lines.append("dump %s/d%04d.json" % (dump_dir, n))
             n += 1
             next_dump += FRAMES_PER_DAY * 2
@@ -43,6 +45,7 @@ def write_script(path, days, dump_dir, seed):
             hold = rng.randint(30, 120)
             lines.append("hold %s %d" % (rng.choice("WASD"), hold))
             frames += hold
+    lines.append("pause")
     lines.append("dump %s/d%04d.json" % (dump_dir, n))
     with open(path, "w") as f:
         f.write("\n".join(lines) + "\n")
@@ -126,6 +129,20 @@ def main():
         for p in impossible(d):
             problems.append("%s: %s" % (name, p))
         last = d
+    # The last save loads again, on the day it was made.
+    again = os.path.join(dumps, "continued.json.out")
+    loaded = subprocess.run([a.exe, "--headless", "--continue", "--store", store, "--frames", "1",
+                             "--dump-state", again], stdout=subprocess.PIPE,
+                            stderr=subprocess.STDOUT)
+    if loaded.returncode != 0:
+        problems.append("the last save does not load: %s" % loaded.stdout.decode()[-1000:])
+    elif last is not None:
+        with open(again) as f:
+            c = json.load(f)
+        for key in ("day", "year"):
+            if c["clock"][key] != last["clock"][key]:
+                problems.append("the save holds %s %s, the game was at %s" % (
+                    key, c["clock"][key], last["clock"][key]))
     # Flat: the last quarter's peak within 10% (and 8 MiB) of the first quarter's peak, once
     # the first minute (content loading, first maps) is past.
     flat = True
