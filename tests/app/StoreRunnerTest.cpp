@@ -2,6 +2,8 @@
 #include <sys/sysmacros.h>
 
 #include "RunnerFixture.h"
+#include "engine/store/SecureStore.h"
+#include "engine/store/Stores.h"
 
 namespace {
 
@@ -159,6 +161,10 @@ TEST_F(StoreRunner, TesterOptionsStartTheGameAndAreSavedWithIt) {
   EXPECT_NEAR(b["player"]["energy"].AsFloat(), 40.f, 1.f);
   ASSERT_EQ(b["party"].Size(), 1u);
   EXPECT_EQ(b["party"][0]["level"].AsInt(), 6);
+  // Named, so the title's Continue loads this game rather than opening the intro.
+  engine::Stores stores = engine::Stores::Open(Path("s.db"), "", nullptr);
+  ASSERT_TRUE(stores.secure) << stores.refusal;
+  EXPECT_EQ(stores.secure->GetString("PlayerName"), "Player");
 }
 
 }  // namespace
