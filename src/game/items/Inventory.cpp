@@ -36,6 +36,11 @@ ItemSlot& Inventory::AddItem(const ItemBase& item, int amt) {
   return *slots_.back();
 }
 
+int Inventory::RoomFor(const ItemBase& item) const {
+  if (const ItemSlot* held = GetItemSlot(item)) return ItemSlot::kMaxCount - held->quantity;
+  return HasEmptySpots() ? ItemSlot::kMaxCount : 0;
+}
+
 int Inventory::GetNextFreeSlot() const {
   std::array<bool, kPositions> taken{};
   for (const auto& s : slots_) {

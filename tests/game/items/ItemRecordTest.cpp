@@ -46,6 +46,14 @@ TEST(SlotRecord, CountsAreHeldToTheSlotMaximum) {
   EXPECT_EQ(inv.AddItem(s.Item("p1"), 1).quantity, game::ItemSlot::kMaxCount);
   EXPECT_EQ(inv.AddItem(s.Item("p1"), -2147483647).quantity, 0);
   EXPECT_EQ(inv.AddItem(s.Item("p0"), -5).quantity, 0);
+
+  // What a slot can still take: a move between inventories takes no more than that.
+  Inventory room;
+  EXPECT_EQ(room.RoomFor(s.Item("p1")), game::ItemSlot::kMaxCount);
+  room.AddItem(s.Item("p1"), game::ItemSlot::kMaxCount - 4);
+  EXPECT_EQ(room.RoomFor(s.Item("p1")), 4);
+  room.AddItem(s.Item("p1"), 4);
+  EXPECT_EQ(room.RoomFor(s.Item("p1")), 0);
 }
 
 TEST(SlotRecord, WritesTheAxeAndPotionExample) {
