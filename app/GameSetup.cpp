@@ -1,12 +1,14 @@
 #include "app/GameSetup.h"
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "engine/app/AppServices.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/data/DataNode.h"
 #include "engine/input/Input.h"
 #include "engine/render/RenderWorld.h"
+#include "engine/render/SpriteCatalog.h"
 #include "game/audio/AudioSetup.h"
 #include "game/battle/BattleDialogueBox.h"
 #include "game/battle/BattleSetup.h"
@@ -18,12 +20,14 @@
 #include "game/core/SaveLoad.h"
 #include "game/core/StoreKeys.h"
 #include "game/items/HotBarMenu.h"
+#include "game/items/ItemDatabase.h"
 #include "game/items/ItemSetup.h"
 #include "game/items/ItemSystem.h"
 #include "game/party/EvolutionSetup.h"
 #include "game/party/PartyInstall.h"
 #include "game/party/PartySetup.h"
 #include "game/party/ZephletParty.h"
+#include "game/story/DialogueDatabase.h"
 #include "game/story/DialogueManager.h"
 #include "game/ui/DialogueUi.h"
 #include "game/ui/GameWindow.h"
@@ -37,6 +41,7 @@
 #include "game/world/PlayerVitals.h"
 #include "game/world/WorldSetup.h"
 #include "game/zephlets/PartyText.h"
+#include "game/zephlets/ZephletDatabase.h"
 #include "game/zephlets/ZephletSaves.h"
 
 namespace app {
@@ -53,6 +58,9 @@ namespace {
 
 // What --cards puts into the bag.
 constexpr const char* kBasicCard = "Catch Card";
+// A tester's new game has no intro: the name it would have asked for, so the title's
+// Continue loads the game instead of opening the intro.
+constexpr const char* kTesterName = "Player";
 
 // The tester's --bag and --cards, after the new game's starting tools.
 bool FillTesterBag(game::ItemSystem& items, const Options& o, std::string& error) {
@@ -99,9 +107,8 @@ GameSetup::~GameSetup() {
   if (parts_->battle) parts_->battle->ClearUnits();
 }
 
-// Without a tester's option the game opens on the splash screen and the title; with one it
-// goes straight into a new game (a window always, a headless run with --new-game or a clock
-// option), or into the saved game with --continue.
+// Without a tester's option the game opens on the splash screen and the title; with any one
+// it goes straight into a new game, or into the saved game with --continue.
 bool GameSetup::Start(StateDump& dump, std::string& error) {
   engine_.app().SetPlatformType(options_.platform);
   std::optional<game::GameTime> time;
@@ -127,6 +134,7 @@ bool GameSetup::Start(StateDump& dump, std::string& error) {
     error = parts_->error;
     return false;
   }
+  if (!CheckSprites(error)) return false;
   LinkSettings();
   parts_->saves->SetAllStarterData();
   StartTitle(dump);
@@ -136,7 +144,9 @@ bool GameSetup::Start(StateDump& dump, std::string& error) {
   // After the new game, which gives the bag its starting tools; the tester's party replaces
   // the one a new game empties or a save brings.
   if (parts_->items && !FillTesterBag(*parts_->items, options_, error)) return false;
-  return MakeParty(error) && MakeStorage(error);
+  if (!MakeParty(error) || !MakeStorage(error)) return false;
+  SaveTesterStart();
+  return true;
 }
 
 // What the parts read from the command line and the stores.
@@ -186,7 +196,12 @@ bool GameSetup::OpenStores(std::string& error) {
     return true;
   }
   const char* key = std::getenv("ZEPHLETS_SAVE_KEY");
-  stores_ = engine::Stores::Open(options_.storeFile, key ? key : "", &engine_.log());
+  stores_ =
+      engine::Stores::Open(options_.storeFile, key ? key : "", &engine_.log(), "ZEPHLETS_SAVE_KEY");
+  if (!stores_.refusal.empty()) {
+    error = stores_.refusal;
+    return false;
+  }
   if (!stores_.secure) {
     error = "cannot open the save store \"" + options_.storeFile + "\" (see the log)";
     return false;
@@ -198,7 +213,10 @@ bool GameSetup::LoadContent(std::string& error) {
   try {
     const std::string& content = options_.contentDir;
     engine_.input().LoadBindingsFile(content + "/input/bindings.json");
-    engine_.render().LoadSprites(content + "/art");
+    if (!engine_.render().LoadSprites(content + "/art"))
+      throw engine::ContentError(content + "/art: an atlas cannot be used (see the log)");
+    // Read at start like every other data file, so a fault in it is refused before play.
+    (void)game::DialogueDatabase::Load(content);
   } catch (const engine::ContentError& e) {
     error = e.what();
     return false;
@@ -209,7 +227,42 @@ bool GameSetup::LoadContent(std::string& error) {
 bool GameSetup::ShowsTitle() const {
   const Options& o = options_;
   return !o.newGame && !o.continueGame && !o.map && !o.pos && o.time.empty() && o.day.empty() &&
-         o.party.empty() && o.movement.empty() && o.storage.empty();
+         o.party.empty() && o.movement.empty() && o.storage.empty() && o.bag.empty() &&
+         o.cards <= 0 && !o.energy && !o.hotBar;
+}
+
+// The party, the bag and the energy are set after the new game's first save (or the load):
+// saved once more, so the save holds the game the tester asked for.
+void GameSetup::SaveTesterStart() {
+  const Options& o = options_;
+  const bool changed = !o.party.empty() || !o.storage.empty() || !o.bag.empty() || o.cards > 0 ||
+                       o.energy || o.hotBar;
+  game::SaveLoad* saves = parts_->saves;
+  if (changed && saves && saves->gameStarted) saves->SaveAll();
+}
+
+// Only a content folder with art: tests and tools may run a game on data alone.
+bool GameSetup::CheckSprites(std::string& error) {
+  const engine::SpriteCatalog& sprites = engine_.render().sprites();
+  if (!sprites.HasContent() || !parts_->itemDb || !parts_->zephlets) return true;
+  const std::string& contentDir = options_.contentDir;
+  try {
+    // Each atlas's PNG lies beside its index; without it every frame would draw as nothing.
+    for (const engine::SpriteAtlas& atlas : sprites.atlases()) {
+      if (atlas.image.empty()) continue;  // the built-in atlas, drawn without a file
+      const std::filesystem::path image =
+          std::filesystem::path(atlas.source).parent_path() / atlas.image;
+      std::error_code ec;
+      if (!std::filesystem::is_regular_file(image, ec))
+        throw engine::ContentError(atlas.source + ": image: no image \"" + image.string() + "\"");
+    }
+    parts_->itemDb->CheckIcons(sprites, contentDir + "/data/items.json");
+    parts_->zephlets->CheckSprites(sprites, contentDir + "/data/species.json");
+  } catch (const engine::ContentError& e) {
+    error = e.what();
+    return false;
+  }
+  return true;
 }
 
 void GameSetup::StartTitle(StateDump& dump) {
@@ -247,13 +300,14 @@ void GameSetup::OpenSettingsFromTitle() {
 
 // A tester's start is where the world placed the player (the map and --pos, or the way in).
 bool GameSetup::StartGame(std::optional<game::GameTime> time, std::optional<int> day) {
-  if (ShowsTitle() || (!options_.newGame && options_.headless && !time && !day)) return true;
+  if (ShowsTitle()) return true;
   game::NewGameStart start;
   start.mapId = options_.map.value_or(start.mapId);
   if (parts_->player) start.position = parts_->player->gameObject().Position();
   start.movePlayer = false;
   start.time = time.value_or(start.time);
   start.day = day.value_or(start.day);
+  if (!stores_.secure->Has(game::StoreKeys::kPlayerName)) start.playerName = kTesterName;
   parts_->saves->SetNewGame(start);
   return true;
 }

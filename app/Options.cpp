@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/Engine.h"
+#include "engine/core/FileText.h"
 #include "engine/core/NumberText.h"
 
 namespace app {
@@ -29,11 +30,12 @@ std::string Position(const std::string& text, std::optional<engine::Vec2>& out) 
   return {};
 }
 
-Setter Text(std::string Options::*field) {
-  return [field](Options& o, const std::string& v) {
-    o.*field = v;
-    return std::string();
-  };
+// Only a regular file, or a name with nothing there yet (the option creates it): a device
+// or a pipe taken for a save or a script is never read, renamed or written.
+std::string CheckPath(const char* option, const std::string& v) {
+  const std::string why = engine::FileText::NotARegularFile(v);
+  if (why.empty()) return {};
+  return std::string(option) + " needs a regular file, and \"" + v + "\" " + why;
 }
 
 // A file to read or write: a folder or nothing in its place is refused before the run.
@@ -43,6 +45,17 @@ Setter File(std::string Options::*field, const char* option) {
     if (v.empty()) return std::string(option) + " needs a file name";
     if (std::filesystem::is_directory(v, ec))
       return std::string(option) + " needs a file, and \"" + v + "\" is a folder";
+    std::string refused = CheckPath(option, v);
+    if (!refused.empty()) return refused;
+    o.*field = v;
+    return std::string();
+  };
+}
+
+// A value that must be given: an empty one is as wrong as a bad one.
+Setter NonEmpty(std::string Options::*field, const char* option, const char* what) {
+  return [field, option, what](Options& o, const std::string& v) {
+    if (v.empty()) return std::string(option) + " needs " + what + ", not an empty text";
     o.*field = v;
     return std::string();
   };
@@ -131,11 +144,11 @@ const std::map<std::string, Setter>& ValueOptions() {
       {"--pos", [](Options& o, const std::string& v) { return Position(v, o.pos); }},
       {"--party", Party},
       {"--bag", Bag},
-      {"--time", Text(&Options::time)},
-      {"--day", Text(&Options::day)},
+      {"--time", NonEmpty(&Options::time, "--time", "HH:MM")},
+      {"--day", NonEmpty(&Options::day, "--day", "a day from 1 to 140")},
       {"--movement", Movement},
       {"--energy", Energy},
-      {"--content", Text(&Options::contentDir)},
+      {"--content", NonEmpty(&Options::contentDir, "--content", "a folder")},
       {"--battle-agent", BattleAgent},
       {"--cards", [](Options& o, const std::string& v) { return Count(v, o.cards, "cards"); }},
       {"--storage", Storage},

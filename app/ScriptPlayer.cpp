@@ -1,9 +1,7 @@
 #include "app/ScriptPlayer.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/app/AppServices.h"
+#include "engine/core/FileText.h"
 #include "engine/input/Input.h"
 
 namespace app {
@@ -15,14 +13,13 @@ bool ScriptPlayer::IsKeyName(std::string_view name) {
 }
 
 bool ScriptPlayer::ReadFile(const std::string& path, platform::InputScript& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    out.error = path + ": cannot read the input script";
+  std::string error;
+  auto text = engine::FileText::Read(path, engine::FileText::kScriptCap, error);
+  if (!text) {
+    out.error = error + " (the input script)";
     return false;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  out = platform::ParseInputScript(text.str(), path, IsKeyName);
+  out = platform::ParseInputScript(*text, path, IsKeyName);
   return out.ok();
 }
 

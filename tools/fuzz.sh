@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds one libFuzzer target with clang++ and runs it on a copy of its corpus.
 #   tools/fuzz.sh TARGET [SECONDS]     TARGET: map tileset content records inputscript bindings stored
+#                                     slots datafiles
 # Inputs that fail land in build/fuzz/findings/TARGET; once fixed, copy them into
 # tests/fuzz/corpus/TARGET so every test run replays them.
 set -euo pipefail

@@ -508,11 +508,12 @@ TEST_F(Runner, ContinueWithoutASaveOrWithADamagedOneIsRefused) {
 
   const std::string store = "--store " + Path("save.db");
   ASSERT_EQ(Exec("--headless " + store + " --new-game --frames 5").exitCode, 0);
-  // Another key file: every value fails to open, as a tampered save would.
+  // Another key file: no value opens, so the store is refused before anything reads it.
   WriteFile("save.db.key", std::string(32, 'x'));
   auto damaged = Exec("--headless " + store + " --continue");
   EXPECT_EQ(damaged.exitCode, 2) << damaged.output;
-  EXPECT_NE(damaged.output.find("cannot be read"), std::string::npos) << damaged.output;
+  EXPECT_NE(damaged.output.find("opens none of the saved entries"), std::string::npos)
+      << damaged.output;
 }
 
 TEST_F(Runner, PauseSavesAndTheRunGoesOn) {

@@ -73,6 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "species[1].evolutions[0].evolvesInto"},
         BrokenFixture{"level_above_cap", "species.json", "species[1] (Emberlord)"},
         BrokenFixture{"evolution_level_above_cap", "species.json", "species[0] (Emberling)"},
+        BrokenFixture{"evolution_level_zero", "species.json",
+                      "species[0].evolutions[0].requiredLevel"},
         BrokenFixture{"duplicate_species_name", "species.json", "species[2] (emberling)"},
         BrokenFixture{"misspelt_optional_key", "species.json",
                       "species[0]: unknown key \"dropItm\" (did you mean \"dropItem\"?)"},

@@ -18,6 +18,8 @@ void Records(const uint8_t* data, size_t size);      // the game's text records
 void InputScript(const uint8_t* data, size_t size);  // headless input scripts
 void Bindings(const uint8_t* data, size_t size);     // input bindings
 void Stored(const uint8_t* data, size_t size);       // values of the secure store
+void Slots(const uint8_t* data, size_t size);        // the bag's and the chests' records
+void DataFiles(const uint8_t* data, size_t size);    // items, sounds, trainers, encounters
 
 struct Target {
   std::string_view name;  // also the corpus folder, tests/fuzz/corpus/<name>
@@ -25,9 +27,15 @@ struct Target {
 };
 
 inline constexpr Target kTargets[] = {
-    {"map", Map},         {"tileset", TileSet},         {"content", Content},
-    {"records", Records}, {"inputscript", InputScript}, {"bindings", Bindings},
+    {"map", Map},
+    {"tileset", TileSet},
+    {"content", Content},
+    {"records", Records},
+    {"inputscript", InputScript},
+    {"bindings", Bindings},
     {"stored", Stored},
+    {"slots", Slots},
+    {"datafiles", DataFiles},
 };
 
 inline std::string_view Text(const uint8_t* data, size_t size) {

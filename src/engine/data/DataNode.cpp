@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
+#include "engine/core/FileText.h"
 #include "engine/core/NumberText.h"
 
 namespace engine {
@@ -102,11 +101,10 @@ DataNode DataNode::Parse(std::string_view text, std::string source) {
 }
 
 DataNode DataNode::LoadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw ContentError(path + ": cannot open");
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return Parse(ss.str(), path);
+  std::string error;
+  auto text = FileText::Read(path, FileText::kContentCap, error);
+  if (!text) throw ContentError(error);
+  return Parse(*text, path);
 }
 
 bool DataNode::IsNull() const {

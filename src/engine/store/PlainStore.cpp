@@ -53,6 +53,8 @@ PlainStore::PlainStore(const std::string& path, Log* log) : path_(path), log_(lo
   db_ = std::move(opened.db);
   status_ = opened.status;
   asidePath_ = std::move(opened.asidePath);
+  lock_ = std::move(opened.lock);
+  problem_ = std::move(opened.problem);
   statements_ = std::make_unique<Statements>();
   sqlite3* db = db_.get();
   statements_->get = SqlitePrepare(db, "SELECT type, value FROM kv WHERE key = ?1", nullptr);

@@ -38,6 +38,8 @@ class PlainStore {
   bool persistent() const;
   const std::string& path() const { return path_; }
   const std::string& asidePath() const { return asidePath_; }
+  // Why the file is not used this run (as logged); empty when it is.
+  const std::string& problem() const { return problem_; }
   Log* log() const { return log_; }
   // The store outlives an engine restart in tests: point it at the new log.
   void SetLog(Log* log) { log_ = log; }
@@ -93,10 +95,12 @@ class PlainStore {
 
   std::string path_;
   Log* log_;
+  StoreLock lock_;  // declared before db_: released after the database closes
   SqlitePtr db_;
   std::unique_ptr<Statements> statements_;  // declared after db_: finalised before it closes
   StoreOpenStatus status_;
   std::string asidePath_;
+  std::string problem_;
   int batchDepth_ = 0;
   bool batchFailed_ = false;
 };

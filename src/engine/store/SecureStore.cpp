@@ -2,6 +2,7 @@
 
 #include <sodium.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/NumberText.h"
@@ -13,21 +14,40 @@ namespace engine {
 
 namespace {
 
-// Sealed entry: version byte, nonce, then ciphertext with its tag. The version and the
-// key name are authenticated data; the plaintext is a type letter and the value's text.
-constexpr unsigned char kFormatVersion = 1;
+// Sealed entry: version byte, the generation (4 bytes, big-endian), nonce, then ciphertext
+// with its tag. The version, the generation and the key name are authenticated data; the
+// plaintext is a type letter and the value's text. Version 1 (before generations) had no
+// generation field; it still opens, as generation 0.
+constexpr unsigned char kFormatVersion = 2;
+constexpr unsigned char kUnboundVersion = 1;
 constexpr size_t kNonceSize = crypto_aead_xchacha20poly1305_ietf_NPUBBYTES;
 constexpr size_t kTagSize = crypto_aead_xchacha20poly1305_ietf_ABYTES;
-constexpr size_t kHeaderSize = 1 + kNonceSize;
+constexpr size_t kGenerationSize = 4;
+constexpr size_t kHeaderSize = 1 + kGenerationSize + kNonceSize;
+constexpr size_t kUnboundHeaderSize = 1 + kNonceSize;
 constexpr char kIntType = 'i';
 constexpr char kFloatType = 'f';
 constexpr char kStringType = 's';
 constexpr char kBoolType = 'b';
 
-std::string AssociatedData(std::string_view key) {
-  std::string data(1, static_cast<char>(kFormatVersion));
+// The header up to the nonce, then the name.
+std::string AssociatedData(std::string_view header, std::string_view key) {
+  std::string data(header);
   data.append(key);
   return data;
+}
+
+void PutGeneration(std::string& sealed, int generation) {
+  const auto g = static_cast<unsigned int>(generation);
+  for (size_t i = 0; i < kGenerationSize; ++i)
+    sealed[1 + i] = static_cast<char>((g >> (8 * (kGenerationSize - 1 - i))) & 0xffu);
+}
+
+int GetGeneration(const std::string& sealed) {
+  unsigned int g = 0;
+  for (size_t i = 0; i < kGenerationSize; ++i)
+    g = (g << 8) | static_cast<unsigned char>(sealed[1 + i]);
+  return static_cast<int>(g & 0x7fffffffu);
 }
 
 unsigned char* Bytes(std::string& text) {
@@ -59,14 +79,19 @@ SecureStore::SecureStore(PlainStore& plain, const SecureKey& key) : plain_(plain
   EnsureSodium();
 }
 
+std::optional<int> SecureStore::BoundGeneration(std::string_view key) const {
+  return generationOf_ ? generationOf_(key) : std::nullopt;
+}
+
 bool SecureStore::Seal(std::string_view key, char type, std::string_view text) {
   std::string plaintext(1, type);
   plaintext.append(text);
   std::string sealed(kHeaderSize + plaintext.size() + kTagSize, '\0');
   sealed[0] = static_cast<char>(kFormatVersion);
-  unsigned char* nonce = Bytes(sealed) + 1;
+  PutGeneration(sealed, std::max(0, BoundGeneration(key).value_or(0)));
+  unsigned char* nonce = Bytes(sealed) + 1 + kGenerationSize;
   randombytes_buf(nonce, kNonceSize);
-  std::string ad = AssociatedData(key);
+  std::string ad = AssociatedData(std::string_view(sealed).substr(0, 1 + kGenerationSize), key);
   crypto_aead_xchacha20poly1305_ietf_encrypt(Bytes(sealed) + kHeaderSize, nullptr, Bytes(plaintext),
                                              plaintext.size(), Bytes(ad), ad.size(), nullptr, nonce,
                                              key_.data());
@@ -89,20 +114,36 @@ std::optional<std::string> SecureStore::Open(std::string_view key, char type) co
   return plaintext->substr(1);
 }
 
-std::optional<std::string> SecureStore::OpenTyped(std::string_view key) const {
+bool SecureStore::Decrypt(std::string_view key, std::string& sealed, std::string& plaintext,
+                          int& sealedIn) const {
+  if (sealed.empty()) return false;
+  const auto version = static_cast<unsigned char>(sealed[0]);
+  if (version != kFormatVersion && version != kUnboundVersion) return false;
+  const size_t header = version == kFormatVersion ? kHeaderSize : kUnboundHeaderSize;
+  if (sealed.size() < header + kTagSize + 1) return false;
+  sealedIn = version == kFormatVersion ? GetGeneration(sealed) : 0;
+  plaintext.assign(sealed.size() - header - kTagSize, '\0');
+  std::string ad = AssociatedData(std::string_view(sealed).substr(0, header - kNonceSize), key);
+  const unsigned char* nonce = Bytes(sealed) + header - kNonceSize;
+  return crypto_aead_xchacha20poly1305_ietf_decrypt(Bytes(plaintext), nullptr, nullptr,
+                                                    Bytes(sealed) + header, sealed.size() - header,
+                                                    Bytes(ad), ad.size(), nonce, key_.data()) == 0;
+}
+
+std::optional<std::string> SecureStore::OpenTyped(std::string_view key,
+                                                  std::optional<int> generation) const {
   auto sealed = plain_.GetSealed(key);
   if (!sealed) return std::nullopt;
-  if (sealed->size() < kHeaderSize + kTagSize + 1 ||
-      static_cast<unsigned char>((*sealed)[0]) != kFormatVersion) {
-    Unreadable(key, "is not a sealed value of this version");
-  }
-  std::string plaintext(sealed->size() - kHeaderSize - kTagSize, '\0');
-  std::string ad = AssociatedData(key);
-  const unsigned char* nonce = Bytes(*sealed) + 1;
-  if (crypto_aead_xchacha20poly1305_ietf_decrypt(
-          Bytes(plaintext), nullptr, nullptr, Bytes(*sealed) + kHeaderSize,
-          sealed->size() - kHeaderSize, Bytes(ad), ad.size(), nonce, key_.data()) != 0) {
+  std::string plaintext;
+  int sealedIn = 0;
+  if (!Decrypt(key, *sealed, plaintext, sealedIn)) {
     Unreadable(key, "failed to decrypt (altered, moved from another key, or another key file)");
+  }
+  if (!generation) generation = BoundGeneration(key);
+  if (generation && *generation != sealedIn) {
+    sodium_memzero(plaintext.data(), plaintext.size());
+    Unreadable(key, "was sealed in save generation " + FormatInt(sealedIn) + ", not in " +
+                        FormatInt(*generation) + " (an older value put back)");
   }
   return plaintext;
 }
@@ -191,6 +232,29 @@ bool SecureStore::Copy(std::string_view from, std::string_view to) {
   const bool sealed = Seal(to, (*plaintext)[0], std::string_view(*plaintext).substr(1));
   sodium_memzero(plaintext->data(), plaintext->size());
   return sealed;
+}
+
+bool SecureStore::Reseal(std::string_view key, int fromGeneration) {
+  auto plaintext = OpenTyped(key, fromGeneration);
+  if (!plaintext) return false;
+  const bool sealed = Seal(key, (*plaintext)[0], std::string_view(*plaintext).substr(1));
+  sodium_memzero(plaintext->data(), plaintext->size());
+  return sealed;
+}
+
+bool SecureStore::KeyFits() const {
+  const std::vector<std::string> names = plain_.SealedNames();
+  if (names.empty()) return true;
+  for (const std::string& name : names) {
+    auto sealed = plain_.GetSealed(name);
+    std::string plaintext;
+    int sealedIn = 0;
+    if (sealed && Decrypt(name, *sealed, plaintext, sealedIn)) {
+      sodium_memzero(plaintext.data(), plaintext.size());
+      return true;
+    }
+  }
+  return false;
 }
 
 bool SecureStore::Verify(std::string_view key) const {

@@ -5,6 +5,8 @@
 
 #include <cstdio>
 #include <cstring>
+#include <map>
+#include <vector>
 
 #include "engine/core/NumberText.h"
 #include "engine/store/StoreReport.h"
@@ -24,7 +26,7 @@ constexpr const char* kSetUp =
     "CREATE TABLE IF NOT EXISTS kv("
     "key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value BLOB NOT NULL) WITHOUT ROWID;";
 
-enum class Probe { Ok, Corrupt, Newer, Failed };
+enum class Probe { Ok, Corrupt, Disordered, Newer, Failed };
 
 struct Attempt {
   SqlitePtr db;
@@ -44,6 +46,17 @@ Probe FromCode(int rc) {
 bool FileExists(const std::string& path) {
   struct stat info;
   return lstat(path.c_str(), &info) == 0;
+}
+
+// The database and its companions must be regular files (not links either): the rules for a
+// damaged file (moved aside, a new one made) are only for files.
+std::string NotRegular(const std::string& path) {
+  for (const std::string& name : {path, path + "-wal", path + "-shm"}) {
+    struct stat info;
+    if (lstat(name.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
+      return "\"" + name + "\" is not a regular file";
+  }
+  return {};
 }
 
 // A non-empty file without the SQLite header is set aside before SQLite opens it: opening
@@ -103,6 +116,14 @@ Probe CheckExisting(sqlite3* db, int& version, std::string& error) {
   if (text != "ok") {
     error = text;
     return Probe::Corrupt;
+  }
+  // quick_check passes a key flipped out of order, and lookups then miss or find the wrong
+  // row: the full check sees it ("row not in PRIMARY KEY order").
+  rc = SqliteQueryText(db, "PRAGMA integrity_check", text, &error);
+  if (rc != SQLITE_OK) return FromCode(rc);
+  if (text != "ok") {
+    error = text;
+    return Probe::Disordered;
   }
   return Probe::Ok;
 }
@@ -173,6 +194,76 @@ bool KeepAside(const std::string& path, std::string& aside) {
   return false;
 }
 
+// A row as the scan found it, with the storage class of its text (text or blob), which
+// lookups compare too.
+struct SalvagedRow {
+  std::string key;
+  int type = 0;
+  std::string value;
+  bool keyIsBlob = false;
+  bool valueIsBlob = false;
+};
+
+std::string Column(sqlite3_stmt* statement, int column) {
+  const void* data = sqlite3_column_blob(statement, column);
+  const int size = sqlite3_column_bytes(statement, column);
+  if (!data || size <= 0) return {};
+  return std::string(static_cast<const char*>(data), static_cast<size_t>(size));
+}
+
+// Every row by a scan of the table (which does not depend on the key order), with a key
+// found twice left out: neither copy can be trusted, and a save missing it is refused.
+bool ScanRows(sqlite3* db, std::vector<SalvagedRow>& rows, int& doubled) {
+  SqliteStatementPtr scan = SqlitePrepare(db, "SELECT key, type, value FROM kv", nullptr);
+  if (!scan) return false;
+  std::map<std::string, int> seen;
+  std::vector<SalvagedRow> all;
+  int rc = SQLITE_ROW;
+  while ((rc = sqlite3_step(scan.get())) == SQLITE_ROW) {
+    SalvagedRow row{Column(scan.get(), 0), sqlite3_column_int(scan.get(), 1), Column(scan.get(), 2),
+                    sqlite3_column_type(scan.get(), 0) == SQLITE_BLOB,
+                    sqlite3_column_type(scan.get(), 2) == SQLITE_BLOB};
+    ++seen[row.key];
+    all.push_back(std::move(row));
+  }
+  if (rc != SQLITE_DONE) return false;
+  doubled = 0;
+  for (SalvagedRow& row : all) {
+    if (seen[row.key] > 1) {
+      ++doubled;
+      continue;
+    }
+    rows.push_back(std::move(row));
+  }
+  return true;
+}
+
+void Bind(sqlite3_stmt* statement, int index, const std::string& text, bool blob) {
+  const int size = static_cast<int>(text.size());
+  if (blob) {
+    sqlite3_bind_blob(statement, index, text.data(), size, SQLITE_STATIC);
+  } else {
+    sqlite3_bind_text(statement, index, text.data(), size, SQLITE_STATIC);
+  }
+}
+
+bool WriteRows(sqlite3* db, const std::vector<SalvagedRow>& rows) {
+  if (SqliteExec(db, "BEGIN IMMEDIATE", nullptr) != SQLITE_OK) return false;
+  SqliteStatementPtr put =
+      SqlitePrepare(db, "INSERT INTO kv(key, type, value) VALUES(?1, ?2, ?3)", nullptr);
+  bool ok = put != nullptr;
+  for (const SalvagedRow& row : rows) {
+    if (!ok) break;
+    sqlite3_reset(put.get());
+    Bind(put.get(), 1, row.key, row.keyIsBlob);
+    sqlite3_bind_int(put.get(), 2, row.type);
+    Bind(put.get(), 3, row.value, row.valueIsBlob);
+    ok = sqlite3_step(put.get()) == SQLITE_DONE;
+  }
+  put.reset();
+  return SqliteExec(db, ok ? "COMMIT" : "ROLLBACK", nullptr) == SQLITE_OK && ok;
+}
+
 SqlitePtr OpenMemoryFallback() {
   Attempt memory = TryOpen(kInMemoryStorePath);
   return std::move(memory.db);
@@ -180,42 +271,106 @@ SqlitePtr OpenMemoryFallback() {
 
 StoreDatabase Fail(StoreOpenStatus status, Log* log, const std::string& message) {
   ReportStoreError(log, message + "; settings and saves are not kept this run");
-  return {OpenMemoryFallback(), status, {}};
+  StoreDatabase failed{OpenMemoryFallback(), status, {}, {}, message};
+  return failed;
 }
 
-StoreDatabase Recover(const std::string& path, const std::string& why, Log* log) {
+StoreDatabase Opened(SqlitePtr db, StoreOpenStatus status, std::string aside, StoreLock lock) {
+  StoreDatabase opened{std::move(db), status, std::move(aside), std::move(lock), {}};
+  return opened;
+}
+
+// The aside file keeps its lock until the new one is locked: no other game slips between.
+bool LockNew(const std::string& path, StoreLock& lock, std::string& error) {
+  StoreLock fresh;
+  if (fresh.Take(path, error) != StoreLock::Result::Taken) return false;
+  lock = std::move(fresh);
+  return true;
+}
+
+StoreDatabase Recover(const std::string& path, const std::string& why, Log* log, StoreLock lock,
+                      const std::vector<SalvagedRow>* rows = nullptr, int doubled = 0) {
   std::string aside;
   if (!KeepAside(path, aside)) {
     return Fail(StoreOpenStatus::Failed, log,
                 "store: \"" + path + "\" is not a readable database (" + why +
                     ") and could not be moved aside");
   }
+  std::string error;
+  if (!LockNew(path, lock, error)) {
+    return Fail(StoreOpenStatus::Failed, log,
+                "store: cannot create \"" + path + "\" (" + error + ")");
+  }
   Attempt fresh = TryOpen(path);
   if (fresh.probe != Probe::Ok) {
     return Fail(StoreOpenStatus::Failed, log,
                 "store: cannot create \"" + path + "\" (" + fresh.error + ")");
   }
-  ReportStoreError(log, "store: \"" + path + "\" is not a readable database (" + why +
-                            "); kept it as \"" + aside + "\" and started a new one");
-  return {std::move(fresh.db), StoreOpenStatus::Recovered, aside};
+  if (rows) {
+    if (!WriteRows(fresh.db.get(), *rows)) {
+      return Fail(StoreOpenStatus::Failed, log,
+                  "store: cannot rebuild \"" + path + "\" from \"" + aside + "\"");
+    }
+    ReportStoreError(log, "store: \"" + path + "\" failed its check (" + why + "); kept it as \"" +
+                              aside + "\" and rebuilt it from its " +
+                              FormatInt(static_cast<long long>(rows->size())) + " rows (" +
+                              FormatInt(doubled) + " rows under a doubled key left out)");
+  } else {
+    ReportStoreError(log, "store: \"" + path + "\" is not a readable database (" + why +
+                              "); kept it as \"" + aside + "\" and started a new one");
+  }
+  return Opened(std::move(fresh.db), StoreOpenStatus::Recovered, aside, std::move(lock));
+}
+
+// A file that fails its check but still has a table to scan: the rows a scan reads (which
+// does not depend on the key order) are written into a new file, so a sound backup among
+// them can still be restored; each sealed row proves itself when opened, and the save's
+// manifest reports what went missing.
+StoreDatabase Rebuild(const std::string& path, Attempt attempt, Log* log, StoreLock lock) {
+  std::vector<SalvagedRow> rows;
+  int doubled = 0;
+  const bool scanned = ScanRows(attempt.db.get(), rows, doubled);
+  attempt.db.reset();  // closed before its file is renamed
+  if (!scanned) return Recover(path, attempt.error, log, std::move(lock));
+  return Recover(path, attempt.error, log, std::move(lock), &rows, doubled);
 }
 
 }  // namespace
 
 StoreDatabase OpenStoreDatabase(const std::string& path, Log* log) {
-  if (path == kInMemoryStorePath) return {OpenMemoryFallback(), StoreOpenStatus::InMemory, {}};
+  if (path == kInMemoryStorePath)
+    return Opened(OpenMemoryFallback(), StoreOpenStatus::InMemory, {}, {});
+  const std::string notRegular = NotRegular(path);
+  if (!notRegular.empty()) {
+    return Fail(StoreOpenStatus::NotAFile, log, "store: " + notRegular + "; left it untouched");
+  }
   bool existed = FileExists(path);
-  if (existed && LacksDatabaseHeader(path)) return Recover(path, "no database header", log);
+  StoreLock lock;
+  std::string lockError;
+  switch (lock.Take(path, lockError)) {
+    case StoreLock::Result::Taken:
+      break;
+    case StoreLock::Result::InUse:
+      return Fail(StoreOpenStatus::InUse, log,
+                  "store: \"" + path + "\" is in use by another game (" + lockError +
+                      "); left it untouched");
+    case StoreLock::Result::Failed:
+      return Fail(StoreOpenStatus::Failed, log,
+                  "store: cannot lock \"" + path + "\" (" + lockError + ")");
+  }
+  if (existed && LacksDatabaseHeader(path))
+    return Recover(path, "no database header", log, std::move(lock));
   std::string cut;
-  if (existed && CutShort(path, cut)) return Recover(path, cut, log);
+  if (existed && CutShort(path, cut)) return Recover(path, cut, log, std::move(lock));
   Attempt attempt = TryOpen(path);
   switch (attempt.probe) {
     case Probe::Ok:
-      return {
-          std::move(attempt.db), existed ? StoreOpenStatus::Opened : StoreOpenStatus::Created, {}};
+      return Opened(std::move(attempt.db),
+                    existed ? StoreOpenStatus::Opened : StoreOpenStatus::Created, {},
+                    std::move(lock));
     case Probe::Corrupt:
-      attempt.db.reset();  // closed before its file is renamed
-      return Recover(path, attempt.error, log);
+    case Probe::Disordered:
+      return Rebuild(path, std::move(attempt), log, std::move(lock));
     case Probe::Newer:
       return Fail(StoreOpenStatus::NewerSchema, log,
                   "store: \"" + path + "\" was written by a newer version (" + attempt.error +

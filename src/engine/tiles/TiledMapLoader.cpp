@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
+#include "engine/core/FileText.h"
 #include "engine/data/DataNode.h"
 #include "engine/tiles/TiledLimits.h"
 #include "engine/tiles/TiledTileData.h"
@@ -20,11 +19,10 @@ constexpr uint32_t kFlipH = 0x80000000u, kFlipV = 0x40000000u, kFlipD = 0x200000
                    kRotateHex = 0x10000000u;
 
 std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw ContentError(path + ": cannot open \"" + path + "\"");
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
+  std::string error;
+  auto text = FileText::Read(path, FileText::kContentCap, error);
+  if (!text) throw ContentError(error);
+  return std::move(*text);
 }
 
 TiledCell SplitGid(uint32_t raw) {

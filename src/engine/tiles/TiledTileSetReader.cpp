@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
+#include "engine/core/FileText.h"
 #include "engine/data/DataNode.h"
 #include "engine/tiles/TiledLimits.h"
 
@@ -13,11 +12,10 @@ namespace engine {
 namespace {
 
 std::string ReadTileSetFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw ContentError("cannot open \"" + path + "\"");
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
+  std::string error;
+  auto text = FileText::Read(path, FileText::kContentCap, error);
+  if (!text) throw ContentError(error);
+  return std::move(*text);
 }
 
 // Tiled's "animation" of a tile: frames by local tile id with durations in milliseconds.

@@ -27,7 +27,9 @@ AudioManager& CreateAudioManager(engine::Engine& engine, GameController& control
                                  const std::string& contentDir, engine::PlainStore* settings) {
   engine::GameObject& root = engine.CreateObject("AudioManager");
   auto& manager = root.AddComponent<AudioManager>();
-  manager.lists = SoundLists::Load(contentDir + "/data/sounds.json");
+  const std::string soundsFile = contentDir + "/data/sounds.json";
+  manager.lists = SoundLists::Load(soundsFile);
+  manager.lists.CheckClips(contentDir + "/audio", soundsFile);
   manager.audioSource = AddSource(root, "Music", engine::AudioSystem::kMusic);
   manager.nightSource = AddSource(root, "NightMusic", engine::AudioSystem::kMusic);
   // The night layer plays beside the streamed theme, so it is decoded whole.

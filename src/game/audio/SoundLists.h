@@ -16,6 +16,9 @@ struct SoundLists {
 
   // A content error names the file and the entry.
   static SoundLists Load(const std::string& path);
+  // Every named clip must be a file "<name>.wav" of audioDir: a content error names the file
+  // (path, the list's own) and the entry otherwise.
+  void CheckClips(const std::string& audioDir, const std::string& path) const;
 };
 
 }  // namespace game

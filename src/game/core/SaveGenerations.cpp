@@ -4,6 +4,7 @@
 
 #include "engine/store/SecureStore.h"
 #include "engine/store/StoreError.h"
+#include "game/core/SaveBinding.h"
 #include "game/core/SaveKeyTable.h"
 #include "game/core/StoreKeys.h"
 
@@ -85,9 +86,11 @@ void SaveGenerations::KeepAsBackup(const SaveManifest& current) {
     if (name.starts_with(kBackup) && !Contains(current.keys, name.substr(kBackup.size())))
       store_.Delete(name);
   }
-  for (const std::string& key : current.keys) store_.Copy(key, kBackup + key);
   SaveManifest kept = current;
   if (kept.generation < 1) kept.generation = 1;
+  kept.bound = true;
+  if (binding_) binding_->backup = kept.generation;
+  for (const std::string& key : current.keys) store_.Copy(key, kBackup + key);
   store_.SetString(kBackup + StoreKeys::kSaveManifest, kept.Write());
 }
 
@@ -97,8 +100,11 @@ bool SaveGenerations::RestoreBackup() {
   for (const std::string& name : store_.Keys()) {
     if (!name.starts_with(kBackup) && !Contains(backup.manifest.keys, name)) store_.Delete(name);
   }
-  for (const std::string& key : backup.manifest.keys) store_.Copy(kBackup + key, key);
-  store_.SetString(StoreKeys::kSaveManifest, backup.manifest.Write());
+  SaveManifest restored = backup.manifest;
+  restored.bound = true;
+  if (binding_) binding_->current = restored.generation;
+  for (const std::string& key : restored.keys) store_.Copy(kBackup + key, key);
+  store_.SetString(StoreKeys::kSaveManifest, restored.Write());
   return true;
 }
 

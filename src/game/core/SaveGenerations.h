@@ -12,6 +12,8 @@ class SecureStore;
 
 namespace game {
 
+class SaveBinding;
+
 // The saved game's two generations in the secure store: the current one under the keys'
 // own names, and the previous one kept as a backup under StoreKeys::kBackupPrefix, each with
 // its manifest. Every function runs inside the caller's store batch.
@@ -29,7 +31,9 @@ class SaveGenerations {
     std::string problem;    // Damaged: what is wrong, naming the key
   };
 
-  explicit SaveGenerations(engine::SecureStore& store) : store_(store) {}
+  // With a binding, the copies are sealed in the generation they join (see SaveBinding).
+  explicit SaveGenerations(engine::SecureStore& store, SaveBinding* binding = nullptr)
+      : store_(store), binding_(binding) {}
 
   // Opens every value of a generation ("" current, or the backup prefix); never throws.
   Check CheckGeneration(const std::string& prefix) const;
@@ -49,6 +53,7 @@ class SaveGenerations {
   std::optional<SaveManifest> ReadManifest(const std::string& prefix) const;
 
   engine::SecureStore& store_;
+  SaveBinding* binding_;
 };
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "engine/store/PlainStore.h"
 #include "engine/store/SecureStore.h"
 #include "engine/store/StoreBatch.h"
+#include "engine/store/StoreError.h"
 #include "game/core/DayCycle.h"
 #include "game/core/GameController.h"
 #include "game/core/SaveGenerations.h"
@@ -47,6 +48,7 @@ void SaveLoad::Bind(GameController& controller, engine::SecureStore& secure,
   controller_ = &controller;
   secure_ = &secure;
   plain_ = &plain;
+  SaveBinding::Install(bindingPtr_, secure);
   engine::AppServices& app = engine().app();
   app.OnPause.Unsubscribe(pauseSub_);
   app.OnClose.Unsubscribe(closeSub_);
@@ -101,14 +103,32 @@ void SaveLoad::Report(const std::string& message) {
   engine().log().Error("save: " + message);
 }
 
-void SaveLoad::WriteSections(std::vector<std::string>& keys) {
+// sealedIn: the generation the values kept from before the pass were sealed in; they are
+// sealed again in the pass's own.
+void SaveLoad::WriteSections(std::vector<std::string>& keys, int sealedIn) {
   SaveRecords records(*secure_);
   for (const Registered* r : InOrder(&Registered::saveStep))
     if (r->section.save) r->section.save(records);
   keys = records.written();
   for (const char* key : kCarriedSaveKeys) {
-    if (secure_->Has(key) && std::find(keys.begin(), keys.end(), key) == keys.end())
+    if (secure_->Has(key) && std::find(keys.begin(), keys.end(), key) == keys.end()) {
+      secure_->Reseal(key, sealedIn);
       keys.emplace_back(key);
+    }
+  }
+  ResealLeftOver(keys, sealedIn);
+}
+
+// A save key the pass did not write (a section that had nothing to say) keeps its value in
+// the new generation; one that no longer opens is dropped, as nothing could read it.
+void SaveLoad::ResealLeftOver(const std::vector<std::string>& written, int sealedIn) {
+  for (const std::string& key : SaveGenerations(*secure_).PresentSaveKeys("")) {
+    if (std::find(written.begin(), written.end(), key) != written.end()) continue;
+    try {
+      secure_->Reseal(key, sealedIn);
+    } catch (const engine::StoreError&) {
+      secure_->Delete(key);
+    }
   }
 }
 
@@ -116,9 +136,10 @@ void SaveLoad::WriteSections(std::vector<std::string>& keys) {
 // read: a damaged save never replaces the last good one.
 bool SaveLoad::SaveAll() {
   if (!gameStarted || !secure_) return false;
+  binding_.Refresh(*secure_);
   engine::StoreBatch batch(*secure_);
   try {
-    SaveGenerations generations(*secure_);
+    SaveGenerations generations(*secure_, &binding_);
     SaveManifest manifest;
     manifest.generation = generations.NextGeneration();
     const SaveGenerations::Check current = generations.Current();
@@ -126,14 +147,19 @@ bool SaveLoad::SaveAll() {
         current.state == SaveGenerations::State::Legacy) {
       generations.KeepAsBackup(current.manifest);
     }
-    WriteSections(manifest.keys);
+    const int sealedIn = binding_.current;
+    binding_.current = manifest.generation;
+    WriteSections(manifest.keys, sealedIn);
     secure_->SetString(StoreKeys::kSaveManifest, manifest.Write());
   } catch (const std::exception& e) {
     batch.Rollback();
+    binding_.Refresh(*secure_);
     Report(std::string("the game could not be saved: ") + e.what());
     return false;
   }
-  if (!batch.Commit()) {
+  const bool committed = batch.Commit();
+  binding_.Refresh(*secure_);
+  if (!committed) {
     Report("the game could not be saved; the previous save is kept");
     return false;
   }
@@ -154,6 +180,7 @@ void SaveLoad::ReadSections() {
 
 bool SaveLoad::LoadAll() {
   if (!secure_) return false;
+  binding_.Refresh(*secure_);
   std::string problem = CurrentSaveProblem();
   if (problem.empty()) {
     try {
@@ -180,25 +207,31 @@ bool SaveLoad::HasSavedGame() const {
 
 std::string SaveLoad::CurrentSaveProblem() const {
   if (!secure_) return {};
+  binding_.Refresh(*secure_);
   const SaveGenerations::Check current = SaveGenerations(*secure_).Current();
   return current.state == SaveGenerations::State::Damaged ? current.problem : std::string();
 }
 
 bool SaveLoad::BackupAvailable() const {
-  return secure_ && SaveGenerations(*secure_).Backup().state == SaveGenerations::State::Sound;
+  if (!secure_) return false;
+  binding_.Refresh(*secure_);
+  return SaveGenerations(*secure_).Backup().state == SaveGenerations::State::Sound;
 }
 
 bool SaveLoad::RestoreBackup() {
   if (!secure_) return false;
-  engine::StoreBatch batch(*secure_);
-  try {
-    if (!SaveGenerations(*secure_).RestoreBackup()) return false;
-  } catch (const std::exception& e) {
-    batch.Rollback();
-    Report(std::string("the backup could not be restored: ") + e.what());
-    return false;
+  bool restored = false;
+  {
+    engine::StoreBatch batch(*secure_);
+    try {
+      restored = SaveGenerations(*secure_, &binding_).RestoreBackup() && batch.Commit();
+    } catch (const std::exception& e) {
+      batch.Rollback();
+      Report(std::string("the backup could not be restored: ") + e.what());
+    }
   }
-  return batch.Commit();
+  binding_.Refresh(*secure_);
+  return restored;
 }
 
 // The first tick after a start only marks it: the saved minute is shown, not skipped.
@@ -223,7 +256,7 @@ void SaveLoad::PlaceForNewGame(const NewGameStart& start) {
 void SaveLoad::ClearForNewGame() {
   engine::StoreBatch batch(*secure_);
   try {
-    SaveGenerations generations(*secure_);
+    SaveGenerations generations(*secure_, &binding_);
     const SaveGenerations::Check current = generations.Current();
     if (current.state == SaveGenerations::State::Sound ||
         current.state == SaveGenerations::State::Legacy) {
@@ -235,12 +268,25 @@ void SaveLoad::ClearForNewGame() {
         continue;
       secure_->Delete(name);
     }
+    // With the manifest gone, what is kept is sealed as outside any save, as a reopened
+    // store would read it.
+    const int sealedIn = binding_.current;
+    binding_.current = 0;
+    for (const char* key : {StoreKeys::kPlayerName, StoreKeys::kGender}) {
+      try {
+        secure_->Reseal(key, sealedIn);
+      } catch (const engine::StoreError&) {
+        secure_->Delete(key);  // unreadable: the intro asks again
+      }
+    }
   } catch (const std::exception& e) {
     batch.Rollback();
+    binding_.Refresh(*secure_);
     Report(std::string("the old game's records could not be cleared: ") + e.what());
     return;
   }
   batch.Commit();
+  binding_.Refresh(*secure_);
 }
 
 void SaveLoad::SetNewGame(const NewGameStart& start) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "engine/core/Vec2.h"
 #include "engine/scene/Component.h"
 #include "game/core/GameClock.h"
+#include "game/core/SaveBinding.h"
 #include "game/core/SaveSection.h"
 
 namespace engine {
@@ -107,7 +109,8 @@ class SaveLoad : public engine::Component {
     int loadStep;
   };
   std::vector<const Registered*> InOrder(int Registered::*step) const;
-  void WriteSections(std::vector<std::string>& keys);
+  void WriteSections(std::vector<std::string>& keys, int sealedIn);
+  void ResealLeftOver(const std::vector<std::string>& written, int sealedIn);
   void ReadSections();
   void StartClock();
   void Report(const std::string& message);
@@ -117,6 +120,10 @@ class SaveLoad : public engine::Component {
   GameController* controller_ = nullptr;
   engine::SecureStore* secure_ = nullptr;
   engine::PlainStore* plain_ = nullptr;
+  // Read again before every check, so a store changed behind the manager is judged by its
+  // own manifests.
+  std::shared_ptr<SaveBinding> bindingPtr_ = std::make_shared<SaveBinding>();
+  SaveBinding& binding_ = *bindingPtr_;
   std::vector<Registered> sections_;
   std::vector<std::function<void()>> starters_;
   engine::Event<bool>::Id pauseSub_ = 0;

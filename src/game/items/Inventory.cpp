@@ -27,13 +27,18 @@ bool InCategory(const ItemBase& item, ItemCategory category) {
 
 ItemSlot& Inventory::AddItem(const ItemBase& item, int amt) {
   if (ItemSlot* held = GetItemSlot(item)) {
-    held->quantity += amt;
+    held->quantity = ItemSlot::ClampedSum(held->quantity, amt);
     return *held;
   }
-  auto slot = std::make_unique<ItemSlot>(&item, amt);
+  auto slot = std::make_unique<ItemSlot>(&item, ItemSlot::ClampedSum(0, amt));
   slot->invSlotID = GetNextFreeSlot();
   slots_.push_back(std::move(slot));
   return *slots_.back();
+}
+
+int Inventory::RoomFor(const ItemBase& item) const {
+  if (const ItemSlot* held = GetItemSlot(item)) return ItemSlot::kMaxCount - held->quantity;
+  return HasEmptySpots() ? ItemSlot::kMaxCount : 0;
 }
 
 int Inventory::GetNextFreeSlot() const {
@@ -62,7 +67,7 @@ bool Inventory::Holds(const ItemSlot* slot) const {
 
 void Inventory::Take(ItemSlot* slot, int amt) {
   if (!slot) return;
-  slot->quantity -= amt;
+  slot->quantity = ItemSlot::ClampedSum(slot->quantity, -static_cast<long long>(amt));
   if (slot->quantity > 0) return;
   slots_.erase(std::find_if(slots_.begin(), slots_.end(),
                             [slot](const auto& s) { return s.get() == slot; }));
@@ -170,7 +175,7 @@ void Inventory::SetSlotData(std::string_view data, const ItemDatabase& db, engin
   for (const ItemSlot& s : SlotRecord::Read(data, db, log)) {
     // One item never takes two slots: a doubled entry joins the first.
     if (ItemSlot* held = GetItemSlot(*s.item)) {
-      held->quantity += s.quantity;
+      held->quantity = ItemSlot::ClampedSum(held->quantity, s.quantity);
       if (log) log->Warning("slot record holds " + s.item->itemCode + " twice; joined");
     } else {
       Append(s);

@@ -44,6 +44,9 @@ class Inventory : public engine::Component {
   bool HasEmptySpots() const { return static_cast<int>(slots_.size()) < Capacity(); }
   // Holds the item already or has room for a new slot.
   bool CanTake(const ItemBase& item) const { return GetItemSlot(item) || HasEmptySpots(); }
+  // How many more of the item its slot can hold (ItemSlot::kMaxCount for a new slot; 0 when
+  // there is no room for one).
+  int RoomFor(const ItemBase& item) const;
   int GetNextFreeSlot() const;
   ItemSlot* GetItemSlot(const ItemBase& item) const;
   ItemSlot* GetItemSlot(const ItemSlot& other) const { return GetItemSlot(*other.item); }

@@ -230,15 +230,17 @@ void InventoryUI::Transfer(int n) {
   const ItemBase& item = *slot->item;
   n = std::clamp(n, 1, slot->quantity);
   canClickSelect = false;
+  // A full slot takes no more: what does not fit stays where it was.
   if (state == InventoryUIState::Deposit) {
-    if (!chest->CanTake(item)) {
+    n = std::min(n, chest->RoomFor(item));
+    if (n <= 0) {
       Notice("No room in storage.");
     } else {
       chest->AddItem(item, n);
       b->RemoveItem(*slot, n);
       Notice("Deposited " + std::to_string(n) + " " + item.itemName + " into storage.");
     }
-  } else if (!b->CanTake(item)) {
+  } else if ((n = std::min(n, b->RoomFor(item))) <= 0) {
     Notice(ItemSystem::kNoRoom);
   } else {
     chest->RemoveItem(*slot, n);

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/NumberText.h"
 #include "engine/data/DataNode.h"
+#include "engine/render/SpriteCatalog.h"
 #include "game/items/ItemLoader.h"
 
 namespace game {
@@ -100,6 +101,19 @@ int ItemDatabase::ItemCount() const {
 const ItemBase* ItemDatabase::StorageChest() const {
   const auto& list = lists_[buildables];
   return list.size() > kStorageChestIndex ? list[kStorageChestIndex].get() : nullptr;
+}
+
+void ItemDatabase::CheckIcons(const engine::SpriteCatalog& sprites, const std::string& file) const {
+  for (int list = 0; list < ListCount; ++list) {
+    const auto& items = lists_[static_cast<size_t>(list)];
+    for (size_t i = 0; i < items.size(); ++i) {
+      const ItemBase& item = *items[i];
+      if (item.icon.empty() || sprites.FindFrame(item.icon) >= 0) continue;
+      throw engine::ContentError(file + ": " + std::string(ListName(list)) + "[" +
+                                 std::to_string(i) + "] (" + item.itemName + "): icon \"" +
+                                 item.icon + "\" is in no atlas");
+    }
+  }
 }
 
 }  // namespace game

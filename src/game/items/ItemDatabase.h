@@ -13,6 +13,10 @@ namespace engine {
 class Log;
 }
 
+namespace engine {
+class SpriteCatalog;
+}  // namespace engine
+
 namespace game {
 
 class MoveDatabase;
@@ -53,6 +57,8 @@ class ItemDatabase : public engine::Component {
   // Fills the lists from contentDir/data/items.json (moves for the discs); a ContentError
   // names the file, the entry and the key.
   void Load(const std::string& file, const MoveDatabase& moves);
+  // Every item's icon is a frame of the atlases: a content error names file and item else.
+  void CheckIcons(const engine::SpriteCatalog& sprites, const std::string& file) const;
   // Takes items already made (tests, tools); numbers them.
   void SetList(int list, std::vector<std::unique_ptr<ItemBase>> items);
   // Gives every item its id and code, list by list;.

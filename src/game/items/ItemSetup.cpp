@@ -198,8 +198,9 @@ bool FillBag(ItemSystem& items, std::string_view text, std::string& error) {
     const size_t colon = entry.rfind(':');
     int n = 0;
     if (colon == std::string_view::npos || !engine::TryParseInt(entry.substr(colon + 1), n) ||
-        n < 1) {
-      error = "--bag: \"" + std::string(entry) + "\" is not CODE:N with N at least 1";
+        n < 1 || n > ItemSlot::kMaxCount) {
+      error = "--bag: \"" + std::string(entry) + "\" is not CODE:N with N from 1 to " +
+              std::to_string(ItemSlot::kMaxCount) + " (the most a slot holds)";
       return false;
     }
     const std::string name(entry.substr(0, colon));

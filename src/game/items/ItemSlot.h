@@ -6,6 +6,14 @@ class ItemBase;
 
 // One distinct item of an inventory, its count and its places in the grid and the hot bar.
 struct ItemSlot {
+  // The most one slot holds: every add and every record read is held to it.
+  static constexpr int kMaxCount = 9999;
+  // a + b, held to 0..kMaxCount (the sum is taken wide, so no int overflows on the way).
+  static constexpr int ClampedSum(long long a, long long b) {
+    const long long sum = a + b;
+    return sum < 0 ? 0 : sum > kMaxCount ? kMaxCount : static_cast<int>(sum);
+  }
+
   ItemSlot(const ItemBase* item_, int quantity_) : item(item_), quantity(quantity_) {}
   ItemSlot(const ItemBase* item_, int quantity_, int invSlotID_, int hotbarSlotID_, int quality_)
       : item(item_),

@@ -1,5 +1,6 @@
 #include "game/items/ItemSystem.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Engine.h"
@@ -87,11 +88,16 @@ std::string ItemSystem::TakeAllIntoBag(std::string_view record) {
   if (!b || !items) return std::string(record);
   Inventory rest;
   for (const ItemSlot& s : SlotRecord::Read(record, *items, &engine().log())) {
-    if (b->CanTake(*s.item)) {
-      const int now = b->AddItem(*s.item, s.quantity).quantity;
-      if (ItemPopUp* popUp = ItemPopUp::i) popUp->OpenItemAddPopUp(s.item->icon, s.quantity, now);
-    } else {
-      rest.Append(s);
+    // What a full slot cannot take stays in the pack.
+    const int taken = std::min(s.quantity, b->RoomFor(*s.item));
+    if (taken > 0) {
+      const int now = b->AddItem(*s.item, taken).quantity;
+      if (ItemPopUp* popUp = ItemPopUp::i) popUp->OpenItemAddPopUp(s.item->icon, taken, now);
+    }
+    if (taken < s.quantity) {
+      ItemSlot left = s;
+      left.quantity = s.quantity - taken;
+      rest.Append(left);
     }
   }
   if (!rest.slots().empty()) Message(kNoRoom);

@@ -44,7 +44,8 @@ std::optional<ItemSlot> ReadEntry(std::string_view entry, const ItemDatabase& db
     why = "holds no items";
     return std::nullopt;
   }
-  return ItemSlot(item, n[0], n[1], n[2], n[3]);
+  // More than a slot holds is kept as the most it holds.
+  return ItemSlot(item, ItemSlot::ClampedSum(0, n[0]), n[1], n[2], n[3]);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "game/world/MapBuilder.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 
 #include "engine/Engine.h"
@@ -254,6 +255,26 @@ void MapBuilder::LinkExits(const PendingMap& m,
         *AreaFor(l->mapId, m.source, "map loader \"" + l->gameObject().name + "\""));
 }
 
+namespace {
+
+// The window draws a tile set from its image: a missing one is a content error, not a map
+// drawn blank.
+void CheckTileSetImages(const engine::TiledMap& map, const std::string& file) {
+  namespace fs = std::filesystem;
+  const fs::path mapDir = fs::path(file).parent_path();
+  for (const engine::TiledTileSet& set : map.tileSets) {
+    if (set.image.empty()) continue;
+    const fs::path setDir = set.source.empty() ? mapDir : (mapDir / set.source).parent_path();
+    std::error_code ec;
+    if (fs::is_regular_file(setDir / set.image, ec)) continue;
+    throw engine::ContentError(file + ": tile set \"" +
+                               (set.source.empty() ? set.name : set.source) + "\": no image \"" +
+                               (setDir / set.image).string() + "\"");
+  }
+}
+
+}  // namespace
+
 void MapBuilder::AddWorld(const std::string& mapsDir) {
   const engine::DataNode world = engine::DataNode::LoadFile(mapsDir + "/world.json");
   world.ExpectKeys({"maps"});
@@ -265,7 +286,9 @@ void MapBuilder::AddWorld(const std::string& mapsDir) {
       throw engine::ContentError(mapsDir + "/world.json: map " + std::to_string(m) +
                                  " carries id " + std::to_string(maps[m].GetInt("id", -1)));
     const std::string file = mapsDir + "/" + maps[m].GetString("file", "");
-    Add(engine::TiledMapLoader::Load(file), maps[m].GetString("name", "Map" + std::to_string(m)));
+    engine::TiledMap map = engine::TiledMapLoader::Load(file);
+    CheckTileSetImages(map, file);
+    Add(std::move(map), maps[m].GetString("name", "Map" + std::to_string(m)));
   }
 }
 

@@ -100,6 +100,10 @@ void SpeciesLoader::ReadLinks(const engine::DataNode& n, const SpeciesList& all,
     if (evo.evolveType == EvolveType::Item && evo.requiredItem.empty()) {
       e.Fail("an item evolution needs a requiredItem");
     }
+    // Level 0 would evolve every newborn at once.
+    if (evo.evolveType == EvolveType::Level && evo.requiredLevel < 1) {
+      e["requiredLevel"].Fail("a level evolution needs a requiredLevel of at least 1");
+    }
     s.evolutions.push_back(evo);
   }
   engine::DataNode guide = n["evoGuide"];

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "engine/data/DataNode.h"
+#include "engine/render/SpriteCatalog.h"
 #include "game/zephlets/MoveLoader.h"
 #include "game/zephlets/SkillTreeLoader.h"
 #include "game/zephlets/SpeciesLoader.h"
@@ -60,6 +61,21 @@ const ZephletBase* ZephletDatabase::FindSpecies(std::string_view name) const {
 const SkillTree* ZephletDatabase::Tree(int id) const {
   if (id < 0 || id >= SkillTreeCount()) return nullptr;
   return trees_[id].get();
+}
+
+void ZephletDatabase::CheckSprites(const engine::SpriteCatalog& sprites,
+                                   const std::string& file) const {
+  for (size_t i = 0; i < species_.size(); ++i) {
+    const ZephletBase& s = *species_[i];
+    std::string prefix = s.monName;
+    for (char& c : prefix) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (const char* view :
+         {"_front", "_back", "_walk_down_0", "_walk_up_0", "_walk_left_0", "_walk_right_0"}) {
+      if (sprites.FindFrame(prefix + view) >= 0) continue;
+      throw engine::ContentError(file + ": species[" + std::to_string(i) + "] (" + s.monName +
+                                 "): no frame \"" + prefix + view + "\" in the atlases");
+    }
+  }
 }
 
 }  // namespace game

@@ -9,6 +9,10 @@
 #include "game/zephlets/SkillTree.h"
 #include "game/zephlets/ZephletBase.h"
 
+namespace engine {
+class SpriteCatalog;
+}  // namespace engine
+
 namespace game {
 
 // The species registry, the move database and the skill trees, loaded together because
@@ -38,6 +42,10 @@ class ZephletDatabase {
   ZephletBase* MutableSpecies(int monID);  // for the seen flags
   // Case-insensitive species name lookup; null when no species has that name.
   const ZephletBase* FindSpecies(std::string_view name) const;
+
+  // Every species' battle and walking frames are in the atlases: a content error names the
+  // file (the species list's) and the species else.
+  void CheckSprites(const engine::SpriteCatalog& sprites, const std::string& file) const;
 
   const MoveDatabase& Moves() const { return moves_; }
   MoveDatabase& MutableMoves() { return moves_; }  // for the ids set at every start

@@ -46,9 +46,8 @@ TEST_F(StoreBatchTest, UncommittedPassIsInvisibleToOthersAndRolledBack) {
     StoreBatch batch(store);
     store.SetInt("a", 10);
     store.SetInt("c", 30);
-    PlainStore other(path);
-    EXPECT_EQ(other.GetInt("a"), 1);
-    EXPECT_FALSE(other.Has("c"));
+    EXPECT_EQ(storetest::RawValue(path, "a"), "1");
+    EXPECT_FALSE(storetest::RawValue(path, "c"));
   }
   ExpectOld();
 }
@@ -72,11 +71,10 @@ TEST_F(StoreBatchTest, NestedBatchJoinsTheOuterOne) {
     EXPECT_TRUE(inner.Commit());
   }
   // Joined: nothing is written until the outer batch commits.
-  EXPECT_FALSE(PlainStore(path).Has("c"));
+  EXPECT_FALSE(storetest::RawValue(path, "c"));
   EXPECT_TRUE(outer.Commit());
-  PlainStore other(path);
-  EXPECT_EQ(other.GetInt("a"), 10);
-  EXPECT_EQ(other.GetInt("c"), 30);
+  EXPECT_EQ(storetest::RawValue(path, "a"), "10");
+  EXPECT_EQ(storetest::RawValue(path, "c"), "30");
 }
 
 TEST_F(StoreBatchTest, AbandonedInnerBatchRollsBackTheWholePass) {

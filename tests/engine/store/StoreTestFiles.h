@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,28 @@ inline int ExecRaw(const std::string& path, const std::string& sql) {
   if (rc == SQLITE_OK) rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
   sqlite3_close(db);
   return rc;
+}
+
+// The stored text of a key, read with a separate connection (the store's own lock refuses a
+// second store on the file): what another reader would see.
+inline std::optional<std::string> RawValue(const std::string& path, const std::string& key) {
+  sqlite3* db = nullptr;
+  std::optional<std::string> value;
+  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* get = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT value FROM kv WHERE key = ?1", -1, &get, nullptr) ==
+        SQLITE_OK) {
+      sqlite3_bind_text(get, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+      if (sqlite3_step(get) == SQLITE_ROW) {
+        const void* data = sqlite3_column_blob(get, 0);
+        value = std::string(static_cast<const char*>(data),
+                            static_cast<size_t>(sqlite3_column_bytes(get, 0)));
+      }
+    }
+    sqlite3_finalize(get);
+  }
+  sqlite3_close(db);
+  return value;
 }
 
 }  // namespace storetest

@@ -22,6 +22,14 @@
 
 namespace {
 
+// A thousand kills in the optimized build; the sanitizers make every round several times
+// slower, so fewer there.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kKillRounds = 200;
+#else
+constexpr int kKillRounds = 1000;
+#endif
+
 const char* kHexKey = "00112233445566778899aabbccddeeff00112233445566778899aabbccddeeff";
 // Later parts' records, long enough that a pass spans many database pages.
 const char* kParts[][2] = {{"npcs", "NPCData"},  {"quests", "Quests"},     {"bag", "Inventory"},
@@ -31,10 +39,18 @@ std::string Record(int generation, const std::string& key) {
   return engine::FormatInt(generation) + ":" + key + std::string(700, '.');
 }
 
+// A kill ends the process, not the machine: what was written survives in memory, so the
+// rounds run on a memory file system where there is one (each pass syncs, and a thousand
+// rounds of disk syncs would take most of a minute).
+std::filesystem::path KillFolderBase() {
+  std::error_code ec;
+  if (std::filesystem::is_directory("/dev/shm", ec)) return "/dev/shm";
+  return std::filesystem::temp_directory_path();
+}
+
 // The folder of one test run, removed afterwards.
 struct Folder {
-  std::filesystem::path path =
-      std::filesystem::temp_directory_path() / ("zeph_savecrash_" + std::to_string(getpid()));
+  std::filesystem::path path = KillFolderBase() / ("zeph_savecrash_" + std::to_string(getpid()));
   Folder() {
     std::filesystem::remove_all(path);
     std::filesystem::create_directories(path);
@@ -101,7 +117,7 @@ TEST(SaveCrash, EveryKillLeavesOneWholeSave) {
   const std::string file = folder.File("save.db");
   engine::SeededRandom random(20240611);
   const int kPerPass = static_cast<int>(std::size(kParts));
-  for (int round = 0; round < 60; ++round) {
+  for (int round = 0; round < kKillRounds; ++round) {
     int progress[2];
     ASSERT_EQ(pipe(progress), 0);
     const pid_t child = fork();

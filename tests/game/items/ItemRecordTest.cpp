@@ -18,10 +18,42 @@ std::string RoundTrip(const std::string& record, const SmallDb& s) {
 
 TEST(SlotRecord, RoundTripsByteForByte) {
   SmallDb s;
-  for (const char* record : {"t0,1,0,0,1!p0,3,2,-1,1", "", "a2,10,0,-1,1",
-                             "p1,2147483647,29,4,7!t1,1,-1,-1,1!a39,5,3,2,0"}) {
+  for (const char* record :
+       {"t0,1,0,0,1!p0,3,2,-1,1", "", "a2,10,0,-1,1", "p1,9999,29,4,7!t1,1,-1,-1,1!a39,5,3,2,0"}) {
     EXPECT_EQ(RoundTrip(record, s), record);
   }
+}
+
+// A slot never holds more than ItemSlot::kMaxCount, however the count arrives: a record,
+// a record naming the item twice, or adds that would pass the int's range.
+TEST(SlotRecord, CountsAreHeldToTheSlotMaximum) {
+  SmallDb s;
+  const std::string most = std::to_string(game::ItemSlot::kMaxCount);
+  struct Case {
+    const char* record;
+    std::string expected;
+  } cases[] = {
+      {"p1,2147483647,29,4,7", "p1," + most + ",29,4,7"},
+      {"p1,10000,0,-1,1", "p1," + most + ",0,-1,1"},
+      {"p1,2147483647,0,-1,1!p1,2147483647,1,-1,1", "p1," + most + ",0,-1,1"},
+      {"p1,9000,0,-1,1!p1,1000,1,-1,1", "p1," + most + ",0,-1,1"},
+      {"p1,5,0,-1,1!p1,6,1,-1,1", "p1,11,0,-1,1"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(RoundTrip(c.record, s), c.expected) << c.record;
+
+  Inventory inv;
+  inv.AddItem(s.Item("p1"), 2147483647);
+  EXPECT_EQ(inv.AddItem(s.Item("p1"), 1).quantity, game::ItemSlot::kMaxCount);
+  EXPECT_EQ(inv.AddItem(s.Item("p1"), -2147483647).quantity, 0);
+  EXPECT_EQ(inv.AddItem(s.Item("p0"), -5).quantity, 0);
+
+  // What a slot can still take: a move between inventories takes no more than that.
+  Inventory room;
+  EXPECT_EQ(room.RoomFor(s.Item("p1")), game::ItemSlot::kMaxCount);
+  room.AddItem(s.Item("p1"), game::ItemSlot::kMaxCount - 4);
+  EXPECT_EQ(room.RoomFor(s.Item("p1")), 4);
+  room.AddItem(s.Item("p1"), 4);
+  EXPECT_EQ(room.RoomFor(s.Item("p1")), 0);
 }
 
 TEST(SlotRecord, WritesTheAxeAndPotionExample) {
