@@ -35,8 +35,19 @@ constexpr float kCameraRight = 0.5f;
 constexpr float kRecallRise = 0.5f;
 constexpr float kSameTile = 0.5f;
 
-engine::Vec2 Pick(const std::vector<engine::Vec2>& from, engine::Random& random) {
-  return from[static_cast<size_t>(random.Range(0, static_cast<int>(from.size())))];
+// Every cell of the square round the player fits: no list of spots allocates.
+struct Spots {
+  static constexpr int kMost =
+      (2 * BattleStage::kMaxDistance + 1) * (2 * BattleStage::kMaxDistance + 1);
+  std::array<engine::Vec2, kMost> at{};
+  int count = 0;
+  void push_back(engine::Vec2 p) { at[static_cast<size_t>(count++)] = p; }
+  bool empty() const { return count == 0; }
+  engine::Vec2 front() const { return at[0]; }
+};
+
+engine::Vec2 Pick(const Spots& from, engine::Random& random) {
+  return from.at[static_cast<size_t>(random.Range(0, from.count))];
 }
 
 }  // namespace
@@ -60,7 +71,7 @@ bool BattleStage::SpotFree(engine::Vec2 p, engine::Vec2 from) const {
 
 std::optional<engine::Vec2> BattleStage::FindWildSpot() const {
   const engine::Vec2 at = PlayerPos();
-  std::vector<engine::Vec2> all, row, column, above;
+  Spots all, row, column, above;
   for (int i = -kMaxDistance; i <= kMaxDistance; ++i) {
     for (int j = -kMaxDistance; j <= kMaxDistance; ++j) {
       const float dist = std::sqrt(static_cast<float>(i * i + j * j));

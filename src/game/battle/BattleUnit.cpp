@@ -86,7 +86,7 @@ engine::Co BattleUnit::PlayMoveEffect(const BattleUnit& target, const MoveBase& 
 }
 
 void BattleUnit::ShowDamage(int damage) {
-  if (Animated()) DamageText::Show(*engine, monster->Position(), damage);
+  if (Animated()) DamageText::Show(damageTexts_, *engine, monster->Position(), damage);
 }
 
 void BattleUnit::PlayHitAnimation() {

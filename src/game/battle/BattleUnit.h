@@ -3,6 +3,7 @@
 #include "engine/core/Vec2.h"
 #include "engine/scene/Ref.h"
 #include "engine/seq/Co.h"
+#include "game/battle/DamageText.h"
 
 namespace engine {
 class Engine;
@@ -45,6 +46,8 @@ class BattleUnit {
   void Clear();
 
  private:
+  // Kept from battle to battle: the hits of later battles reuse them.
+  DamageText::Pool damageTexts_;
   bool Animated() const;
   Zephlet* zephlet_ = nullptr;
 };
