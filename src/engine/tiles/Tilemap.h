@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <span>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -77,11 +79,13 @@ class Tilemap : public Component {
   void OnDisable() override;
 
  private:
+  // A few bytes a cell: what it holds and shows are numbers into the map's own tables of the
+  // distinct tiles and the distinct shown data (a map repeats a few dozen of each).
   struct Cell {
-    TilePtr tile;
-    TileData data;
-    Color tint = Color::White();
+    uint32_t data = 0;  // into datas_; 0 is the empty cell's
+    uint16_t tile = 0;  // into tiles_; 0 is none
     TileFlip flip = TileFlip::None;
+    bool tinted = false;  // its tint is in tints_
   };
 
   const Cell* Find(Vec2i cell) const;
@@ -92,7 +96,16 @@ class Tilemap : public Component {
   void RefreshNeighbours(Vec2i cell);
   void Put(Vec2i cell, TilePtr tile);
   void Touch() { ++version_; }
+  uint16_t TileNumber(TilePtr tile);
+  uint32_t DataNumber(const TileData& data);
+  static uint64_t Key(Vec2i cell);
 
+  std::vector<TilePtr> tiles_{nullptr};
+  std::unordered_map<const Tile*, uint16_t> tileNumbers_;
+  std::deque<TileData> datas_;  // a deque: GetTileData's references stay good as it grows
+  std::unordered_multimap<size_t, uint32_t> dataNumbers_;  // by the data's hash
+  TileData resolved_;                                      // reused by every Resolve
+  std::unordered_map<uint64_t, Color> tints_;              // the cells tinted other than white
   BoundsInt storage_;  // the cells held in cells_, row-major from the bottom row
   std::vector<Cell> cells_;
   int tileCount_ = 0;
