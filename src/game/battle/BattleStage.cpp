@@ -94,14 +94,53 @@ std::optional<engine::Vec2> BattleStage::FindWildSpot() const {
   return spot;
 }
 
+engine::GameObject* BattleStage::IdleFighter() {
+  std::erase_if(fighters_, [](const auto& f) { return !f; });
+  for (auto& f : fighters_)
+    if (!f->activeSelf()) return f.Get();
+  return nullptr;
+}
+
+bool BattleStage::IsFighter(const engine::GameObject& o) const {
+  for (const auto& f : fighters_)
+    if (f.Get() == &o) return true;
+  return false;
+}
+
 engine::GameObject& BattleStage::MakeMonObject(const Zephlet& mon, engine::Vec2 at,
                                                engine::Vec2 towards, bool thrown) {
-  engine::GameObject& o = engine().CreateObject("BattleMon");
-  o.localPosition = at;
-  auto& monster = MapMonster::Build(o, mon.Base());
-  monster.Face(Helpers::GetFacingDirection(at, towards));
-  if (thrown) o.localScale = {0, 0};
-  return o;
+  engine::GameObject* o = IdleFighter();
+  if (o) {
+    MapMonster::Reskin(*o, mon.Base());
+    o->localScale = {1, 1};
+    o->rotation = 0;
+    o->SetActive(true);
+  } else {
+    o = &engine().CreateObject("BattleMon");
+    MapMonster::Build(*o, mon.Base());
+    fighters_.emplace_back(*o);
+  }
+  o->localPosition = at;
+  if (auto* monster = o->GetComponent<MapMonster>())
+    monster->Face(Helpers::GetFacingDirection(at, towards));
+  if (thrown) o->localScale = {0, 0};
+  return *o;
+}
+
+void BattleStage::PutAway(engine::GameObject& mon) {
+  if (!IsFighter(mon)) {
+    engine().Destroy(mon);
+    return;
+  }
+  engine::TweenManager& tweens = engine().tweens();
+  tweens.KillTarget(&mon);
+  if (auto* ren = mon.GetComponent<engine::SpriteRenderer>()) {
+    tweens.KillTarget(ren);
+    ren->color = engine::Color::White();
+    for (int i = 0; i < ren->materialFloatCount(); ++i)
+      ren->SetFloat(ren->materialFloats()[i].name, 0);
+  }
+  mon.SetActive(false);
 }
 
 engine::Co BattleStage::Exclaim(engine::Vec2 over) {
