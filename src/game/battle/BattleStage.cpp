@@ -143,32 +143,50 @@ void BattleStage::PutAway(engine::GameObject& mon) {
   mon.SetActive(false);
 }
 
+engine::GameObject& BattleStage::ShowEffect(std::string_view sprite, engine::Vec2 at) {
+  std::erase_if(effects_, [](const auto& e) { return !e; });
+  engine::GameObject* effect = nullptr;
+  for (auto& e : effects_)
+    if (!e->activeSelf()) effect = e.Get();
+  if (!effect) {
+    effect = &engine().CreateObject("Effect");
+    effect->AddComponent<engine::SpriteRenderer>(std::string(sprite)).SetSortingLayer("Effects");
+    effects_.emplace_back(*effect);
+  }
+  effect->localPosition = at;
+  effect->localScale = {1, 1};
+  if (auto* ren = effect->GetComponent<engine::SpriteRenderer>()) ren->SetSprite(sprite);
+  effect->SetActive(true);
+  return *effect;
+}
+
+void BattleStage::HideEffect(engine::Ref<engine::GameObject> effect) {
+  if (!effect) return;
+  engine().tweens().KillTarget(effect.Get());
+  effect->SetActive(false);
+}
+
 engine::Co BattleStage::Exclaim(engine::Vec2 over) {
-  engine::GameObject& emoji = engine().CreateObject("Exclaim");
-  emoji.localPosition = over + engine::Vec2{0, kEmojiHeight};
-  emoji.AddComponent<engine::SpriteRenderer>("emoji_exclaim_0").SetSortingLayer("Effects");
-  engine::Ref<engine::GameObject> ref(emoji);
+  engine::Ref<engine::GameObject> emoji(
+      ShowEffect("emoji_exclaim_0", over + engine::Vec2{0, kEmojiHeight}));
   co_await engine::WaitRealSeconds(speedMultiplier);
-  if (ref) engine().Destroy(*ref);
+  HideEffect(emoji);
 }
 
 void BattleStage::Puff(engine::Vec2 at) {
-  engine::GameObject& puff = engine().CreateObject("Puff");
-  puff.localPosition = at;
-  puff.AddComponent<engine::SpriteRenderer>("dust_0").SetSortingLayer("Effects");
-  engine::Ref<engine::GameObject> ref(puff);
-  auto seq = engine().tweens().Sequence();
-  seq.Append(engine().tweens().Scale(puff, 1.6f, 0.3f));
-  seq.AppendCallback([ref, this] {
-    if (ref) engine().Destroy(*ref);
-  });
+  StartCo(PuffCo(engine::Ref<engine::GameObject>(ShowEffect("dust_0", at))));
+}
+
+// The stage's own sequence: it ends with the stage, and its frame comes from the pool.
+engine::Co BattleStage::PuffCo(engine::Ref<engine::GameObject> puff) {
+  engine::TweenHandle grow = engine().tweens().Scale(*puff, 1.6f, 0.3f);
+  co_await grow;
+  HideEffect(puff);
 }
 
 engine::Co BattleStage::CardThrow(engine::Vec2 from, engine::Vec2 to) {
   RemoveCard();
-  engine::GameObject& card = engine().CreateObject("Card");
-  card.localPosition = from;
-  card.AddComponent<engine::SpriteRenderer>("card_throw_0").SetSortingLayer("Effects");
+  engine::GameObject& card = ShowEffect("card_throw_0", from);
   card_ = engine::Ref<engine::GameObject>(card);
   engine::TweenHandle jump = engine().tweens().Jump(card, to + engine::Vec2{0, kCardHeight}, 1.f, 1,
                                                     speedMultiplier * 0.5f);
@@ -176,7 +194,7 @@ engine::Co BattleStage::CardThrow(engine::Vec2 from, engine::Vec2 to) {
 }
 
 void BattleStage::RemoveCard() {
-  if (card_) engine().Destroy(*card_);
+  HideEffect(card_);
   card_.Reset();
 }
 

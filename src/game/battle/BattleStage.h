@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Vec2.h"
@@ -58,6 +59,12 @@ class BattleStage : public engine::Component {
  private:
   bool SpotFree(engine::Vec2 p, engine::Vec2 from) const;
   engine::GameObject* IdleFighter();
+  // A one-sprite effect (the puff, the exclamation, the card) shown at `at`: a hidden one of
+  // the pool, else a new one for it. Hiding it gives it back.
+  engine::GameObject& ShowEffect(std::string_view sprite, engine::Vec2 at);
+  void HideEffect(engine::Ref<engine::GameObject> effect);
+  engine::Co PuffCo(engine::Ref<engine::GameObject> puff);
+  std::vector<engine::Ref<engine::GameObject>> effects_;
   bool IsFighter(const engine::GameObject& o) const;
   std::vector<engine::Ref<engine::GameObject>> fighters_;
   engine::Ref<engine::GameObject> card_;

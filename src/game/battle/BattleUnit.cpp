@@ -82,7 +82,7 @@ engine::Co BattleUnit::PlayAttackAnimation(engine::Vec2 direction, const MoveBas
 engine::Co BattleUnit::PlayMoveEffect(const BattleUnit& target, const MoveBase& move) {
   if (!Animated()) co_return;
   const engine::Vec2 to = target.monster ? target.monster->Position() : target.originalPos;
-  co_await MoveEffect::Play(*engine, move, monster->Position(), to, speedMultiplier);
+  co_await MoveEffect::Play(*engine, moveEffect_, move, monster->Position(), to, speedMultiplier);
 }
 
 void BattleUnit::ShowDamage(int damage) {

@@ -48,6 +48,7 @@ class BattleUnit {
  private:
   // Kept from battle to battle: the hits of later battles reuse them.
   DamageText::Pool damageTexts_;
+  engine::Ref<engine::GameObject> moveEffect_;  // shown by each move of this side
   bool Animated() const;
   Zephlet* zephlet_ = nullptr;
 };
