@@ -93,10 +93,10 @@ void BattleUnit::PlayHitAnimation() {
   engine::SpriteRenderer* ren = Sprite(monster);
   if (!Animated() || !ren) return;
   engine::Ref<engine::SpriteRenderer> r(*ren);
-  auto get = [r] { return r ? r->color : engine::Color::White(); };
-  auto set = [r](engine::Color c) {
-    if (r) r->color = c;
-  };
+  // A tween ends before its target goes, so the bare pointer is safe and fits inside the
+  // function objects (no allocation).
+  auto get = [ren] { return ren->color; };
+  auto set = [ren](engine::Color c) { ren->color = c; };
   auto seq = engine->tweens().Sequence();
   seq.Append(engine->tweens().To(r, get, set, kHitGrey, kHitTime));
   seq.Append(engine->tweens().To(r, get, set, engine::Color::White(), kHitTime));
