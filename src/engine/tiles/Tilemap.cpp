@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <limits>
 #include <stdexcept>
 
 #include "engine/Engine.h"
@@ -101,13 +100,13 @@ uint64_t Tilemap::Key(Vec2i cell) {
          static_cast<uint32_t>(cell.x);
 }
 
-uint16_t Tilemap::TileNumber(TilePtr tile) {
+uint32_t Tilemap::TileNumber(TilePtr tile) {
   if (!tile) return 0;
   auto it = tileNumbers_.find(tile.get());
   if (it != tileNumbers_.end()) return it->second;
-  if (tiles_.size() > std::numeric_limits<uint16_t>::max())
-    throw std::length_error("Tilemap: more than 65535 different tiles in one map");
-  const auto number = static_cast<uint16_t>(tiles_.size());
+  if (tiles_.size() > kMostTiles)
+    throw std::length_error("Tilemap: more different tiles in one map than a cell can name");
+  const auto number = static_cast<uint32_t>(tiles_.size());
   tileNumbers_.emplace(tile.get(), number);
   tiles_.push_back(std::move(tile));
   return number;
@@ -133,9 +132,9 @@ void Tilemap::Put(Vec2i cell, TilePtr tile) {
   if (had != has) usedDirty_ = true;
   c->tile = TileNumber(std::move(tile));
   // A new tile starts unflipped and untinted.
-  c->flip = TileFlip::None;
+  c->flip = 0;
   if (c->tinted) tints_.erase(Key(cell));
-  c->tinted = false;
+  c->tinted = 0;
   Resolve(cell, *c);
 }
 
@@ -148,7 +147,7 @@ void Tilemap::SetTile(Vec2i cell, TilePtr tile) {
 void Tilemap::SetTile(Vec2i cell, TilePtr tile, TileFlip flip) {
   bool has = tile != nullptr;
   SetTile(cell, std::move(tile));
-  if (has) Find(cell)->flip = flip;
+  if (has) Find(cell)->flip = static_cast<uint8_t>(flip);
 }
 
 void Tilemap::SetTilesBlock(BoundsInt block, std::span<const TilePtr> tiles) {
@@ -231,13 +230,13 @@ const TileData& Tilemap::GetTileData(Vec2i cell) const {
 
 TileFlip Tilemap::GetFlip(Vec2i cell) const {
   const Cell* c = Find(cell);
-  return c ? c->flip : TileFlip::None;
+  return c ? static_cast<TileFlip>(c->flip) : TileFlip::None;
 }
 
 void Tilemap::SetFlip(Vec2i cell, TileFlip flip) {
   Cell* c = Find(cell);
   if (!c || !c->tile) return;
-  c->flip = flip;
+  c->flip = static_cast<uint8_t>(flip);
   Touch();
 }
 
@@ -251,7 +250,7 @@ Color Tilemap::GetColor(Vec2i cell) const {
 void Tilemap::SetColor(Vec2i cell, Color tint) {
   Cell* c = Find(cell);
   if (!c || !c->tile) return;
-  c->tinted = !(tint == Color::White());
+  c->tinted = tint == Color::White() ? 0 : 1;
   if (c->tinted) {
     tints_[Key(cell)] = tint;
   } else {
