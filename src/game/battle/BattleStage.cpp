@@ -147,7 +147,7 @@ engine::GameObject& BattleStage::ShowEffect(std::string_view sprite, engine::Vec
   std::erase_if(effects_, [](const auto& e) { return !e; });
   engine::GameObject* effect = nullptr;
   for (auto& e : effects_)
-    if (!e->activeSelf()) effect = e.Get();
+    if (!effect && !e->activeSelf()) effect = e.Get();
   if (!effect) {
     effect = &engine().CreateObject("Effect");
     effect->AddComponent<engine::SpriteRenderer>(std::string(sprite)).SetSortingLayer("Effects");
@@ -174,7 +174,8 @@ engine::Co BattleStage::Exclaim(engine::Vec2 over) {
 }
 
 void BattleStage::Puff(engine::Vec2 at) {
-  StartCo(PuffCo(engine::Ref<engine::GameObject>(ShowEffect("dust_0", at))));
+  engine::Ref<engine::GameObject> puff(ShowEffect("dust_0", at));
+  if (!StartCo(PuffCo(puff))) HideEffect(puff);  // a hidden stage starts nothing
 }
 
 // The stage's own sequence: it ends with the stage, and its frame comes from the pool.
