@@ -1,9 +1,9 @@
 // The logic frame of map 0 headless: the clock running, the player walking back and forth
 // with a follower behind it and 20 townspeople walking square patterns. Reports the frame
 // time as a percentage of a 60 Hz frame (16.7 ms) and the allocations per frame (counted
-// through operator new) once the scene is warm. BM_SpineDay plays a whole game day (every
-// clock event: lights, sounds, the new day and its screen, fades) after a warm-up day and
-// counts the allocations and the frames that allocated; both must be 0.
+// through operator new) once the scene is warm (a day played). BM_SpineDay plays a whole
+// game day (every clock event: lights, sounds, the new day and its screen, fades) after a
+// warm-up day and counts the allocations and the frames that allocated; both must be 0.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -97,9 +97,17 @@ struct Spine {
   }
 };
 
+// 24 game hours at the fixed frame time.
+long FramesPerDay() {
+  const game::GameClock clock;
+  const double day = 24.0 * 12.0 * static_cast<double>(clock.timePerTick);
+  return static_cast<long>(day / static_cast<double>(kFrame)) + 1;
+}
+
 void BM_SpineFrame(benchmark::State& state) {
   Spine spine;
-  for (int i = 0; i < 600; ++i) spine.Step();  // warm: every list has grown to its size
+  // Warm for a whole day: a long run meets every clock event (and a pass-out) again.
+  for (long i = 0; i < FramesPerDay(); ++i) spine.Step();
   const long before = bench::Allocations();
   for (auto _ : state) spine.Step();
   const double perFrame =
@@ -109,13 +117,6 @@ void BM_SpineFrame(benchmark::State& state) {
   state.counters["pct_of_60hz_frame"] =
       benchmark::Counter(1.0 / (100.0 / 0.0167), benchmark::Counter::kIsIterationInvariantRate |
                                                      benchmark::Counter::kInvert);
-}
-
-// 24 game hours at the fixed frame time.
-long FramesPerDay() {
-  const game::GameClock clock;
-  const double day = 24.0 * 12.0 * static_cast<double>(clock.timePerTick);
-  return static_cast<long>(day / static_cast<double>(kFrame)) + 1;
 }
 
 void BM_SpineDay(benchmark::State& state) {

@@ -1,6 +1,9 @@
 // Loading a 100 x 100 Tiled map with two tile layers and 200 objects: parsing alone, and
-// parsing plus building the Tilemap objects. The map is generated into a temp folder first.
+// parsing plus building the Tilemap objects; and the start of a 512 x 512 map (parsed and
+// built), with the bytes its tile layers hold a cell. The maps are generated into a temp
+// folder first.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <stdlib.h>
 
 #include <filesystem>
@@ -35,10 +38,12 @@ class TempFolder {
   std::string path_;
 };
 
-std::string TileLayer(int id, const char* name, int every) {
+std::string TileLayer(int id, const char* name, int every, int size = kSize) {
+  const std::string side = std::to_string(size);
   std::string s = R"({"type":"tilelayer","id":)" + std::to_string(id) + R"(,"name":")" + name +
-                  R"(","x":0,"y":0,"width":100,"height":100,"opacity":1,"visible":true,"data":[)";
-  for (int i = 0; i < kSize * kSize; ++i) {
+                  R"(","x":0,"y":0,"width":)" + side + R"(,"height":)" + side +
+                  R"(,"opacity":1,"visible":true,"data":[)";
+  for (int i = 0; i < size * size; ++i) {
     int gid = i % every == 0 ? 1 + i % 16 : 0;
     if (i % 97 == 0 && gid) gid |= static_cast<int>(0x80000000u >> 1);  // some flipped cells
     s += (i ? "," : "") + std::to_string(static_cast<unsigned>(gid));
@@ -62,16 +67,17 @@ std::string ObjectLayer() {
   return s + "]}";
 }
 
-void WriteFixture(const TempFolder& folder) {
+void WriteFixture(const TempFolder& folder, int size = kSize) {
   std::ofstream(folder.File("terrain.tsj"))
       << R"({"type":"tileset","name":"terrain","tilewidth":16,"tileheight":16,"tilecount":16,)"
          R"("columns":4,"image":"terrain.png","tiles":[{"id":3,"properties":[)"
          R"({"name":"solid","type":"bool","value":true}]}]})";
   std::ofstream(folder.File("big.tmj"))
-      << R"({"type":"map","width":100,"height":100,"tilewidth":16,"tileheight":16,)"
+      << R"({"type":"map","width":)" << size << R"(,"height":)" << size
+      << R"(,"tilewidth":16,"tileheight":16,)"
          R"("infinite":false,"tilesets":[{"firstgid":1,"source":"terrain.tsj"}],"layers":[)"
-      << TileLayer(1, "ground", 1) << "," << TileLayer(2, "above", 7) << "," << ObjectLayer()
-      << "]}";
+      << TileLayer(1, "ground", 1, size) << "," << TileLayer(2, "above", 7, size) << ","
+      << ObjectLayer() << "]}";
 }
 
 void BM_LoadTiledMap(benchmark::State& state) {
@@ -101,8 +107,36 @@ void BM_LoadAndBuildTilemaps(benchmark::State& state) {
   }
 }
 
+// The heap grown by building the layers, over their cells (read from mallinfo2).
+size_t HeapInUse() {
+  return mallinfo2().uordblks;
+}
+
+void BM_StartLargeMap(benchmark::State& state) {
+  constexpr int kLarge = 512;
+  TempFolder folder;
+  WriteFixture(folder, kLarge);
+  std::string path = folder.File("big.tmj");
+  engine::Engine engine;
+  double bytesPerCell = 0;
+  for (auto _ : state) {
+    engine::TiledMap map = engine::TiledMapLoader::Load(path);
+    auto& root = engine.CreateObject("map");
+    const size_t before = HeapInUse();
+    auto made = engine::TiledMapBuilder::Build(map, root);
+    bytesPerCell = static_cast<double>(HeapInUse() - before) / (2.0 * kLarge * kLarge);
+    benchmark::DoNotOptimize(made.data());
+    state.PauseTiming();
+    engine.Destroy(root);
+    engine.FlushDestroys();
+    state.ResumeTiming();
+  }
+  state.counters["bytes_per_layer_cell"] = bytesPerCell;
+}
+
 }  // namespace
 
 BENCHMARK(BM_LoadTiledMap)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadAndBuildTilemaps)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartLargeMap)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -78,3 +78,21 @@ TEST(SdlAudio, MusicStreamsOneSongAtATimeBesideEffects) {
   EXPECT_EQ(audio.Play("no_such_song", engine::AudioSystem::kMusic, true, 1), 0);
   EXPECT_EQ(run.errors, (std::vector<std::string>{"audio: cannot load clip 'no_such_song'"}));
 }
+
+// A song's layer is decoded to the device's format at its exact length, and joins its song
+// mid-way (again and again) with its clock where it was asked to start.
+TEST(SdlAudio, ADecodedLayerStartsWhereItsSongIs) {
+  AudioRun run;
+  SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+  ASSERT_TRUE(run.audio.Open(kAudioDir, run.engine));
+  auto& audio = run.engine.audio();
+  for (float at : {10.f, 2.f, 0.f, 20.f}) {
+    int layer = audio.Play("music_moonlit", engine::AudioSystem::kMusic, true, 1, at, true);
+    ASSERT_GT(layer, 0) << at;
+    EXPECT_TRUE(audio.IsPlaying(layer));
+    EXPECT_NEAR(audio.Position(layer), at, 0.1f);
+    audio.Stop(layer);
+  }
+  EXPECT_NEAR(audio.ClipLength("music_moonlit"), WavSeconds("music_moonlit", 44100), 0.01f);
+  EXPECT_TRUE(run.errors.empty());
+}

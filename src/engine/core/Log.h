@@ -1,9 +1,9 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace engine {
 
@@ -18,7 +18,7 @@ struct LogEntry {
 
 // The program's log. Listeners see every line; the error window and the headless dump
 // are listeners. Without listeners, warnings and errors still go to stderr so nothing is
-// lost.
+// lost. A line costs no allocation once the line buffer has grown to it.
 class Log {
  public:
   using Listener = std::function<void(const LogEntry&)>;
@@ -37,12 +37,16 @@ class Log {
   void SetEchoLevel(LogLevel level) { echoLevel_ = level; }
 
  private:
-  void Emit(LogEntry entry);
+  void Emit(LogLevel level, std::string_view message, std::string_view trace);
+  void Dispatch(const LogEntry& entry);
   struct Slot {
-    int id;
+    int id;  // 0 once removed while a line is sent; erased after it
     Listener fn;
   };
-  std::vector<Slot> listeners_;
+  // A deque: a listener added while a line is sent leaves the running one in place.
+  std::deque<Slot> listeners_;
+  LogEntry line_;  // reused by every line but one logged from inside a listener
+  int depth_ = 0;
   int lastId_ = 0;
   bool echo_ = false;
   LogLevel echoLevel_ = LogLevel::Warning;

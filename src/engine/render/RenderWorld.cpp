@@ -377,8 +377,15 @@ void RenderWorld::Register(SpriteRenderer& r) {
   r.registryIndex_ = static_cast<int>(renderers_.size());
   r.sequence_ = nextSequence_++;
   renderers_.push_back(&r);
+  // Without a draw (headless) nothing empties the list: shows and hides would grow it forever.
+  if (pending_.size() == pending_.capacity()) CompactPending();
   r.pendingSlot_ = static_cast<int>(pending_.size());
   pending_.push_back(&r);
+}
+
+void RenderWorld::CompactPending() {
+  std::erase(pending_, nullptr);
+  for (size_t i = 0; i < pending_.size(); ++i) pending_[i]->pendingSlot_ = static_cast<int>(i);
 }
 
 void RenderWorld::Unregister(SpriteRenderer& r) {

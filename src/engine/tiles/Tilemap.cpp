@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <stdexcept>
 
 #include "engine/Engine.h"
@@ -24,6 +25,23 @@ BoundsInt Union(BoundsInt a, BoundsInt b) {
 
 Color Multiply(Color a, Color b) {
   return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
+bool Same(const TileData& a, const TileData& b) {
+  return a.sprite == b.sprite && a.color == b.color && a.colliderType == b.colliderType &&
+         a.animation == b.animation;
+}
+
+size_t Hash(const TileData& d) {
+  size_t h = std::hash<std::string>{}(d.sprite);
+  auto mix = [&h](size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
+  mix(std::hash<float>{}(d.color.r));
+  mix(std::hash<float>{}(d.color.g));
+  mix(std::hash<float>{}(d.color.b));
+  mix(std::hash<float>{}(d.color.a));
+  mix(static_cast<size_t>(d.colliderType));
+  mix(std::hash<const void*>{}(d.animation));
+  return h;
 }
 
 }  // namespace
@@ -55,7 +73,7 @@ void Tilemap::Grow(BoundsInt wanted) {
   for (int y = storage_.yMin(); y < storage_.yMax(); ++y) {
     for (int x = storage_.xMin(); x < storage_.xMax(); ++x) {
       size_t to = static_cast<size_t>(y - next.yMin()) * next.size.x + (x - next.xMin());
-      cells[to] = std::move(*Find({x, y}));
+      cells[to] = *Find({x, y});
     }
   }
   cells_ = std::move(cells);
@@ -69,24 +87,54 @@ Tilemap::Cell& Tilemap::Ensure(Vec2i cell) {
 
 Tile* Tilemap::GetTile(Vec2i cell) const {
   const Cell* c = Find(cell);
-  return c ? c->tile.get() : nullptr;
+  return c ? tiles_[c->tile].get() : nullptr;
 }
 
 Tilemap::TilePtr Tilemap::GetTileAsset(Vec2i cell) const {
   const Cell* c = Find(cell);
-  return c ? c->tile : nullptr;
+  return c ? tiles_[c->tile] : nullptr;
+}
+
+uint64_t Tilemap::Key(Vec2i cell) {
+  return (static_cast<uint64_t>(static_cast<uint32_t>(cell.y)) << 32) |
+         static_cast<uint32_t>(cell.x);
+}
+
+uint32_t Tilemap::TileNumber(TilePtr tile) {
+  if (!tile) return 0;
+  auto it = tileNumbers_.find(tile.get());
+  if (it != tileNumbers_.end()) return it->second;
+  if (tiles_.size() > kMostTiles)
+    throw std::length_error("Tilemap: more different tiles in one map than a cell can name");
+  const auto number = static_cast<uint32_t>(tiles_.size());
+  tileNumbers_.emplace(tile.get(), number);
+  tiles_.push_back(std::move(tile));
+  return number;
+}
+
+uint32_t Tilemap::DataNumber(const TileData& data) {
+  if (datas_.empty()) datas_.push_back(kEmptyData);
+  const size_t hash = Hash(data);
+  auto [from, to] = dataNumbers_.equal_range(hash);
+  for (auto it = from; it != to; ++it)
+    if (Same(datas_[it->second], data)) return it->second;
+  const auto number = static_cast<uint32_t>(datas_.size());
+  datas_.push_back(data);
+  dataNumbers_.emplace(hash, number);
+  return number;
 }
 
 void Tilemap::Put(Vec2i cell, TilePtr tile) {
   Cell* c = tile ? &Ensure(cell) : Find(cell);
   if (!c) return;
-  bool had = c->tile != nullptr, has = tile != nullptr;
+  bool had = c->tile != 0, has = tile != nullptr;
   tileCount_ += static_cast<int>(has) - static_cast<int>(had);
   if (had != has) usedDirty_ = true;
-  c->tile = std::move(tile);
+  c->tile = TileNumber(std::move(tile));
   // A new tile starts unflipped and untinted.
-  c->flip = TileFlip::None;
-  c->tint = Color::White();
+  c->flip = 0;
+  if (c->tinted) tints_.erase(Key(cell));
+  c->tinted = 0;
   Resolve(cell, *c);
 }
 
@@ -99,7 +147,7 @@ void Tilemap::SetTile(Vec2i cell, TilePtr tile) {
 void Tilemap::SetTile(Vec2i cell, TilePtr tile, TileFlip flip) {
   bool has = tile != nullptr;
   SetTile(cell, std::move(tile));
-  if (has) Find(cell)->flip = flip;
+  if (has) Find(cell)->flip = static_cast<uint8_t>(flip);
 }
 
 void Tilemap::SetTilesBlock(BoundsInt block, std::span<const TilePtr> tiles) {
@@ -114,7 +162,7 @@ void Tilemap::SetTilesBlock(BoundsInt block, std::span<const TilePtr> tiles) {
   for (int y = block.yMin() - 1; y <= block.yMax(); ++y)
     for (int x = block.xMin() - 1; x <= block.xMax(); ++x) {
       Cell* c = Find({x, y});
-      if (c && c->tile && c->tile->UsesNeighbours()) Resolve({x, y}, *c);
+      if (c && c->tile && tiles_[c->tile]->UsesNeighbours()) Resolve({x, y}, *c);
     }
   Touch();
 }
@@ -129,6 +177,11 @@ void Tilemap::GetTilesBlock(BoundsInt block, std::vector<TilePtr>& out) const {
 
 void Tilemap::ClearAllTiles() {
   cells_.clear();
+  tiles_.assign(1, nullptr);
+  tileNumbers_.clear();
+  datas_.clear();
+  dataNumbers_.clear();
+  tints_.clear();
   storage_ = {};
   tileCount_ = 0;
   used_ = {};
@@ -138,10 +191,11 @@ void Tilemap::ClearAllTiles() {
 
 void Tilemap::Resolve(Vec2i cell, Cell& c) {
   if (!c.tile) {
-    c.data = kEmptyData;
+    c.data = 0;
     return;
   }
-  c.tile->GetTileData(cell, *this, c.data);
+  tiles_[c.tile]->GetTileData(cell, *this, resolved_);
+  c.data = DataNumber(resolved_);
 }
 
 void Tilemap::RefreshNeighbours(Vec2i cell) {
@@ -150,7 +204,7 @@ void Tilemap::RefreshNeighbours(Vec2i cell) {
       if (dx == 0 && dy == 0) continue;
       Vec2i n{cell.x + dx, cell.y + dy};
       Cell* c = Find(n);
-      if (c && c->tile && c->tile->UsesNeighbours()) Resolve(n, *c);
+      if (c && c->tile && tiles_[c->tile]->UsesNeighbours()) Resolve(n, *c);
     }
 }
 
@@ -171,31 +225,37 @@ void Tilemap::RefreshAllTiles() {
 
 const TileData& Tilemap::GetTileData(Vec2i cell) const {
   const Cell* c = Find(cell);
-  return c && c->tile ? c->data : kEmptyData;
+  return c && c->tile ? datas_[c->data] : kEmptyData;
 }
 
 TileFlip Tilemap::GetFlip(Vec2i cell) const {
   const Cell* c = Find(cell);
-  return c ? c->flip : TileFlip::None;
+  return c ? static_cast<TileFlip>(c->flip) : TileFlip::None;
 }
 
 void Tilemap::SetFlip(Vec2i cell, TileFlip flip) {
   Cell* c = Find(cell);
   if (!c || !c->tile) return;
-  c->flip = flip;
+  c->flip = static_cast<uint8_t>(flip);
   Touch();
 }
 
 Color Tilemap::GetColor(Vec2i cell) const {
   const Cell* c = Find(cell);
   if (!c || !c->tile) return Color::White();
-  return Multiply(Multiply(c->data.color, c->tint), color);
+  const Color tint = c->tinted ? tints_.at(Key(cell)) : Color::White();
+  return Multiply(Multiply(datas_[c->data].color, tint), color);
 }
 
 void Tilemap::SetColor(Vec2i cell, Color tint) {
   Cell* c = Find(cell);
   if (!c || !c->tile) return;
-  c->tint = tint;
+  c->tinted = tint == Color::White() ? 0 : 1;
+  if (c->tinted) {
+    tints_[Key(cell)] = tint;
+  } else {
+    tints_.erase(Key(cell));
+  }
   Touch();
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <span>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -77,12 +79,15 @@ class Tilemap : public Component {
   void OnDisable() override;
 
  private:
+  // A few bytes a cell: what it holds and shows are numbers into the map's own tables of the
+  // distinct tiles and the distinct shown data (a map repeats a few dozen of each).
   struct Cell {
-    TilePtr tile;
-    TileData data;
-    Color tint = Color::White();
-    TileFlip flip = TileFlip::None;
+    uint32_t data = 0;        // into datas_; 0 is the empty cell's
+    uint32_t tile : 17 = 0;   // into tiles_; 0 is none (every tile of the limits fits)
+    uint32_t flip : 3 = 0;    // TileFlip's bits
+    uint32_t tinted : 1 = 0;  // its tint is in tints_
   };
+  static constexpr uint32_t kMostTiles = (1u << 17) - 1;
 
   const Cell* Find(Vec2i cell) const;
   Cell* Find(Vec2i cell);
@@ -92,7 +97,16 @@ class Tilemap : public Component {
   void RefreshNeighbours(Vec2i cell);
   void Put(Vec2i cell, TilePtr tile);
   void Touch() { ++version_; }
+  uint32_t TileNumber(TilePtr tile);
+  uint32_t DataNumber(const TileData& data);
+  static uint64_t Key(Vec2i cell);
 
+  std::vector<TilePtr> tiles_{nullptr};
+  std::unordered_map<const Tile*, uint32_t> tileNumbers_;
+  std::deque<TileData> datas_;  // a deque: GetTileData's references stay good as it grows
+  std::unordered_multimap<size_t, uint32_t> dataNumbers_;  // by the data's hash
+  TileData resolved_;                                      // reused by every Resolve
+  std::unordered_map<uint64_t, Color> tints_;              // the cells tinted other than white
   BoundsInt storage_;  // the cells held in cells_, row-major from the bottom row
   std::vector<Cell> cells_;
   int tileCount_ = 0;

@@ -84,8 +84,12 @@ void FirstMoveAgent::ChooseAction(BattleSystem& battle) {
 }
 
 int FirstMoveAgent::ChooseMove(BattleSystem& battle) {
-  const std::vector<int> moves = UsableMoves(battle);
-  return moves.empty() ? -1 : moves.front();
+  // The first with PP, found without a list: the agent answers every turn of a long run.
+  if (const Zephlet* mon = battle.PlayerMon()) {
+    for (size_t i = 0; i < mon->Moves().size(); ++i)
+      if (mon->Moves()[i].PP() > 0) return static_cast<int>(i);
+  }
+  return -1;
 }
 
 int FirstMoveAgent::ChooseForget(BattleSystem&) {

@@ -125,7 +125,7 @@ engine::Co BattleSystem::BattleOver(bool won, bool didRun) {
   co_await PlayerMonLeaves();
   co_await enemyUnit.PlayRecallAnimation();
   for (auto& o : madeObjects_)
-    if (o) engine().Destroy(*o);
+    if (o) PutAwayFighter(*o);
   madeObjects_.clear();
   playerObject_.Reset();
   playerUnit.Clear();

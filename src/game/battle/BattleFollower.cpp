@@ -34,6 +34,15 @@ engine::Co BattleSystem::BringOutPlayerMon(engine::Vec2 spot, engine::Vec2 towar
   co_await stage->ThrowIn(playerObject_, stage->PlayerPos(), spot);
 }
 
+// Kept by the stage for the next battle; without one (never staged) there is no pool.
+void BattleSystem::PutAwayFighter(engine::GameObject& mon) {
+  if (stage) {
+    stage->PutAway(mon);
+  } else {
+    engine().Destroy(mon);
+  }
+}
+
 // A switched-out follower leaves the party's hands too: a fainted favourite must not follow.
 void BattleSystem::DropPlayerObject() {
   if (followerFighting_) {
@@ -41,7 +50,7 @@ void BattleSystem::DropPlayerObject() {
     removeFollower();
     return;
   }
-  if (playerUnit.monster) engine().Destroy(*playerUnit.monster);
+  if (playerUnit.monster) PutAwayFighter(*playerUnit.monster);
 }
 
 engine::Co BattleSystem::PlayerMonLeaves() {

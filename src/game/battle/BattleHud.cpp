@@ -34,13 +34,10 @@ void BattleHud::SetData(Zephlet& mon) {
   if (hpBar) hpBar->color = Bars::GetHealthColor(mon.HP(), mon.MaxHP());
   SetExp();
   SetStatusText();
-  engine::Ref<BattleHud> self(*this);
-  statusSub_ = mon.OnStatusChanged.Subscribe([self] {
-    if (self) self->SetStatusText();
-  });
-  hpSub_ = mon.OnHPChanged.Subscribe([self] {
-    if (self) self->UpdateHP();
-  });
+  // Unsubscribed in ClearData (and so on destroy): `this` is enough, and fits inside the
+  // function objects.
+  statusSub_ = mon.OnStatusChanged.Subscribe([this] { SetStatusText(); });
+  hpSub_ = mon.OnHPChanged.Subscribe([this] { UpdateHP(); });
 }
 
 void BattleHud::ClearData() {
@@ -76,13 +73,11 @@ engine::Co BattleHud::SetExpSmooth(bool reset) {
     expBar->fillAmount = to;
     co_return;
   }
-  engine::Ref<engine::UiImage> bar = expBar;
-  auto get = [bar] { return bar ? bar->fillAmount : 0.f; };
-  auto set = [bar](float v) {
-    if (bar) bar->fillAmount = v;
-  };
+  engine::UiImage* bar = expBar.Get();  // as in UpdateHP
+  auto get = [bar] { return bar->fillAmount; };
+  auto set = [bar](float v) { bar->fillAmount = v; };
   engine::TweenHandle tween =
-      engine().tweens().To(bar, get, set, to, speedMultiplier * kExpTweenTime);
+      engine().tweens().To(expBar, get, set, to, speedMultiplier * kExpTweenTime);
   co_await tween;
 }
 
@@ -99,12 +94,11 @@ void BattleHud::UpdateHP() {
     hpBar->fillAmount = to;
     return;
   }
-  engine::Ref<engine::UiImage> bar = hpBar;
-  auto get = [bar] { return bar ? bar->fillAmount : 0.f; };
-  auto set = [bar](float v) {
-    if (bar) bar->fillAmount = v;
-  };
-  engine().tweens().To(bar, get, set, to, kHpTweenTime);
+  // The tween ends before its target goes: the bare pointer fits inside the function objects.
+  engine::UiImage* bar = hpBar.Get();
+  auto get = [bar] { return bar->fillAmount; };
+  auto set = [bar](float v) { bar->fillAmount = v; };
+  engine().tweens().To(hpBar, get, set, to, kHpTweenTime);
 }
 
 // Callers do not wait for the bar: it slides while the battle goes on.

@@ -35,8 +35,19 @@ constexpr float kCameraRight = 0.5f;
 constexpr float kRecallRise = 0.5f;
 constexpr float kSameTile = 0.5f;
 
-engine::Vec2 Pick(const std::vector<engine::Vec2>& from, engine::Random& random) {
-  return from[static_cast<size_t>(random.Range(0, static_cast<int>(from.size())))];
+// Every cell of the square round the player fits: no list of spots allocates.
+struct Spots {
+  static constexpr int kMost =
+      (2 * BattleStage::kMaxDistance + 1) * (2 * BattleStage::kMaxDistance + 1);
+  std::array<engine::Vec2, kMost> at{};
+  int count = 0;
+  void push_back(engine::Vec2 p) { at[static_cast<size_t>(count++)] = p; }
+  bool empty() const { return count == 0; }
+  engine::Vec2 front() const { return at[0]; }
+};
+
+engine::Vec2 Pick(const Spots& from, engine::Random& random) {
+  return from.at[static_cast<size_t>(random.Range(0, from.count))];
 }
 
 }  // namespace
@@ -60,7 +71,7 @@ bool BattleStage::SpotFree(engine::Vec2 p, engine::Vec2 from) const {
 
 std::optional<engine::Vec2> BattleStage::FindWildSpot() const {
   const engine::Vec2 at = PlayerPos();
-  std::vector<engine::Vec2> all, row, column, above;
+  Spots all, row, column, above;
   for (int i = -kMaxDistance; i <= kMaxDistance; ++i) {
     for (int j = -kMaxDistance; j <= kMaxDistance; ++j) {
       const float dist = std::sqrt(static_cast<float>(i * i + j * j));
@@ -83,14 +94,76 @@ std::optional<engine::Vec2> BattleStage::FindWildSpot() const {
   return spot;
 }
 
+engine::GameObject* BattleStage::IdleFighter() {
+  std::erase_if(fighters_, [](const auto& f) { return !f; });
+  for (auto& f : fighters_)
+    if (!f->activeSelf()) return f.Get();
+  return nullptr;
+}
+
+bool BattleStage::IsFighter(const engine::GameObject& o) const {
+  for (const auto& f : fighters_)
+    if (f.Get() == &o) return true;
+  return false;
+}
+
 engine::GameObject& BattleStage::MakeMonObject(const Zephlet& mon, engine::Vec2 at,
                                                engine::Vec2 towards, bool thrown) {
-  engine::GameObject& o = engine().CreateObject("BattleMon");
-  o.localPosition = at;
-  auto& monster = MapMonster::Build(o, mon.Base());
-  monster.Face(Helpers::GetFacingDirection(at, towards));
-  if (thrown) o.localScale = {0, 0};
-  return o;
+  engine::GameObject* o = IdleFighter();
+  if (o) {
+    MapMonster::Reskin(*o, mon.Base());
+    o->localScale = {1, 1};
+    o->rotation = 0;
+    o->SetActive(true);
+  } else {
+    o = &engine().CreateObject("BattleMon");
+    MapMonster::Build(*o, mon.Base());
+    fighters_.emplace_back(*o);
+  }
+  o->localPosition = at;
+  if (auto* monster = o->GetComponent<MapMonster>())
+    monster->Face(Helpers::GetFacingDirection(at, towards));
+  if (thrown) o->localScale = {0, 0};
+  return *o;
+}
+
+void BattleStage::PutAway(engine::GameObject& mon) {
+  if (!IsFighter(mon)) {
+    engine().Destroy(mon);
+    return;
+  }
+  engine::TweenManager& tweens = engine().tweens();
+  tweens.KillTarget(&mon);
+  if (auto* ren = mon.GetComponent<engine::SpriteRenderer>()) {
+    tweens.KillTarget(ren);
+    ren->color = engine::Color::White();
+    for (int i = 0; i < ren->materialFloatCount(); ++i)
+      ren->SetFloat(ren->materialFloats()[i].name, 0);
+  }
+  mon.SetActive(false);
+}
+
+engine::GameObject& BattleStage::ShowEffect(std::string_view sprite, engine::Vec2 at) {
+  std::erase_if(effects_, [](const auto& e) { return !e; });
+  engine::GameObject* effect = nullptr;
+  for (auto& e : effects_)
+    if (!effect && !e->activeSelf()) effect = e.Get();
+  if (!effect) {
+    effect = &engine().CreateObject("Effect");
+    effect->AddComponent<engine::SpriteRenderer>(std::string(sprite)).SetSortingLayer("Effects");
+    effects_.emplace_back(*effect);
+  }
+  effect->localPosition = at;
+  effect->localScale = {1, 1};
+  if (auto* ren = effect->GetComponent<engine::SpriteRenderer>()) ren->SetSprite(sprite);
+  effect->SetActive(true);
+  return *effect;
+}
+
+void BattleStage::HideEffect(engine::Ref<engine::GameObject> effect) {
+  if (!effect) return;
+  engine().tweens().KillTarget(effect.Get());
+  effect->SetActive(false);
 }
 
 engine::Co BattleStage::Exclaim(engine::Vec2 over) {
@@ -99,22 +172,20 @@ engine::Co BattleStage::Exclaim(engine::Vec2 over) {
 }
 
 void BattleStage::Puff(engine::Vec2 at) {
-  engine::GameObject& puff = engine().CreateObject("Puff");
-  puff.localPosition = at;
-  puff.AddComponent<engine::SpriteRenderer>("dust_0").SetSortingLayer("Effects");
-  engine::Ref<engine::GameObject> ref(puff);
-  auto seq = engine().tweens().Sequence();
-  seq.Append(engine().tweens().Scale(puff, 1.6f, 0.3f));
-  seq.AppendCallback([ref, this] {
-    if (ref) engine().Destroy(*ref);
-  });
+  engine::Ref<engine::GameObject> puff(ShowEffect("dust_0", at));
+  if (!StartCo(PuffCo(puff))) HideEffect(puff);  // a hidden stage starts nothing
+}
+
+// The stage's own sequence: it ends with the stage, and its frame comes from the pool.
+engine::Co BattleStage::PuffCo(engine::Ref<engine::GameObject> puff) {
+  engine::TweenHandle grow = engine().tweens().Scale(*puff, 1.6f, 0.3f);
+  co_await grow;
+  HideEffect(puff);
 }
 
 engine::Co BattleStage::CardThrow(engine::Vec2 from, engine::Vec2 to) {
   RemoveCard();
-  engine::GameObject& card = engine().CreateObject("Card");
-  card.localPosition = from;
-  card.AddComponent<engine::SpriteRenderer>("card_throw_0").SetSortingLayer("Effects");
+  engine::GameObject& card = ShowEffect("card_throw_0", from);
   card_ = engine::Ref<engine::GameObject>(card);
   engine::TweenHandle jump = engine().tweens().Jump(card, to + engine::Vec2{0, kCardHeight}, 1.f, 1,
                                                     speedMultiplier * 0.5f);
@@ -122,7 +193,7 @@ engine::Co BattleStage::CardThrow(engine::Vec2 from, engine::Vec2 to) {
 }
 
 void BattleStage::RemoveCard() {
-  if (card_) engine().Destroy(*card_);
+  HideEffect(card_);
   card_.Reset();
 }
 

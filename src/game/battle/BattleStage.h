@@ -2,6 +2,8 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/core/Vec2.h"
 #include "engine/scene/Component.h"
@@ -34,8 +36,11 @@ class BattleStage : public engine::Component {
   std::optional<engine::Vec2> FindWildSpot() const;
   engine::Vec2 PlayerPos() const;
   // A monster standing at `at`, facing `towards`; made at scale 0 when thrown in.
+  // Fighters are kept hidden once a battle is done with them and shown again for the next.
   engine::GameObject& MakeMonObject(const Zephlet& mon, engine::Vec2 at, engine::Vec2 towards,
                                     bool thrown);
+  // A fighter MakeMonObject made is hidden for later; any other object is destroyed.
+  void PutAway(engine::GameObject& mon);
   engine::Co Exclaim(engine::Vec2 over);
   void Puff(engine::Vec2 at);
   engine::Co ThrowIn(engine::Ref<engine::GameObject> mon, engine::Vec2 from, engine::Vec2 spot);
@@ -53,6 +58,15 @@ class BattleStage : public engine::Component {
 
  private:
   bool SpotFree(engine::Vec2 p, engine::Vec2 from) const;
+  engine::GameObject* IdleFighter();
+  // A one-sprite effect (the puff, the exclamation, the card) shown at `at`: a hidden one of
+  // the pool, else a new one for it. Hiding it gives it back.
+  engine::GameObject& ShowEffect(std::string_view sprite, engine::Vec2 at);
+  void HideEffect(engine::Ref<engine::GameObject> effect);
+  engine::Co PuffCo(engine::Ref<engine::GameObject> puff);
+  std::vector<engine::Ref<engine::GameObject>> effects_;
+  bool IsFighter(const engine::GameObject& o) const;
+  std::vector<engine::Ref<engine::GameObject>> fighters_;
   engine::Ref<engine::GameObject> card_;
 };
 

@@ -424,7 +424,7 @@ engine::Co BattleSystem::SendNextTrainerMon() {
   if (stage && !instant && enemyUnit.monster) {
     const engine::Vec2 spot = enemyUnit.originalPos;
     engine::GameObject& made = stage->MakeMonObject(mon, spot, stage->PlayerPos(), true);
-    engine().Destroy(*enemyUnit.monster);
+    PutAwayFighter(*enemyUnit.monster);
     madeObjects_.emplace_back(made);
     const engine::Vec2 from = trainer.object ? trainer.object->Position() : spot;
     co_await stage->ThrowIn(engine::Ref<engine::GameObject>(made), from, spot);

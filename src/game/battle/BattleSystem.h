@@ -206,6 +206,7 @@ class BattleSystem : public engine::Component {
   int Favourite() const { return favMon.CallOr(-1); }
   engine::Co BringOutPlayerMon(engine::Vec2 spot, engine::Vec2 towards);
   void DropPlayerObject();
+  void PutAwayFighter(engine::GameObject& mon);
   engine::Co PlayerMonLeaves();
 
   // Escape, catching and the end (BattleEnd.cpp).

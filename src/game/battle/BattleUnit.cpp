@@ -82,21 +82,21 @@ engine::Co BattleUnit::PlayAttackAnimation(engine::Vec2 direction, const MoveBas
 engine::Co BattleUnit::PlayMoveEffect(const BattleUnit& target, const MoveBase& move) {
   if (!Animated()) co_return;
   const engine::Vec2 to = target.monster ? target.monster->Position() : target.originalPos;
-  co_await MoveEffect::Play(*engine, move, monster->Position(), to, speedMultiplier);
+  co_await MoveEffect::Play(*engine, moveEffect_, move, monster->Position(), to, speedMultiplier);
 }
 
 void BattleUnit::ShowDamage(int damage) {
-  if (Animated()) DamageText::Show(*engine, monster->Position(), damage);
+  if (Animated()) DamageText::Show(damageTexts_, *engine, monster->Position(), damage);
 }
 
 void BattleUnit::PlayHitAnimation() {
   engine::SpriteRenderer* ren = Sprite(monster);
   if (!Animated() || !ren) return;
   engine::Ref<engine::SpriteRenderer> r(*ren);
-  auto get = [r] { return r ? r->color : engine::Color::White(); };
-  auto set = [r](engine::Color c) {
-    if (r) r->color = c;
-  };
+  // A tween ends before its target goes, so the bare pointer is safe and fits inside the
+  // function objects (no allocation).
+  auto get = [ren] { return ren->color; };
+  auto set = [ren](engine::Color c) { ren->color = c; };
   auto seq = engine->tweens().Sequence();
   seq.Append(engine->tweens().To(r, get, set, kHitGrey, kHitTime));
   seq.Append(engine->tweens().To(r, get, set, engine::Color::White(), kHitTime));

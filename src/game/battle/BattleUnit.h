@@ -3,6 +3,7 @@
 #include "engine/core/Vec2.h"
 #include "engine/scene/Ref.h"
 #include "engine/seq/Co.h"
+#include "game/battle/DamageText.h"
 #include "game/zephlets/ZephletHandle.h"
 
 namespace engine {
@@ -46,6 +47,9 @@ class BattleUnit {
   void Clear();
 
  private:
+  // Kept from battle to battle: the hits of later battles reuse them.
+  DamageText::Pool damageTexts_;
+  engine::Ref<engine::GameObject> moveEffect_;  // shown by each move of this side
   bool Animated() const;
   ZephletHandle zephlet_;
 };

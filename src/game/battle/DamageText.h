@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "engine/core/Vec2.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 
 namespace engine {
 class Engine;
@@ -11,8 +13,12 @@ class Engine;
 namespace game {
 
 // The number that rises over a monster hit for damage, drawn with the shared digit pictures.
-class DamageText {
+// Each text is kept once it has risen and hidden, and shown again for a later hit, so a
+// battle's hits build nothing.
+class DamageText : public engine::Component {
  public:
+  using Pool = std::vector<engine::Ref<DamageText>>;
+
   static constexpr int kMaxDigits = 4;
   static constexpr float kRise = 0.5f;
   static constexpr float kRiseTime = 0.5f;
@@ -20,8 +26,18 @@ class DamageText {
   // The damage's decimal digits, ones first, at most four (a larger number keeps its last
   // four); 0 is a single 0.
   static std::vector<int> Digits(int damage);
-  // Shown 1 above `unit`, rising to 1.5 above it and then removed.
-  static void Show(engine::Engine& engine, engine::Vec2 unit, int damage);
+  // Shown 1 above `unit`, rising to 1.5 above it and then hidden; an idle text of the pool
+  // shows it, or a new one joins the pool.
+  static void Show(Pool& pool, engine::Engine& engine, engine::Vec2 unit, int damage);
+
+  void Update() override;
+
+ private:
+  static DamageText& Idle(Pool& pool, engine::Engine& engine);
+  void Start(engine::Vec2 unit, int damage);
+
+  float startY_ = 0;
+  float elapsed_ = 0;
 };
 
 }  // namespace game

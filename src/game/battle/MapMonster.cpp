@@ -25,11 +25,24 @@ std::string Lower(std::string s) {
   return s;
 }
 
-std::vector<std::string> Frames(const std::string& prefix, const char* dir) {
-  std::vector<std::string> out;
-  for (int i = 0; i < kWalkFrames; ++i)
-    out.push_back(prefix + "_walk_" + dir + "_" + std::to_string(i));
-  return out;
+// In place: names that fit the room of the old ones build nothing.
+void SetFrames(std::vector<std::string>& list, const std::string& prefix, const char* dir) {
+  list.resize(kWalkFrames);
+  for (int i = 0; i < kWalkFrames; ++i) {
+    std::string& name = list[static_cast<size_t>(i)];
+    name.assign(prefix);
+    name.append("_walk_");
+    name.append(dir);
+    name.push_back('_');
+    name.push_back(static_cast<char>('0' + i));
+  }
+}
+
+void SetAllFrames(CharacterAnimator& anim, const std::string& prefix) {
+  SetFrames(anim.walkUpSprites, prefix, "up");
+  SetFrames(anim.walkDownSprites, prefix, "down");
+  SetFrames(anim.walkLeftSprites, prefix, "left");
+  SetFrames(anim.walkRightSprites, prefix, "right");
 }
 
 }  // namespace
@@ -40,13 +53,19 @@ MapMonster& MapMonster::Build(engine::GameObject& o, const ZephletBase& species)
   ren.SetSortingLayer("Figures");
   ren.sortByY = true;
   auto& anim = o.AddComponent<CharacterAnimator>();
-  anim.walkUpSprites = Frames(prefix, "up");
-  anim.walkDownSprites = Frames(prefix, "down");
-  anim.walkLeftSprites = Frames(prefix, "left");
-  anim.walkRightSprites = Frames(prefix, "right");
+  SetAllFrames(anim, prefix);
   anim.isBattleMon = true;
   o.AddComponent<Character>();
   return o.AddComponent<MapMonster>();
+}
+
+void MapMonster::Reskin(engine::GameObject& o, const ZephletBase& species) {
+  auto* anim = o.GetComponent<CharacterAnimator>();
+  if (!anim) return;
+  SetAllFrames(*anim, Lower(species.monName));
+  anim->RefreshWalkFrames();
+  if (auto* ren = o.GetComponent<engine::SpriteRenderer>())
+    ren->SetSprite(anim->walkDownSprites[0]);
 }
 
 void MapMonster::Awake() {

@@ -46,6 +46,8 @@ class MapMonster : public engine::Component, public Interactable {
 
   // The figure of a species on `o`: sprite, walk frames, grid character and this component.
   static MapMonster& Build(engine::GameObject& o, const ZephletBase& species);
+  // Another species on an object Build made, its frame names written over the old ones.
+  static void Reskin(engine::GameObject& o, const ZephletBase& species);
 
   void Awake() override;
   void Update() override;

@@ -22,17 +22,25 @@ MoveEffect::Motion MoveEffect::MotionFor(const MoveBase& move) {
   return move.category == MoveCategory::Special ? Motion::Shoot : Motion::Spawn;
 }
 
-engine::Co MoveEffect::Play(engine::Engine& engine, const MoveBase& move, engine::Vec2 user,
-                            engine::Vec2 target, float speedMultiplier) {
+engine::Co MoveEffect::Play(engine::Engine& engine, engine::Ref<engine::GameObject>& shown,
+                            const MoveBase& move, engine::Vec2 user, engine::Vec2 target,
+                            float speedMultiplier) {
   const std::string prefix = FramePrefix(move);
   if (prefix.empty()) co_return;
   const bool onUser = move.category == MoveCategory::Status && move.target == MoveTarget::Self;
   const engine::Vec2 landing = onUser ? user : target;
   const bool shoots = MotionFor(move) == Motion::Shoot;
-  engine::GameObject& o = engine.CreateObject("MoveEffect");
+  if (!shown) {
+    engine::GameObject& made = engine.CreateObject("MoveEffect");
+    made.AddComponent<engine::SpriteRenderer>().SetSortingLayer("Effects");
+    shown = engine::Ref<engine::GameObject>(made);
+  }
+  engine::GameObject& o = *shown;
+  engine.tweens().KillTarget(&o);
   o.localPosition = shoots ? user : landing;
-  auto& ren = o.AddComponent<engine::SpriteRenderer>(prefix + "_0");
-  ren.SetSortingLayer("Effects");
+  auto& ren = *o.GetComponent<engine::SpriteRenderer>();
+  ren.SetSprite(prefix + "_0");
+  o.SetActive(true);
   // Frames face the way the move travels.
   ren.flipX = target.x < user.x;
   engine::Ref<engine::GameObject> ref(o);
@@ -46,7 +54,7 @@ engine::Co MoveEffect::Play(engine::Engine& engine, const MoveBase& move, engine
     if (frames) frames->SetSprite(prefix + "_" + std::to_string(f));
   }
   co_await engine::WaitSeconds(speedMultiplier * kFrameTime);
-  if (ref) engine.Destroy(*ref);
+  if (ref) ref->SetActive(false);
 }
 
 }  // namespace game

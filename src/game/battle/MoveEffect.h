@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Vec2.h"
+#include "engine/scene/Ref.h"
 #include "engine/seq/Co.h"
 #include "game/zephlets/MoveBase.h"
 
@@ -25,9 +26,11 @@ class MoveEffect {
   // "move_fire" for a Fire move; empty for a move without a type.
   static std::string FramePrefix(const MoveBase& move);
   static Motion MotionFor(const MoveBase& move);
-  // Waits scale with speedMultiplier; the object is removed after the last frame.
-  static engine::Co Play(engine::Engine& engine, const MoveBase& move, engine::Vec2 user,
-                         engine::Vec2 target, float speedMultiplier);
+  // Waits scale with speedMultiplier; the object is hidden after the last frame and kept in
+  // `shown` for the next move (made there when there is none).
+  static engine::Co Play(engine::Engine& engine, engine::Ref<engine::GameObject>& shown,
+                         const MoveBase& move, engine::Vec2 user, engine::Vec2 target,
+                         float speedMultiplier);
 };
 
 }  // namespace game

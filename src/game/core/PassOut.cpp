@@ -13,8 +13,12 @@ namespace game {
 
 void PassOut::StartDeathCo() {
   // Energy can stay at 0 while the sequence runs; a second run would take the money twice.
-  if (deathCo_.IsRunning()) return;
+  // The sequence runs eagerly until it first waits, and with no screens to wait on it can reach
+  // a step's energy use (and so this again) before the handle below is set.
+  if (IsPassingOut()) return;
+  starting_ = true;
   deathCo_ = StartCo(DeathSequenceCo());
+  starting_ = false;
 }
 
 namespace {

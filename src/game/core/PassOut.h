@@ -29,7 +29,7 @@ class PassOut : public engine::Component {
 
   // A request while one runs is ignored.
   void StartDeathCo();
-  bool IsPassingOut() const { return deathCo_.IsRunning(); }
+  bool IsPassingOut() const { return starting_ || deathCo_.IsRunning(); }
   void SpawnDeathPack();
   void SpawnDeathPack(const std::string& slots, const std::string& pos);
 
@@ -42,6 +42,7 @@ class PassOut : public engine::Component {
   GameController* controller_ = nullptr;
   engine::SeqHandle deathCo_;
   engine::SeqHandle tellCo_;
+  bool starting_ = false;
 };
 
 }  // namespace game

@@ -41,6 +41,20 @@ void CharacterAnimator::SetNewAnimator(engine::SpriteRenderer* reflection) {
   currAnim_ = &walkDown_;
 }
 
+void CharacterAnimator::RefreshWalkFrames() {
+  const std::pair<SpriteAnimator*, const std::vector<std::string>*> loops[] = {
+      {&walkUp_, &walkUpSprites},
+      {&walkDown_, &walkDownSprites},
+      {&walkLeft_, &walkLeftSprites},
+      {&walkRight_, &walkRightSprites}};
+  for (auto [loop, list] : loops) {
+    loop->frames = *list;  // assigned over the old names: their room is reused
+    loop->currFrame = 0;
+    loop->timer = 0;
+  }
+  currAnim_ = &walkDown_;
+}
+
 void CharacterAnimator::SetWalkFrameTime(float seconds) {
   for (SpriteAnimator* a : {&walkUp_, &walkDown_, &walkLeft_, &walkRight_}) a->frameRate = seconds;
 }

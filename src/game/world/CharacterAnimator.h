@@ -66,6 +66,8 @@ class CharacterAnimator : public engine::Component {
   void SetIdle();
   void HoldUpItem();
   void StopMoving() {}
+  // The walking loops take the frame lists as they are now (a figure shown as another).
+  void RefreshWalkFrames();
   // Frame time of the four walking loops.
   void SetWalkFrameTime(float seconds);
 

@@ -319,8 +319,9 @@ void PlayerMovement::OnMoveOver() {
   p->CheckIfCanInteractObject(nullptr);
   if (pos == prevPos) return;
   if (++stepCounterForEnergy > kStepsPerEnergy) {
-    p->UseEnergy(1);
+    // Reset first: a pass-out this step brings the player to the spawn point through here.
     stepCounterForEnergy = 0;
+    p->UseEnergy(1);
   }
   // A battle started by this step owns the next frames: the step's triggers stay quiet.
   if (CheckWalkedAtNight()) return;

@@ -292,15 +292,17 @@ bool Zephlet::HasMove(const MoveBase& moveToCheck) const {
 }
 
 Move* Zephlet::GetRandomMove(engine::Random& random, engine::Log& log) {
-  std::vector<Move*> usable;
-  for (Move& m : moves_) {
-    if (m.PP() > 0) usable.push_back(&m);
-  }
-  if (usable.empty()) {
+  // Counted, then walked to: the enemy's turn builds no list.
+  const int usable = static_cast<int>(
+      std::count_if(moves_.begin(), moves_.end(), [](const Move& m) { return m.PP() > 0; }));
+  if (usable == 0) {
     log.Info("No pp left on moves");
     return nullptr;
   }
-  return usable[random.Range(0, static_cast<int>(usable.size()))];
+  int pick = random.Range(0, usable);
+  for (Move& m : moves_)
+    if (m.PP() > 0 && pick-- == 0) return &m;
+  return nullptr;
 }
 
 const Evolution* Zephlet::CheckForEvolution() {

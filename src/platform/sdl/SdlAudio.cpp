@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "engine/audio/AudioSystem.h"
+#include "platform/sdl/SdlClipDecoder.h"
 
 namespace platform {
 
@@ -57,10 +58,8 @@ bool SdlAudio::Open(const std::string& audioDir, engine::Engine& engine) {
     Mix_Quit();
     return false;
   }
-  Uint16 format = 0;
-  int channels = 2;
-  Mix_QuerySpec(&frequency_, &format, &channels);
-  bytesPerFrame_ = std::max(1, static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8) * channels);
+  Mix_QuerySpec(&frequency_, &format_, &outChannels_);
+  bytesPerFrame_ = std::max(1, static_cast<int>(SDL_AUDIO_BITSIZE(format_) / 8) * outChannels_);
   Mix_AllocateChannels(kChannels);
   channels_.assign(kChannels, Channel{});
   open_ = true;
@@ -78,6 +77,7 @@ void SdlAudio::Close() {
     if (chunk) Mix_FreeChunk(chunk);
   }
   chunks_.clear();
+  rotations_.clear();
   musicLengths_.clear();
   Mix_CloseAudio();
   Mix_Quit();
@@ -109,7 +109,8 @@ Mix_Chunk* SdlAudio::Load(const std::string& clip) {
   auto it = chunks_.find(clip);
   if (it != chunks_.end()) return it->second;
   std::string path = FindFile(clip);
-  Mix_Chunk* chunk = path.empty() ? nullptr : Mix_LoadWAV(path.c_str());
+  Mix_Chunk* chunk =
+      path.empty() ? nullptr : SdlClipDecoder(frequency_, format_, outChannels_).Load(path);
   if (!chunk && engine_) engine_->log().Error("audio: cannot load clip '" + clip + "'");
   chunks_[clip] = chunk;
   return chunk;
@@ -144,18 +145,42 @@ int SdlAudio::FreeChannel() const {
 }
 
 Mix_Chunk* SdlAudio::StartChunk(Mix_Chunk* chunk, float startTime, bool loop, Channel& slot) {
-  auto offset = static_cast<Uint32>(static_cast<double>(startTime) * frequency_) *
-                static_cast<Uint32>(bytesPerFrame_);
-  if (startTime <= 0 || offset >= chunk->alen) return chunk;
-  if (loop) {
-    // Looping from the middle: the clip rotated so each loop still plays all of it.
-    slot.rotated.assign(chunk->abuf + offset, chunk->abuf + chunk->alen);
-    slot.rotated.insert(slot.rotated.end(), chunk->abuf, chunk->abuf + offset);
-    slot.temp = Mix_QuickLoad_RAW(slot.rotated.data(), static_cast<Uint32>(slot.rotated.size()));
-  } else {
-    slot.temp = Mix_QuickLoad_RAW(chunk->abuf + offset, chunk->alen - offset);
+  Uint32 offset = startTime <= 0
+                      ? 0
+                      : static_cast<Uint32>(static_cast<double>(startTime) * frequency_) *
+                            static_cast<Uint32>(bytesPerFrame_);
+  if (offset >= chunk->alen) offset = 0;
+  Uint32& rotation = rotations_[chunk];  // the clip's byte that now comes first
+  if (offset == rotation) return chunk;
+  if (!ChunkPlaying(chunk)) {
+    // No channel reads the bytes: turned in place, so a layer joining its song mid-way (a
+    // looping clip of megabytes) needs no copy. Each loop still plays all of it.
+    const Uint32 by = (offset + chunk->alen - rotation) % chunk->alen;
+    std::rotate(chunk->abuf, chunk->abuf + by, chunk->abuf + chunk->alen);
+    rotation = offset;
+    if (loop) return chunk;
+    slot.temp = Mix_QuickLoad_RAW(chunk->abuf, chunk->alen - offset);
+    return slot.temp ? slot.temp : chunk;
   }
+  // Shared with a playing channel: a turned copy of its own.
+  const Uint32 at = (offset + chunk->alen - rotation) % chunk->alen;
+  slot.rotated.assign(chunk->abuf + at, chunk->abuf + chunk->alen);
+  slot.rotated.insert(slot.rotated.end(), chunk->abuf, chunk->abuf + at);
+  if (!loop) slot.rotated.resize(chunk->alen - offset);
+  slot.temp = Mix_QuickLoad_RAW(slot.rotated.data(), static_cast<Uint32>(slot.rotated.size()));
   return slot.temp ? slot.temp : chunk;
+}
+
+bool SdlAudio::ChunkPlaying(const Mix_Chunk* chunk) const {
+  for (int ch = 0; ch < static_cast<int>(channels_.size()); ++ch) {
+    if (!Mix_Playing(ch)) continue;
+    const Mix_Chunk* playing = Mix_GetChunk(ch);
+    if (playing == chunk) return true;
+    // A quick-loaded view of the same bytes.
+    if (playing && playing->abuf >= chunk->abuf && playing->abuf < chunk->abuf + chunk->alen)
+      return true;
+  }
+  return false;
 }
 
 void SdlAudio::Start(Timing& t, int voice, float length, bool loop, float startTime) const {

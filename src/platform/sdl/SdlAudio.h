@@ -63,6 +63,7 @@ class SdlAudio : public engine::AudioBackend {
   int FreeChannel() const;
   Mix_Chunk* StartChunk(Mix_Chunk* chunk, float startTime, bool loop, Channel& slot);
   float ChunkSeconds(const Mix_Chunk* chunk) const;
+  bool ChunkPlaying(const Mix_Chunk* chunk) const;
   int FindChannel(int voice) const;
   bool IsMusic(int voice) const { return voice > 0 && music_.voice == voice; }
   void Release(Channel& slot);
@@ -78,8 +79,11 @@ class SdlAudio : public engine::AudioBackend {
   bool toldNoDevice_ = false;
   int frequency_ = 0;
   int bytesPerFrame_ = 4;
+  Uint16 format_ = AUDIO_S16SYS;  // the device's, which every decoded clip takes
+  int outChannels_ = 2;
   std::map<std::string, Mix_Chunk*, std::less<>> chunks_;  // null: failed to load
   std::map<std::string, float, std::less<>> musicLengths_;
+  std::map<const Mix_Chunk*, Uint32> rotations_;  // a loaded clip turned in place
   std::vector<Channel> channels_;
   Timing music_;
   Mix_Music* stream_ = nullptr;  // the music voice's file, open while it plays

@@ -110,6 +110,22 @@ TEST_F(TilemapFixture, VersionChangesOnEveryEdit) {
   EXPECT_EQ(map.GetSprite({0, 0}), "grass_summer");
 }
 
+// Cells of one tile share what it shows, never their tint, and keep both as the map grows.
+TEST_F(TilemapFixture, ATintStaysWithItsCellWhenTheMapGrows) {
+  map.SetTile({0, 0}, grass);
+  map.SetTile({1, 0}, grass);
+  map.SetColor({0, 0}, Color::Black());
+  map.SetTile({-40, 60}, sand);  // grows the storage on two sides
+  EXPECT_EQ(map.GetColor({0, 0}), Color::Black());
+  EXPECT_EQ(map.GetColor({1, 0}), Color::White());
+  EXPECT_EQ(&map.GetTileData({0, 0}), &map.GetTileData({1, 0}));
+  EXPECT_EQ(map.GetSprite({-40, 60}), map.GetTileData({-40, 60}).sprite);
+  map.SetColor({0, 0}, Color::White());
+  map.SetTile({0, 0}, nullptr);
+  map.SetTile({0, 0}, grass);
+  EXPECT_EQ(map.GetColor({0, 0}), Color::White());
+}
+
 TEST_F(TilemapFixture, FlipsAndTintsBelongToTheCell) {
   map.SetTile({0, 0}, grass, TileFlip::Horizontal | TileFlip::Diagonal);
   EXPECT_TRUE(HasFlip(map.GetFlip({0, 0}), TileFlip::Diagonal));

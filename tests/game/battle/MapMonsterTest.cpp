@@ -5,10 +5,13 @@
 #include "engine/Engine.h"
 #include "engine/data/DataNode.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
+#include "game/battle/BattleStage.h"
 #include "game/battle/BattleTemplates.h"
 #include "game/battle/MapMonster.h"
+#include "game/world/CharacterAnimator.h"
 #include "game/world/GameLayers.h"
 
 namespace battletest {
@@ -105,6 +108,44 @@ TEST_F(MapMonsterTest, PettingRaisesFriendshipOnlyTheFirstTime) {
   EXPECT_FALSE(m->Pet());
   EXPECT_EQ(mon.Friendship(), before + game::MapMonster::kPetFriendship);
   EXPECT_TRUE(mon.hasPet);
+}
+
+}  // namespace
+}  // namespace battletest
+
+namespace battletest {
+namespace {
+
+class FighterPoolTest : public BattleFixture {};
+
+// A battle's fighters are hidden once done with and shown again, as the next species and
+// untouched by what the last battle did to them; anything else put away is destroyed.
+TEST_F(FighterPoolTest, APutAwayFighterComesBackAsTheNextMonster) {
+  auto& stage = h.engine().CreateObject("Stage").AddComponent<game::BattleStage>();
+  const game::Zephlet first = Mon("Nibbun", 5), second = Mon("Pyrohorn", 5);
+  engine::GameObject& made = stage.MakeMonObject(first, {3.5f, 2.5f}, {0.5f, 2.5f}, false);
+  auto* ren = made.GetComponent<engine::SpriteRenderer>();
+  ASSERT_NE(ren, nullptr);
+  ren->color = engine::Color{1, 0, 0, 0.5f};
+  made.localScale = {0.2f, 0.2f};
+  stage.PutAway(made);
+  EXPECT_FALSE(made.activeSelf());
+  engine::GameObject& again = stage.MakeMonObject(second, {5.5f, 2.5f}, {0.5f, 2.5f}, false);
+  EXPECT_EQ(&again, &made);
+  EXPECT_TRUE(again.activeSelf());
+  EXPECT_EQ(ren->sprite(), "pyrohorn_walk_down_0");
+  EXPECT_EQ(again.GetComponent<game::CharacterAnimator>()->walkLeftSprites[1],
+            "pyrohorn_walk_left_1");
+  EXPECT_EQ(ren->color, engine::Color::White());
+  EXPECT_EQ(again.localScale.get(), (engine::Vec2{1, 1}));
+  EXPECT_EQ(again.Position(), (engine::Vec2{5.5f, 2.5f}));
+  engine::GameObject& beside = stage.MakeMonObject(first, {7.5f, 2.5f}, {0.5f, 2.5f}, true);
+  EXPECT_NE(&beside, &made) << "a fighter in use is not taken";
+  EXPECT_EQ(beside.localScale.get(), (engine::Vec2{0, 0})) << "thrown in from nothing";
+  engine::Ref<engine::GameObject> other(h.engine().CreateObject("Follower"));
+  stage.PutAway(*other);
+  h.Step();
+  EXPECT_FALSE(other);
 }
 
 }  // namespace

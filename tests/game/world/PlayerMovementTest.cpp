@@ -5,6 +5,7 @@
 
 #include "WorldFixture.h"
 #include "engine/input/Input.h"
+#include "game/core/PassOut.h"
 #include "game/world/IPlayerTriggerable.h"
 #include "game/world/MapArea.h"
 
@@ -157,6 +158,21 @@ TEST_F(MapFixture, EveryFiftyFirstStepTakesOneEnergy) {
   SettleStep();
   EXPECT_EQ(movement().stepCounterForEnergy, 0);
   EXPECT_FLOAT_EQ(player().energy, 99);
+}
+
+// With no sleep or fade screens the whole pass-out runs inside the step that spent the last
+// energy, and brings the player back through a step of its own.
+TEST_F(MapFixture, PassingOutOnAStepRunsTheSequenceOnce) {
+  int healed = 0;
+  gc.hooks.party.healAll = [&healed] { ++healed; };
+  player().energy = 1;
+  movement().stepCounterForEnergy = 50;
+  h.Hold(Key::Down, 2);
+  SettleStep();
+  h.StepSeconds(3);
+  EXPECT_EQ(healed, 1);
+  EXPECT_FALSE(gc.passOut().IsPassingOut());
+  EXPECT_EQ(gc.state(), game::GameState::FreeRoam);
 }
 
 TEST_F(MapFixture, MovementWaitsOutsideFreeRoam) {
