@@ -48,14 +48,10 @@ TEST_F(Runner, TheLostPackIsSavedAndGivesTheItemsBack) {
 // The agent beats the route's first trainer and the game closes; after a continue, walking
 // back into the trainer's view starts nothing.
 TEST_F(Runner, ABeatenTrainerStaysBeatenAfterAContinue) {
-  std::string script = "hold D 70\nwait 120\n";
-  for (int i = 0; i < 6; ++i) script += "action Submit\nwait 40\n";
-  script += "wait 3000\ndump " + Path("won.json") + "\nclose\n";
-  WriteFile("beat.txt", script);
-  auto r = Exec(
-      "--headless --new-game --party Nibbun:10 --map 1 --pos 66.5,14.5 --battle-agent "
-      "first --store " +
-      Path("s.db") + " --input " + Path("beat.txt"));
+  WriteFile("beat.txt",
+            IntoTheRouteTrainersView() + "wait 3000\ndump " + Path("won.json") + "\nclose\n");
+  auto r = Exec(std::string("--headless ") + kBeforeRouteTrainer +
+                " --battle-agent first --store " + Path("s.db") + " --input " + Path("beat.txt"));
   ASSERT_EQ(r.exitCode, 0) << r.output;
   ASSERT_GT(Dump("won.json")["party"][0]["exp"].AsInt(), 0);
 
@@ -84,13 +80,10 @@ TEST_F(Runner, RunningRefusedWhenTiredSaysWhy) {
 // With cards the first-move agent weakens the wild monster, throws, and answers the nickname
 // question that follows (no nickname): the catch joins the party.
 TEST_F(Runner, TheAgentCatchesAndAnswersTheNicknameQuestion) {
-  std::string walk;
-  for (int i = 0; i < 40; ++i) walk += "hold D 2\nwait 14\nhold A 2\nwait 14\n";
-  WriteFile("grass.txt", walk);
-  auto r = Exec(
-      "--headless --seed 2 --new-game --party Nibbun:10 --map 1 --pos 73.5,19.5 "
-      "--battle-agent first --cards 10 --input " +
-      Path("grass.txt") + " --frames 8000 --dump-state " + Path("out.json"));
+  WriteFile("grass.txt", GrassWalk(40));
+  auto r = Exec(std::string("--headless --seed 2 ") + kInGrass +
+                " --battle-agent first --cards 10 --input " + Path("grass.txt") +
+                " --frames 8000 --dump-state " + Path("out.json"));
   ASSERT_EQ(r.exitCode, 0) << r.output;
   auto out = Dump("out.json");
   EXPECT_TRUE(out["battle"].IsNull());

@@ -10,9 +10,7 @@ namespace {
 
 // Steps inside the route's west long grass until a wild battle has started.
 std::string GrassWalkToABattle() {
-  std::string s;
-  for (int i = 0; i < 40; ++i) s += "hold D 2\nwait 14\nhold A 2\nwait 14\n";
-  return s + "wait 60\n";
+  return GrassWalk(40) + "wait 60\n";
 }
 
 // The Bag action, then the card below the six tools thrown with a click on the use button.

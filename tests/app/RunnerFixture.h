@@ -15,6 +15,24 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// One step right and one back, again and again, inside the route's west long grass.
+inline std::string GrassWalk(int pairs) {
+  std::string s;
+  for (int i = 0; i < pairs; ++i) s += "hold D 2\nwait 14\nhold A 2\nwait 14\n";
+  return s;
+}
+
+// A new game standing in that grass, and one on the path west of the route's first trainer.
+constexpr const char* kInGrass = "--new-game --party Nibbun:10 --map 1 --pos 73.5,19.5";
+constexpr const char* kBeforeRouteTrainer = "--new-game --party Nibbun:10 --map 1 --pos 66.5,14.5";
+
+// East along the path into the first trainer's view; the presses read its lines.
+inline std::string IntoTheRouteTrainersView() {
+  std::string s = "hold D 70\nwait 120\n";
+  for (int i = 0; i < 6; ++i) s += "action Submit\nwait 40\n";
+  return s;
+}
+
 struct RunResult {
   int exitCode = -1;
   std::string output;

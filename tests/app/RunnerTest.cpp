@@ -307,18 +307,7 @@ TEST_F(Runner, AnErrorReachesBothTheConsoleAndTheDump) {
   EXPECT_NE(log[0].AsString().find("not a readable database"), std::string::npos);
 }
 
-namespace {
-
-// One step right and one back, again and again, inside the route's west long grass.
-std::string GrassWalk(int pairs) {
-  std::string s;
-  for (int i = 0; i < pairs; ++i) s += "hold D 2\nwait 14\nhold A 2\nwait 14\n";
-  return s;
-}
-
-constexpr const char* kInGrass = "--new-game --party Nibbun:10 --map 1 --pos 73.5,19.5";
-
-}  // namespace
+namespace {}  // namespace
 
 TEST_F(Runner, WalkingInLongGrassStartsAWildBattle) {
   WriteFile("w.txt", GrassWalk(40));
@@ -558,15 +547,10 @@ TEST_F(Runner, WithoutOptionsTheGameOpensOnTheSplashThenTheTitle) {
 }
 
 TEST_F(Runner, ARouteTrainerSpotsThePlayerAndTheAgentEndsItsBattle) {
-  // East along the path into the first trainer's view; the presses read its lines.
-  std::string script = "hold D 70\nwait 120\n";
-  for (int i = 0; i < 6; ++i) script += "action Submit\nwait 40\n";
-  script += "dump " + Path("mid.json") + "\nwait 3000\n";
-  WriteFile("t.txt", script);
-  auto r = Exec(
-      "--headless --new-game --party Nibbun:10 --map 1 --pos 66.5,14.5 --battle-agent "
-      "first --input " +
-      Path("t.txt") + " --frames 6000 --dump-state " + Path("end.json"));
+  WriteFile("t.txt", IntoTheRouteTrainersView() + "dump " + Path("mid.json") + "\nwait 3000\n");
+  auto r =
+      Exec(std::string("--headless ") + kBeforeRouteTrainer + " --battle-agent first --input " +
+           Path("t.txt") + " --frames 6000 --dump-state " + Path("end.json"));
   ASSERT_EQ(r.exitCode, 0) << r.output;
   auto mid = Dump("mid.json");
   ASSERT_TRUE(mid["battle"].IsObject()) << r.output;
