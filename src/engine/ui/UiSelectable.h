@@ -3,6 +3,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Vec2.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/UiGeometry.h"
 
@@ -37,6 +38,9 @@ class UiSelectable : public Component {
   Color pressedTint{0.7f, 0.7f, 0.7f, 1};
   Color disabledTint{0.7f, 0.7f, 0.7f, 0.5f};
   Ref<UiGraphic> targetGraphic;  // null: the graphic on this object
+  // Shown only while this has the focus (uibuild::FocusRing), so the focus reads on any
+  // sprite, dark slots included.
+  Ref<GameObject> focusRing;
 
   // Interactable, enabled and shown.
   bool IsInteractable() const;

@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiGraphic.h"
 #include "engine/ui/UiInputField.h"
@@ -57,6 +58,9 @@ void UiSystem::SortCanvases() {
 void UiSystem::RefreshTints() {
   for (UiSelectable* s : selectables_) {
     if (UiGraphic* g = s->TargetGraphic()) g->tint = s->CurrentTint();
+    GameObject* ring = s->focusRing.Get();
+    const bool focused = s == focused_.Get();
+    if (ring && ring->activeSelf() != focused) ring->SetActive(focused);
   }
 }
 
@@ -185,16 +189,33 @@ void UiSystem::FeedKeys() {
   if (cmd.cancel) Cancel();
 }
 
-// True while an input field is being edited: it takes the keys this frame.
+// True while an input field is being edited: it takes the keys this frame. An arrow key, the
+// d-pad or the stick ends the edit and moves the focus on (letters, WASD included, type).
 bool UiSystem::FeedTextEntry() {
   auto* field = dynamic_cast<UiInputField*>(Focused());
   if (!field || !field->IsEditing()) return false;
   Input& in = engine_.input();
+  if (LeavesTextEntry(in)) {
+    field->EndEdit();
+    return false;
+  }
   field->Type(in.TextTyped());
   if (in.GetKeyDown(Key::Backspace)) field->Backspace();
   if (in.GetKeyDown(Key::Return) || in.GetKeyDown(Key::KeypadEnter)) field->Submit();
   if (in.GetKeyDown(Key::Escape)) field->EndEdit();
   return true;
+}
+
+bool UiSystem::LeavesTextEntry(const Input& in) {
+  const Key keys[] = {Key::Up, Key::Down, Key::Left, Key::Right};
+  const GamepadButton pads[] = {GamepadButton::DPadUp, GamepadButton::DPadDown,
+                                GamepadButton::DPadLeft, GamepadButton::DPadRight};
+  for (Key k : keys)
+    if (in.GetKeyDown(k)) return true;
+  for (GamepadButton b : pads)
+    if (in.GetGamepadButtonDown(b)) return true;
+  Vec2 stick = in.ReadStick(GamepadStick::Left);
+  return stick.x * stick.x + stick.y * stick.y > 0.25f;
 }
 
 void UiSystem::Register(Canvas& canvas) {

@@ -15,6 +15,7 @@ namespace engine {
 
 class Canvas;
 class Engine;
+class Input;
 class TextMeasurer;
 class UiPointerRouter;
 class UiSelectable;
@@ -96,6 +97,7 @@ class UiSystem {
   void FeedWheel();
   void FeedKeys();
   bool FeedTextEntry();
+  static bool LeavesTextEntry(const Input& in);
 
   Engine& engine_;
   Vec2 screen_{320, 180};

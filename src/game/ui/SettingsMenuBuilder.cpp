@@ -87,6 +87,7 @@ engine::UiToggle& Check(engine::GameObject& parent, const char* name, engine::Ve
   Image(box, "ui_panel_paper", true);
   auto& toggle = box.AddComponent<engine::UiToggle>();
   toggle.highlightedTint = engine::palette::focusTint;
+  engine::uibuild::FocusRing(toggle);
   engine::GameObject& mark = Box(box, "Checkmark", {0.5f, 0.5f}, {kCheck, kCheck}, {});
   auto& image = Image(mark, "ui_icon_check", false);
   image.raycastTarget = false;

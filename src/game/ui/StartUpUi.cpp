@@ -160,6 +160,7 @@ void MakeIntro(engine::GameObject& window, StartWindow& title) {
   auto& input = field.AddComponent<engine::UiInputField>();
   input.characterLimit = 12;
   input.highlightedTint = engine::palette::focusTint;
+  engine::uibuild::FocusRing(input);
   input.textComponent =
       engine::Ref<engine::UiText>(AddText(field, "Text", "", kTitleTextFont, engine::palette::ink));
   input.OnSubmit.Subscribe([t](const std::string&) {
