@@ -100,16 +100,25 @@ bool UiSystem::Navigate(NavDirection direction) {
   UiSelectable* next = UiNavigator::Find(*from, direction, selectables_);
   if (!next) return false;
   SetFocus(next);
-  // A list inside a scroll view follows the focus.
-  for (GameObject* p = next->gameObject().parent(); p; p = p->parent()) {
-    auto* sv = p->GetComponent<UiScrollView>();
-    UiRect* r = next->Rect();
-    if (sv && r) {
-      sv->ScrollTo(*r);
-      break;
-    }
-  }
+  ScrollToFocus(*next);
   return true;
+}
+
+// A list inside a scroll view follows the focus, showing the whole row the widget sits in
+// (the content's child holding it), so no row is left cut at the viewport's edge.
+void UiSystem::ScrollToFocus(UiSelectable& focused) {
+  GameObject* row = &focused.gameObject();
+  for (GameObject* p = row->parent(); p; row = p, p = p->parent()) {
+    auto* sv = p->GetComponent<UiScrollView>();
+    if (!sv) continue;
+    UiRect* content = sv->content.Get();
+    GameObject* shown = row;
+    for (GameObject* g = &focused.gameObject(); g && g != row; g = g->parent()) {
+      if (content && g->parent() == &content->gameObject()) shown = g;
+    }
+    if (UiRect* r = shown->GetComponent<UiRect>()) sv->ScrollTo(*r);
+    return;
+  }
 }
 
 void UiSystem::Submit() {

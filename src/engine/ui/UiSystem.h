@@ -98,6 +98,7 @@ class UiSystem {
   void FeedKeys();
   bool FeedTextEntry();
   static bool LeavesTextEntry(const Input& in);
+  void ScrollToFocus(UiSelectable& focused);
 
   Engine& engine_;
   Vec2 screen_{320, 180};
