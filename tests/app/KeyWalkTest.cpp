@@ -19,6 +19,7 @@
 #include "engine/ui/UiScrollView.h"
 #include "engine/ui/UiSelectable.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/ui/UiText.h"
 #include "game/core/GameController.h"
 #include "game/core/StoreKeys.h"
 #include "game/items/CountSelectorUI.h"
@@ -28,6 +29,7 @@
 #include "game/party/ZephletParty.h"
 #include "game/ui/GameWindow.h"
 #include "game/ui/SettingsMenu.h"
+#include "game/ui/StartUpUi.h"
 #include "game/ui/StartWindow.h"
 #include "testkit/Harness.h"
 
@@ -256,10 +258,22 @@ std::vector<ScreenButton> Table() {
        [](KeyRun& r) { return !Bag(r)->countSelector->IsShown(); }},
       {"party", "Member1", OpenParty,
        [](KeyRun& r) { return r.Widget("Switch") != nullptr; }},
+      {"party", "Switch1",
+       [](KeyRun& r) {
+         OpenParty(r);
+         r.Confirm();  // the first member's choices
+         r.WalkTo("Switch");
+         r.Confirm();
+       },
+       [](KeyRun& r) {
+         return r.Find<game::ZephletParty>()->Zephlets[0].GetNickName() == "Sproutle";
+       }},
       {"settings", "AskName", OpenSettings, settingFlips(game::StoreKeys::kAskName)},
       {"settings", "AutoSwap", OpenSettings, settingFlips(game::StoreKeys::kAutoSwap)},
       {"settings", "FootSteps", OpenSettings, settingFlips(game::StoreKeys::kFootSteps)},
       {"settings", "Siren", OpenSettings, settingFlips(game::StoreKeys::kSiren)},
+      {"settings", "PassOut", OpenSettings,
+       [](KeyRun& r) { return !r.Find<game::SettingsMenu>()->IsOpen(); }},
       {"settings", "Back", OpenSettings,
        [](KeyRun& r) { return !r.Find<game::SettingsMenu>()->IsOpen(); }},
   };
@@ -277,6 +291,70 @@ TEST_P(ScreenByDevice, EveryButtonIsReachedAndDoesItsThing) {
     run.Confirm();
     run.h.Step(2);
     EXPECT_TRUE(row.done(run));
+  }
+}
+
+// The title's name field: typed into at once, left by an arrow or the d-pad, and the hero
+// choice and Start reached from it.
+TEST_P(ScreenByDevice, TheTitleIsPlayedFromTheNameToStart) {
+  KeyRun run(GetParam(), engine::PlatformType::PC, true);
+  ASSERT_TRUE(run.started);
+  run.Confirm();  // past the splash
+  ASSERT_TRUE(run.h.RunUntil([&run] { return run.ui().Focused() != nullptr; }, 600));
+  ASSERT_TRUE(run.WalkTo("NewGame")) << run.FocusName();
+  run.Confirm();
+  run.h.Step(2);
+  game::StartWindow* title = run.setup->startUp()->title;
+  ASSERT_EQ(title->screen(), "intro");
+  ASSERT_TRUE(run.ui().IsEditingText());
+  run.h.engine().input().AddText("Ann");
+  run.h.Step();
+  run.Move(NavDirection::Down);
+  EXPECT_FALSE(run.ui().IsEditingText());
+  EXPECT_NE(run.FocusName(), "NameField");
+  ASSERT_TRUE(run.WalkTo("NextHero")) << run.FocusName();
+  run.Confirm();
+  EXPECT_EQ(title->heroChoice, 1);
+  ASSERT_TRUE(run.WalkTo("Start")) << run.FocusName();
+  run.Confirm();
+  EXPECT_EQ(title->introMessage->text, "");
+  EXPECT_TRUE(run.h.RunUntil([title] { return !title->gameObject().activeSelf(); }, 600));
+}
+
+// After a catch: confirm with nothing typed keeps the name and says nothing; back skips;
+// the arrows or the d-pad leave the field for OK and No.
+TEST_P(ScreenByDevice, TheNicknameQuestionIsAnsweredWithoutAPointer) {
+  struct Case {
+    const char* name;
+    std::function<void(KeyRun&)> answer;
+  };
+  const std::vector<Case> cases = {
+      {"confirm", [](KeyRun& r) { r.Confirm(); }},
+      {"back", [](KeyRun& r) { r.Back(); }},
+      {"Ok", [](KeyRun& r) {
+         r.Move(NavDirection::Down);
+         ASSERT_TRUE(r.WalkTo("Ok")) << r.FocusName();
+         r.Confirm();
+       }},
+      {"No", [](KeyRun& r) {
+         r.Move(NavDirection::Down);
+         ASSERT_TRUE(r.WalkTo("No")) << r.FocusName();
+         r.Confirm();
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    KeyRun run(GetParam());
+    ASSERT_TRUE(run.started);
+    game::NickNameMenu* nick = run.Find<game::NickNameMenu>();
+    ASSERT_NE(nick, nullptr);
+    nick->OpenForName("Sproutle");
+    run.h.Step(2);
+    c.answer(run);
+    run.h.Step(2);
+    EXPECT_FALSE(nick->IsOpen());
+    EXPECT_EQ(nick->acceptedName, "");
+    EXPECT_EQ(nick->lastMessage, "");
   }
 }
 

@@ -210,8 +210,11 @@ bool UiSystem::FeedTextEntry() {
   }
   field->Type(in.TextTyped());
   if (in.GetKeyDown(Key::Backspace)) field->Backspace();
-  if (in.GetKeyDown(Key::Return) || in.GetKeyDown(Key::KeypadEnter)) field->Submit();
-  if (in.GetKeyDown(Key::Escape)) field->EndEdit();
+  // The pad cannot type, but it confirms and leaves as the keys do.
+  if (in.GetKeyDown(Key::Return) || in.GetKeyDown(Key::KeypadEnter) ||
+      in.GetGamepadButtonDown(GamepadButton::South))
+    field->Submit();
+  if (in.GetKeyDown(Key::Escape) || in.GetGamepadButtonDown(GamepadButton::East)) field->EndEdit();
   return true;
 }
 
