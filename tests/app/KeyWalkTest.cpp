@@ -13,8 +13,10 @@
 #include "app/StateDump.h"
 #include "engine/app/AppServices.h"
 #include "engine/input/Input.h"
+#include "engine/input/Pointer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/store/PlainStore.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiScrollView.h"
 #include "engine/ui/UiSelectable.h"
@@ -233,7 +235,8 @@ std::vector<ScreenButton> Table() {
   return {
       {"watch", "Party", OpenWatch, PartyOpen},
       {"watch", "Bag", OpenWatch, [](KeyRun& r) { return Bag(r)->IsOpen(); }},
-      {"watch", "Settings", OpenWatch, [](KeyRun& r) { return r.Find<game::SettingsMenu>()->IsOpen(); }},
+      {"watch", "Settings", OpenWatch,
+       [](KeyRun& r) { return r.Find<game::SettingsMenu>()->IsOpen(); }},
       {"watch", "Close", OpenWatch,
        [](KeyRun& r) { return r.gc().state() == GameState::FreeRoam; }},
       {"bag", "UseOnMon", OpenBagOnTonic, PartyOpen},
@@ -256,8 +259,7 @@ std::vector<ScreenButton> Table() {
          r.Confirm();
        },
        [](KeyRun& r) { return !Bag(r)->countSelector->IsShown(); }},
-      {"party", "Member1", OpenParty,
-       [](KeyRun& r) { return r.Widget("Switch") != nullptr; }},
+      {"party", "Member1", OpenParty, [](KeyRun& r) { return r.Widget("Switch") != nullptr; }},
       {"party", "Switch1",
        [](KeyRun& r) {
          OpenParty(r);
@@ -331,12 +333,14 @@ TEST_P(ScreenByDevice, TheNicknameQuestionIsAnsweredWithoutAPointer) {
   const std::vector<Case> cases = {
       {"confirm", [](KeyRun& r) { r.Confirm(); }},
       {"back", [](KeyRun& r) { r.Back(); }},
-      {"Ok", [](KeyRun& r) {
+      {"Ok",
+       [](KeyRun& r) {
          r.Move(NavDirection::Down);
          ASSERT_TRUE(r.WalkTo("Ok")) << r.FocusName();
          r.Confirm();
        }},
-      {"No", [](KeyRun& r) {
+      {"No",
+       [](KeyRun& r) {
          r.Move(NavDirection::Down);
          ASSERT_TRUE(r.WalkTo("No")) << r.FocusName();
          r.Confirm();
@@ -362,5 +366,80 @@ INSTANTIATE_TEST_SUITE_P(KeyWalk, ScreenByDevice, ::testing::Values(Device::Keys
                          [](const auto& info) {
                            return info.param == Device::Keys ? "Keys" : "Pad";
                          });
+
+// The settings list scrolled every way on every layout: to its end, where its last row
+// shows whole, and by keys never with a row cut at the viewport's edges.
+enum class Scrolling { Wheel, Drag, Keys };
+
+struct ScrollCase {
+  Scrolling how;
+  engine::PlatformType platform;
+};
+
+class SettingsScroll : public ::testing::TestWithParam<ScrollCase> {};
+
+TEST_P(SettingsScroll, TheListReachesItsLastRow) {
+  const ScrollCase c = GetParam();
+  KeyRun run(Device::Keys, c.platform);
+  ASSERT_TRUE(run.started);
+  game::SettingsMenu& menu = *run.setup->settingsMenu();
+  menu.OpenSettingsMenu();
+  run.h.Step(2);
+  engine::UiScrollView& view = *menu.scroll;
+  const engine::UiRect& viewRect = *view.gameObject().GetComponent<engine::UiRect>();
+  const float toPointer = viewRect.canvas()->scaleFactor() / run.ui().PointerScale();
+  const engine::Vec2 middle = viewRect.worldRect().Center() * toPointer;
+  engine::Input& in = run.h.engine().input();
+  for (int i = 0; i < 40 && view.offset().y < view.maxOffset().y; ++i) {
+    switch (c.how) {
+      case Scrolling::Wheel:
+        in.SetPointer(engine::Pointer::kMouseId, middle, false);
+        in.AddScroll({0, -1});
+        run.h.Step();
+        break;
+      case Scrolling::Drag:
+        run.h.Pointer(0, middle, true);
+        run.h.Step();
+        for (int k = 1; k <= 4; ++k) {
+          run.h.Pointer(0, middle - engine::Vec2{0, 10.f * k} * toPointer, true);
+          run.h.Step();
+        }
+        run.h.Pointer(0, middle - engine::Vec2{0, 40} * toPointer, false);
+        run.h.Step(2);
+        break;
+      case Scrolling::Keys:
+        run.Move(NavDirection::Down);
+        EXPECT_EQ(std::fmod(view.offset().y, 16.f), 0.f) << "a row cut at " << view.offset().y;
+        break;
+    }
+  }
+  run.h.Step();
+  EXPECT_GT(view.offset().y, 0.f);
+  EXPECT_EQ(view.offset().y, view.maxOffset().y);
+  const engine::UiRectF last = run.Widget("PassOut")->Rect()->worldRect();
+  const engine::UiRectF shown = viewRect.worldRect();
+  EXPECT_GE(last.y, shown.y - 0.01f);
+  EXPECT_LE(last.Bottom(), shown.Bottom() + 0.01f);
+  EXPECT_TRUE(menu.IsOpen());  // no drag clicked a row's button on the way
+}
+
+std::vector<ScrollCase> ScrollCases() {
+  std::vector<ScrollCase> out;
+  for (Scrolling how : {Scrolling::Wheel, Scrolling::Drag, Scrolling::Keys})
+    for (auto p :
+         {engine::PlatformType::PC, engine::PlatformType::Mobile, engine::PlatformType::Watch})
+      out.push_back({how, p});
+  return out;
+}
+
+std::string ScrollCaseName(const ::testing::TestParamInfo<ScrollCase>& info) {
+  static constexpr const char* kHow[] = {"Wheel", "Drag", "Keys"};
+  static constexpr const char* kWhere[] = {"Watch", "Mobile", "Pc", "Console"};
+  return std::string(kHow[static_cast<int>(info.param.how)]) +
+         kWhere[static_cast<int>(info.param.platform)];
+}
+
+INSTANTIATE_TEST_SUITE_P(KeyWalk, SettingsScroll, ::testing::ValuesIn(ScrollCases()),
+                         ScrollCaseName);
 
 }  // namespace

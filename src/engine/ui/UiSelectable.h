@@ -61,6 +61,9 @@ class UiSelectable : public Component {
   virtual void HandleDrag(const UiPointerEvent&) {}
   // True keeps a dragging pointer from the scroll view around it.
   virtual bool WantsDrag() const { return false; }
+  // Inside a scroll view, once a drag passed the threshold: true keeps it for the widget
+  // (move: the pointer's way since the press), false gives it to the scroll view.
+  virtual bool WantsDragAlong(Vec2 /*move*/) const { return WantsDrag(); }
   virtual void HandleSubmit() {}
   // True when the widget used the direction itself (a slider's arrows).
   virtual bool HandleNavigate(NavDirection) { return false; }

@@ -187,7 +187,8 @@ void LinkCountButtons(engine::UiButton& minus, engine::UiButton& plus, engine::U
   auto link = [](engine::UiButton& b, engine::UiButton* up, engine::UiButton* down,
                  engine::UiButton* left, engine::UiButton* right) {
     b.navigation = engine::NavMode::Explicit;
-    b.selectOnUp = up ? engine::Ref<engine::UiSelectable>(*up) : engine::Ref<engine::UiSelectable>();
+    b.selectOnUp =
+        up ? engine::Ref<engine::UiSelectable>(*up) : engine::Ref<engine::UiSelectable>();
     b.selectOnDown =
         down ? engine::Ref<engine::UiSelectable>(*down) : engine::Ref<engine::UiSelectable>();
     b.selectOnLeft =

@@ -5,8 +5,8 @@
 
 #include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/UiSystem.h"
 #include "engine/ui/UiButton.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/ui/UiText.h"
 
 namespace game {

@@ -5,6 +5,7 @@
 
 namespace engine {
 class UiButton;
+class UiSelectable;
 class UiText;
 }  // namespace engine
 
