@@ -26,11 +26,13 @@
 #include "game/core/StoreKeys.h"
 #include "game/items/CountSelectorUI.h"
 #include "game/items/InventoryUI.h"
+#include "game/party/CloudMenu.h"
 #include "game/party/NickNameMenu.h"
 #include "game/party/PartyScreen.h"
 #include "game/party/ZephletParty.h"
 #include "game/ui/GameWindow.h"
 #include "game/ui/SettingsMenu.h"
+#include "game/ui/SleepMenu.h"
 #include "game/ui/StartUpUi.h"
 #include "game/ui/StartWindow.h"
 #include "testkit/Harness.h"
@@ -53,6 +55,7 @@ struct KeyRun {
     options.contentDir = ZEPH_CONTENT_DIR;
     if (!title) options.party = "Nibbun:10,Sproutle:8";
     if (!title) options.bag = "Tonic:3";
+    if (!title) options.storage = "Drizzop:5";
     dump = std::make_unique<app::StateDump>(h.engine());
     setup = std::make_unique<app::GameSetup>(h.engine(), options);
     std::string error;
@@ -212,6 +215,16 @@ void OpenSettings(KeyRun& r) {
   r.h.Step(2);
 }
 
+void OpenSleep(KeyRun& r) {
+  r.Find<game::SleepMenu>()->SetUpSleepMenu();
+  r.h.Step(30);
+}
+
+void OpenCloud(KeyRun& r) {
+  r.Find<game::CloudMenu>()->OpenCloudMenu();
+  r.h.Step(2);
+}
+
 game::InventoryUI* Bag(KeyRun& r) {
   return r.Find<game::InventoryUI>();
 }
@@ -270,6 +283,13 @@ std::vector<ScreenButton> Table() {
        [](KeyRun& r) {
          return r.Find<game::ZephletParty>()->Zephlets[0].GetNickName() == "Sproutle";
        }},
+      {"sleep", "HalfDay", OpenSleep,
+       [](KeyRun& r) { return r.Find<game::SleepMenu>()->Hours() == 12; }},
+      {"sleep", "FullDay", OpenSleep,
+       [](KeyRun& r) { return r.Find<game::SleepMenu>()->Hours() == 24; }},
+      {"sleep", "Sleep", OpenSleep, [](KeyRun& r) { return r.Find<game::SleepMenu>()->IsSleeping(); }},
+      {"cloud", "Entry0", OpenCloud, [](KeyRun& r) { return r.Widget("Inspect") != nullptr; }},
+      {"cloud", "Close", OpenCloud, [](KeyRun& r) { return !r.Find<game::CloudMenu>()->IsOpen(); }},
       {"settings", "AskName", OpenSettings, settingFlips(game::StoreKeys::kAskName)},
       {"settings", "AutoSwap", OpenSettings, settingFlips(game::StoreKeys::kAutoSwap)},
       {"settings", "FootSteps", OpenSettings, settingFlips(game::StoreKeys::kFootSteps)},
