@@ -383,6 +383,26 @@ TEST_P(ScreenByDevice, TheNicknameQuestionIsAnsweredWithoutAPointer) {
   }
 }
 
+// Discarding the whole slot hides the buttons the focus was on: the next direction finds the
+// bag again, so the keys still walk it and close it.
+TEST_P(ScreenByDevice, AHiddenFocusIsFoundAgainByTheNextDirection) {
+  KeyRun run(GetParam());
+  ASSERT_TRUE(run.started);
+  OpenBagOnTonic(run);
+  ASSERT_TRUE(run.WalkTo("Trash"));
+  run.Confirm();
+  ASSERT_TRUE(run.WalkTo("Ok"));
+  run.Confirm();  // all three
+  run.h.Step(2);
+  ASSERT_FALSE(Bag(run)->countSelector->IsShown());
+  run.Move(NavDirection::Up);
+  ASSERT_NE(run.ui().Focused(), nullptr);
+  ASSERT_TRUE(run.WalkTo("Close")) << run.FocusName();
+  run.Confirm();
+  run.h.Step(2);
+  EXPECT_TRUE(BagClosed(run));
+}
+
 INSTANTIATE_TEST_SUITE_P(KeyWalk, ScreenByDevice, ::testing::Values(Device::Keys, Device::Pad),
                          [](const auto& info) {
                            return info.param == Device::Keys ? "Keys" : "Pad";

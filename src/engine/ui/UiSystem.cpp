@@ -82,6 +82,7 @@ Vec2 UiSystem::ToCanvas(Vec2 pointer, const Canvas& canvas) const {
 
 void UiSystem::SetFocus(UiSelectable* selectable) {
   if (selectable && !selectable->IsActiveAndEnabled()) selectable = nullptr;
+  lostCanvas_.Reset();  // a screen that sets the focus (or clears it) decides
   UiSelectable* old = focused_.Get();
   if (old == selectable) return;
   focused_ = selectable;
@@ -95,7 +96,7 @@ UiSelectable* UiSystem::Focused() const {
 
 bool UiSystem::Navigate(NavDirection direction) {
   UiSelectable* from = Focused();
-  if (!from) return false;
+  if (!from) return RefocusLost();
   if (from->IsInteractable() && from->HandleNavigate(direction)) return true;
   UiSelectable* next = UiNavigator::Find(*from, direction, selectables_);
   if (!next) return false;
@@ -250,7 +251,37 @@ void UiSystem::Register(UiSelectable& selectable) {
 void UiSystem::Unregister(UiSelectable& selectable) {
   std::erase(selectables_, &selectable);
   router_->Forget(selectable);
-  if (focused_.Get() == &selectable) SetFocus(nullptr);
+  if (focused_.Get() != &selectable) return;
+  UiRect* r = selectable.Rect();
+  Canvas* canvas = r ? r->canvas() : nullptr;
+  SetFocus(nullptr);
+  // A focused button that a screen hid (the bag's buttons once its slot is used up): the
+  // next direction finds the widget nearest to where it was, so keys are never left with
+  // nothing to move.
+  if (canvas) {
+    lostCanvas_ = Ref<Canvas>(*canvas);
+    lostAt_ = r->worldRect().Center();
+  }
+}
+
+bool UiSystem::RefocusLost() {
+  Canvas* canvas = lostCanvas_.Get();
+  lostCanvas_.Reset();
+  if (!canvas) return false;
+  UiSelectable* best = nullptr;
+  float bestDistance = 0;
+  for (UiSelectable* s : selectables_) {
+    UiRect* r = s->Rect();
+    if (!s->CanFocus() || s->IsOnScreenControl() || !r || r->canvas() != canvas) continue;
+    const float d = (r->worldRect().Center() - lostAt_).Length();
+    if (!best || d < bestDistance) {
+      best = s;
+      bestDistance = d;
+    }
+  }
+  if (!best) return false;
+  SetFocus(best);
+  return true;
 }
 
 }  // namespace engine
