@@ -21,11 +21,21 @@ constexpr const char* kThrowTheCard =
     "tap Down\nwait 2\naction Submit\nwait 10\n"
     "pointer 198 111 down\nwait 1\npointer 198 111 up\nwait 300\n";
 
-int CardsHeld(const engine::DataNode& dump) {
+// The same by keys alone: Right along the row to the buttons, Return on the first.
+constexpr const char* kThrowTheCardByKeys =
+    "tap Down\nwait 2\ntap Return\nwait 10\n"
+    "tap Right\nwait 2\ntap Right\nwait 2\ntap Right\nwait 2\ntap Right\nwait 2\n"
+    "tap Right\nwait 2\ntap Right\nwait 2\ntap Return\nwait 300\n";
+
+int Held(const engine::DataNode& dump, const char* code) {
   const engine::DataNode bag = dump["bag"];
   for (size_t i = 0; i < bag.Size(); ++i)
-    if (bag[i]["code"].AsString() == "m4") return bag[i]["qty"].AsInt();
+    if (bag[i]["code"].AsString() == code) return bag[i]["qty"].AsInt();
   return 0;
+}
+
+int CardsHeld(const engine::DataNode& dump) {
+  return Held(dump, "m4");
 }
 
 }  // namespace
@@ -61,4 +71,17 @@ TEST_F(Runner, TheRandomAgentThrowsTheCardsOfTheCardsOption) {
   auto out = Dump("out.json");
   EXPECT_LT(CardsHeld(out), 3);
   EXPECT_EQ(out["log"].Size(), 0u);
+}
+
+// A keyboard player throws a card in battle without the mouse.
+TEST_F(Runner, TheBagsButtonsAreReachedByKeysInABattle) {
+  WriteFile("walk.txt", WalkUntilABattle() + kOpenTheBag + kThrowTheCardByKeys);
+  auto r = Exec(
+      "--headless --new-game --party Nibbun:10 --map 1 --pos 73.5,19.5 --bag \"Catch Card:3\" "
+      "--input " +
+      Path("walk.txt") + " --dump-state " + Path("out.json"));
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  auto out = Dump("out.json");
+  EXPECT_EQ(CardsHeld(out), 2);
+  EXPECT_EQ(out["battle"]["messages"][1].AsString(), "Player threw a CATCH CARD");
 }

@@ -52,7 +52,18 @@ UiSlider& Slider(GameObject& track, float knobSize) {
   slider.fill = Ref<UiImage>(fill);
   slider.handle = Ref<UiRect>(knobRect);
   slider.highlightedTint = palette::focusTint;
+  FocusRing(slider, 3);
   return slider;
+}
+
+GameObject& FocusRing(UiSelectable& selectable, float outset) {
+  GameObject& o = selectable.gameObject().CreateChild("FocusRing");
+  o.AddComponent<UiRect>().Stretch({-outset, -outset, -outset, -outset});
+  UiImage& ring = Image(o, kFocusRingSprite, true);
+  ring.raycastTarget = false;
+  selectable.focusRing = Ref<GameObject>(o);
+  o.SetActive(false);
+  return o;
 }
 
 UiText& Label(GameObject& o, float fontSize, TextAlign align) {
@@ -69,6 +80,7 @@ UiButton& Button(GameObject& o, std::function<void()> onClick, std::string_view 
   Image(o, sprite, true);
   auto& button = o.AddComponent<UiButton>();
   button.highlightedTint = palette::focusTint;
+  FocusRing(button);
   if (onClick) button.OnClick.Subscribe(std::move(onClick));
   return button;
 }

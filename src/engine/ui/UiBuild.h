@@ -34,6 +34,11 @@ UiImage& Bar(GameObject& frame, Color color);
 // A slider on a placed track: the track is a sky-blue bar with a round knob of knobSize, in
 // the palette's focus tint when it has the focus.
 UiSlider& Slider(GameObject& track, float knobSize);
+// The gold corner brackets shown around a selectable while it has the focus: a child of the
+// selectable's object, outset pixels outside it, hit by no pointer. Button and Slider add
+// one; a builder adds it to any other selectable it makes (toggles, input fields).
+inline constexpr std::string_view kFocusRingSprite = "ui_select_0";
+GameObject& FocusRing(UiSelectable& selectable, float outset = 2);
 // A one-line label on o, vertically centred, in the ink colour of light panels.
 UiText& Label(GameObject& o, float fontSize, TextAlign align);
 

@@ -37,10 +37,11 @@ void UiInputField::EndEdit() {
   OnEndEdit.Invoke(text_);
 }
 
+// Editing ends first, so a listener that refuses the text can begin editing again.
 void UiInputField::Submit() {
   if (!editing_) return;
-  OnSubmit.Invoke(text_);
   EndEdit();
+  OnSubmit.Invoke(text_);
 }
 
 void UiInputField::Type(std::string_view utf8) {

@@ -43,6 +43,7 @@ void UiPointerRouter::Down(int id, Vec2 position, bool fromInput) {
   if (t.down) return;
   t.down = true;
   t.dragging = false;
+  t.widgetDrags = false;
   t.pressPoint = t.last = position;
   UiHit hit = ui_.Raycast(position);
   SetHover(t, hit.selectable);
@@ -69,7 +70,8 @@ void UiPointerRouter::Move(int id, Vec2 position, bool fromInput) {
   if (moved) SetHover(t, ui_.Raycast(position).selectable);
   if (!t.down || !moved) return;
   UiSelectable* s = t.pressed.Get();
-  if (s && s->WantsDrag()) {
+  if (s && s->WantsDrag() && !KeepsDrag(t, *s, position)) return;
+  if (s && s->WantsDrag() && t.widgetDrags) {
     s->HandleDrag(EventFor(*s, id, position, delta));
     return;
   }
@@ -78,6 +80,28 @@ void UiPointerRouter::Move(int id, Vec2 position, bool fromInput) {
   } else if (s) {
     s->HandleDrag(EventFor(*s, id, position, delta));
   }
+}
+
+// A dragging widget outside a scroll view has the drag at once. Inside one, the pointer's way
+// past the threshold decides: the widget keeps it, or the scroll view takes it (false here
+// then means the scroll view has moved).
+bool UiPointerRouter::KeepsDrag(Track& t, UiSelectable& s, Vec2 position) {
+  if (t.widgetDrags || !t.scroll) {
+    t.widgetDrags = true;
+    return true;
+  }
+  UiScrollView* sv = t.scroll.Get();
+  UiRect* view = sv ? sv->gameObject().GetComponent<UiRect>() : nullptr;
+  Canvas* canvas = view ? view->canvas() : nullptr;
+  if (!canvas) return true;
+  const Vec2 moved = (position - t.pressPoint) * (ui_.PointerScale() / canvas->scaleFactor());
+  if (moved.Length() <= sv->dragThreshold) return false;
+  if (s.WantsDragAlong(moved)) {
+    t.widgetDrags = true;
+    return true;
+  }
+  DragScroll(t, position, position - t.last);
+  return false;
 }
 
 void UiPointerRouter::DragScroll(Track& t, Vec2 position, Vec2 delta) {

@@ -37,6 +37,7 @@ class UiPointerRouter {
     bool down = false;
     bool fromInput = false;
     bool dragging = false;
+    bool widgetDrags = false;  // the pressed widget took the drag
     Vec2 pressPoint;
     Vec2 last;
     Ref<UiSelectable> pressed;
@@ -46,6 +47,7 @@ class UiPointerRouter {
   Track* Find(int id);
   Track& Get(int id, bool fromInput);
   void SetHover(Track& t, UiSelectable* s);
+  bool KeepsDrag(Track& t, UiSelectable& s, Vec2 position);
   void Release(Track& t, Vec2 position, bool click);
   void DragScroll(Track& t, Vec2 position, Vec2 delta);
   UiPointerEvent EventFor(const UiSelectable& s, int id, Vec2 position, Vec2 delta) const;

@@ -45,8 +45,11 @@ bool UiRaycaster::Visit(GameObject& object, Vec2 point, bool onScreenShown, UiHi
   return true;
 }
 
+// A scroll view's whole viewport takes the wheel and a drag, over its gaps and labels too.
 bool UiRaycaster::IsTarget(const GameObject& object, const UiSelectable* selectable) {
   if (selectable) return true;
+  if (const auto* scroll = object.GetComponent<UiScrollView>(); scroll && scroll->enabled())
+    return true;
   for (auto& c : object.components()) {
     auto* g = dynamic_cast<const UiGraphic*>(c.get());
     if (g && g->enabled() && g->raycastTarget) return true;

@@ -3,6 +3,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Vec2.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/UiGeometry.h"
 
@@ -37,6 +38,9 @@ class UiSelectable : public Component {
   Color pressedTint{0.7f, 0.7f, 0.7f, 1};
   Color disabledTint{0.7f, 0.7f, 0.7f, 0.5f};
   Ref<UiGraphic> targetGraphic;  // null: the graphic on this object
+  // Shown only while this has the focus (uibuild::FocusRing), so the focus reads on any
+  // sprite, dark slots included.
+  Ref<GameObject> focusRing;
 
   // Interactable, enabled and shown.
   bool IsInteractable() const;
@@ -57,6 +61,9 @@ class UiSelectable : public Component {
   virtual void HandleDrag(const UiPointerEvent&) {}
   // True keeps a dragging pointer from the scroll view around it.
   virtual bool WantsDrag() const { return false; }
+  // Inside a scroll view, once a drag passed the threshold: true keeps it for the widget
+  // (move: the pointer's way since the press), false gives it to the scroll view.
+  virtual bool WantsDragAlong(Vec2 /*move*/) const { return WantsDrag(); }
   virtual void HandleSubmit() {}
   // True when the widget used the direction itself (a slider's arrows).
   virtual bool HandleNavigate(NavDirection) { return false; }

@@ -86,4 +86,10 @@ void UiSlider::ShowValue() {
   }
 }
 
+bool UiSlider::WantsDragAlong(Vec2 move) const {
+  const bool across =
+      direction == SliderDirection::LeftToRight || direction == SliderDirection::RightToLeft;
+  return across ? std::fabs(move.x) >= std::fabs(move.y) : std::fabs(move.y) >= std::fabs(move.x);
+}
+
 }  // namespace engine

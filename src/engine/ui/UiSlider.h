@@ -34,6 +34,8 @@ class UiSlider : public UiSelectable {
 
   void Start() override;
   bool WantsDrag() const override { return true; }
+  // Along its own axis; a drag across it scrolls the list it sits in.
+  bool WantsDragAlong(Vec2 move) const override;
   void HandlePointerDown(const UiPointerEvent& e) override { SetFromPointer(e.position); }
   void HandleDrag(const UiPointerEvent& e) override { SetFromPointer(e.position); }
   bool HandleNavigate(NavDirection direction) override;

@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiGraphic.h"
 #include "engine/ui/UiInputField.h"
@@ -57,6 +58,9 @@ void UiSystem::SortCanvases() {
 void UiSystem::RefreshTints() {
   for (UiSelectable* s : selectables_) {
     if (UiGraphic* g = s->TargetGraphic()) g->tint = s->CurrentTint();
+    GameObject* ring = s->focusRing.Get();
+    const bool focused = s == focused_.Get();
+    if (ring && ring->activeSelf() != focused) ring->SetActive(focused);
   }
 }
 
@@ -78,6 +82,7 @@ Vec2 UiSystem::ToCanvas(Vec2 pointer, const Canvas& canvas) const {
 
 void UiSystem::SetFocus(UiSelectable* selectable) {
   if (selectable && !selectable->IsActiveAndEnabled()) selectable = nullptr;
+  lostCanvas_.Reset();  // a screen that sets the focus (or clears it) decides
   UiSelectable* old = focused_.Get();
   if (old == selectable) return;
   focused_ = selectable;
@@ -91,21 +96,30 @@ UiSelectable* UiSystem::Focused() const {
 
 bool UiSystem::Navigate(NavDirection direction) {
   UiSelectable* from = Focused();
-  if (!from) return false;
+  if (!from) return RefocusLost();
   if (from->IsInteractable() && from->HandleNavigate(direction)) return true;
   UiSelectable* next = UiNavigator::Find(*from, direction, selectables_);
   if (!next) return false;
   SetFocus(next);
-  // A list inside a scroll view follows the focus.
-  for (GameObject* p = next->gameObject().parent(); p; p = p->parent()) {
-    auto* sv = p->GetComponent<UiScrollView>();
-    UiRect* r = next->Rect();
-    if (sv && r) {
-      sv->ScrollTo(*r);
-      break;
-    }
-  }
+  ScrollToFocus(*next);
   return true;
+}
+
+// A list inside a scroll view follows the focus, showing the whole row the widget sits in
+// (the content's child holding it), so no row is left cut at the viewport's edge.
+void UiSystem::ScrollToFocus(UiSelectable& focused) {
+  GameObject* row = &focused.gameObject();
+  for (GameObject* p = row->parent(); p; row = p, p = p->parent()) {
+    auto* sv = p->GetComponent<UiScrollView>();
+    if (!sv) continue;
+    UiRect* content = sv->content.Get();
+    GameObject* shown = row;
+    for (GameObject* g = &focused.gameObject(); g && g != row; g = g->parent()) {
+      if (content && g->parent() == &content->gameObject()) shown = g;
+    }
+    if (UiRect* r = shown->GetComponent<UiRect>()) sv->ScrollTo(*r);
+    return;
+  }
 }
 
 void UiSystem::Submit() {
@@ -185,16 +199,36 @@ void UiSystem::FeedKeys() {
   if (cmd.cancel) Cancel();
 }
 
-// True while an input field is being edited: it takes the keys this frame.
+// True while an input field is being edited: it takes the keys this frame. An arrow key, the
+// d-pad or the stick ends the edit and moves the focus on (letters, WASD included, type).
 bool UiSystem::FeedTextEntry() {
   auto* field = dynamic_cast<UiInputField*>(Focused());
   if (!field || !field->IsEditing()) return false;
   Input& in = engine_.input();
+  if (LeavesTextEntry(in)) {
+    field->EndEdit();
+    return false;
+  }
   field->Type(in.TextTyped());
   if (in.GetKeyDown(Key::Backspace)) field->Backspace();
-  if (in.GetKeyDown(Key::Return) || in.GetKeyDown(Key::KeypadEnter)) field->Submit();
-  if (in.GetKeyDown(Key::Escape)) field->EndEdit();
+  // The pad cannot type, but it confirms and leaves as the keys do.
+  if (in.GetKeyDown(Key::Return) || in.GetKeyDown(Key::KeypadEnter) ||
+      in.GetGamepadButtonDown(GamepadButton::South))
+    field->Submit();
+  if (in.GetKeyDown(Key::Escape) || in.GetGamepadButtonDown(GamepadButton::East)) field->EndEdit();
   return true;
+}
+
+bool UiSystem::LeavesTextEntry(const Input& in) {
+  const Key keys[] = {Key::Up, Key::Down, Key::Left, Key::Right};
+  const GamepadButton pads[] = {GamepadButton::DPadUp, GamepadButton::DPadDown,
+                                GamepadButton::DPadLeft, GamepadButton::DPadRight};
+  for (Key k : keys)
+    if (in.GetKeyDown(k)) return true;
+  for (GamepadButton b : pads)
+    if (in.GetGamepadButtonDown(b)) return true;
+  Vec2 stick = in.ReadStick(GamepadStick::Left);
+  return stick.x * stick.x + stick.y * stick.y > 0.25f;
 }
 
 void UiSystem::Register(Canvas& canvas) {
@@ -217,7 +251,37 @@ void UiSystem::Register(UiSelectable& selectable) {
 void UiSystem::Unregister(UiSelectable& selectable) {
   std::erase(selectables_, &selectable);
   router_->Forget(selectable);
-  if (focused_.Get() == &selectable) SetFocus(nullptr);
+  if (focused_.Get() != &selectable) return;
+  UiRect* r = selectable.Rect();
+  Canvas* canvas = r ? r->canvas() : nullptr;
+  SetFocus(nullptr);
+  // A focused button that a screen hid (the bag's buttons once its slot is used up): the
+  // next direction finds the widget nearest to where it was, so keys are never left with
+  // nothing to move.
+  if (canvas) {
+    lostCanvas_ = Ref<Canvas>(*canvas);
+    lostAt_ = r->worldRect().Center();
+  }
+}
+
+bool UiSystem::RefocusLost() {
+  Canvas* canvas = lostCanvas_.Get();
+  lostCanvas_.Reset();
+  if (!canvas) return false;
+  UiSelectable* best = nullptr;
+  float bestDistance = 0;
+  for (UiSelectable* s : selectables_) {
+    UiRect* r = s->Rect();
+    if (!s->CanFocus() || s->IsOnScreenControl() || !r || r->canvas() != canvas) continue;
+    const float d = (r->worldRect().Center() - lostAt_).Length();
+    if (!best || d < bestDistance) {
+      best = s;
+      bestDistance = d;
+    }
+  }
+  if (!best) return false;
+  SetFocus(best);
+  return true;
 }
 
 }  // namespace engine

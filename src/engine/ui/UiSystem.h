@@ -15,6 +15,7 @@ namespace engine {
 
 class Canvas;
 class Engine;
+class Input;
 class TextMeasurer;
 class UiPointerRouter;
 class UiSelectable;
@@ -57,6 +58,8 @@ class UiSystem {
   void SetFocus(UiSelectable* selectable);
   UiSelectable* Focused() const;
   // Moves focus from the focused selectable (or lets it use the key); false if nothing moved.
+  // With no focus because the focused widget was hidden, the shown one nearest to it on its
+  // canvas takes the focus.
   bool Navigate(NavDirection direction);
   void Submit();
   void Cancel();
@@ -96,6 +99,9 @@ class UiSystem {
   void FeedWheel();
   void FeedKeys();
   bool FeedTextEntry();
+  static bool LeavesTextEntry(const Input& in);
+  void ScrollToFocus(UiSelectable& focused);
+  bool RefocusLost();
 
   Engine& engine_;
   Vec2 screen_{320, 180};
@@ -105,6 +111,8 @@ class UiSystem {
   std::vector<Canvas*> drawOrder_;
   std::vector<UiSelectable*> selectables_;
   Ref<UiSelectable> focused_;
+  Ref<Canvas> lostCanvas_;  // where a focused widget was hidden, until the next direction
+  Vec2 lostAt_;
   std::unique_ptr<UiPointerRouter> router_;
   UiKeyNav keyNav_;
   bool onScreenShown_ = false;

@@ -181,6 +181,27 @@ void BuildDetails(engine::GameObject& panel, InventoryUI& menu, const BagLayout&
                                            [](InventoryUI& m) { m.CloseInventory(); }));
 }
 
+// The box sits over the grid and the buttons: links keep the focus inside it.
+void LinkCountButtons(engine::UiButton& minus, engine::UiButton& plus, engine::UiButton& ok,
+                      engine::UiButton& cancel) {
+  auto link = [](engine::UiButton& b, engine::UiButton* up, engine::UiButton* down,
+                 engine::UiButton* left, engine::UiButton* right) {
+    b.navigation = engine::NavMode::Explicit;
+    b.selectOnUp =
+        up ? engine::Ref<engine::UiSelectable>(*up) : engine::Ref<engine::UiSelectable>();
+    b.selectOnDown =
+        down ? engine::Ref<engine::UiSelectable>(*down) : engine::Ref<engine::UiSelectable>();
+    b.selectOnLeft =
+        left ? engine::Ref<engine::UiSelectable>(*left) : engine::Ref<engine::UiSelectable>();
+    b.selectOnRight =
+        right ? engine::Ref<engine::UiSelectable>(*right) : engine::Ref<engine::UiSelectable>();
+  };
+  link(minus, nullptr, &ok, nullptr, &plus);
+  link(plus, nullptr, &cancel, &minus, nullptr);
+  link(ok, &minus, nullptr, nullptr, &cancel);
+  link(cancel, &plus, nullptr, &ok, nullptr);
+}
+
 void BuildCountSelector(engine::GameObject& panel, InventoryUI& menu) {
   engine::Ref<InventoryUI> ref(menu);
   engine::GameObject& box =
@@ -196,10 +217,12 @@ void BuildCountSelector(engine::GameObject& panel, InventoryUI& menu) {
   auto& plus = Button(box, "Plus", "+", {0, 0}, {24, 14}, {104, 22}, ref, [s](InventoryUI&) {
     if (s) s->ChangeQuantity(true);
   });
-  Button(box, "Ok", "OK", {0, 0}, {50, 14}, {20, 42}, ref,
-         [](InventoryUI& m) { m.CountSelected(); });
-  Button(box, "Cancel", "Cancel", {0, 0}, {50, 14}, {80, 42}, ref,
-         [](InventoryUI& m) { m.CloseInventory(); });
+  auto& ok = Button(box, "Ok", "OK", {0, 0}, {50, 14}, {20, 42}, ref,
+                    [](InventoryUI& m) { m.CountSelected(); });
+  auto& cancel = Button(box, "Cancel", "Cancel", {0, 0}, {50, 14}, {80, 42}, ref,
+                        [](InventoryUI& m) { m.CloseInventory(); });
+  LinkCountButtons(minus, plus, ok, cancel);
+  sel.okButton = engine::Ref<engine::UiButton>(ok);
   sel.titleText = engine::Ref<engine::UiText>(title);
   sel.countText = engine::Ref<engine::UiText>(count);
   sel.minusButton = engine::Ref<engine::UiButton>(minus);

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UiButton.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/ui/UiText.h"
 
 namespace game {
@@ -15,6 +17,11 @@ void CountSelectorUI::ShowSelector(int max, int start, const char* title) {
   if (engine::UiText* t = titleText.Get()) t->text = title;
   gameObject().SetActive(true);
   Refresh();
+  // Keys and the pad answer it at once; they come back where they were when it closes.
+  engine::UiSystem& ui = engine().ui();
+  if (engine::UiSelectable* was = ui.Focused(); was && !Holds(was->gameObject()))
+    focusBefore = engine::Ref<engine::UiSelectable>(*was);
+  if (engine::UiButton* ok = okButton.Get()) ui.SetFocus(ok);
 }
 
 void CountSelectorUI::ChangeQuantity(bool isUp) {
@@ -24,6 +31,15 @@ void CountSelectorUI::ChangeQuantity(bool isUp) {
 
 void CountSelectorUI::CloseSelectorUI() {
   gameObject().SetActive(false);
+  engine::UiSelectable* back = focusBefore.Get();
+  focusBefore.Reset();
+  if (back && back->CanFocus()) engine().ui().SetFocus(back);
+}
+
+bool CountSelectorUI::Holds(const engine::GameObject& o) const {
+  for (const engine::GameObject* p = &o; p; p = p->parent())
+    if (p == &gameObject()) return true;
+  return false;
 }
 
 bool CountSelectorUI::IsShown() const {

@@ -5,6 +5,7 @@
 
 namespace engine {
 class UiButton;
+class UiSelectable;
 class UiText;
 }  // namespace engine
 
@@ -17,6 +18,8 @@ class CountSelectorUI : public engine::Component {
   engine::Ref<engine::UiText> titleText;
   engine::Ref<engine::UiButton> minusButton;
   engine::Ref<engine::UiButton> plusButton;
+  engine::Ref<engine::UiButton> okButton;
+  engine::Ref<engine::UiSelectable> focusBefore;  // given back on close
   int currCount = 1;
   int maxCount = 1;
 
@@ -27,6 +30,7 @@ class CountSelectorUI : public engine::Component {
 
  private:
   void Refresh();
+  bool Holds(const engine::GameObject& o) const;
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/Engine.h"
+#include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UiInputField.h"
@@ -71,7 +72,12 @@ bool NickNameMenu::ConfirmNickName() {
   return ConfirmNickName(field ? std::string_view(field->text()) : std::string_view());
 }
 
+// Nothing typed keeps the name the question showed: accepting it is saying no to a new one.
 bool NickNameMenu::ConfirmNickName(std::string_view typed) {
+  if (typed.empty()) {
+    Decline();
+    return true;
+  }
   const Check check = CheckName(typed);
   if (check.shake) Shake();
   if (!check.ok) {
@@ -96,6 +102,15 @@ void NickNameMenu::Close() {
   if (auto* field = input.Get()) field->EndEdit();
   if (auto* o = root.Get()) o->SetActive(false);
   engine().ui().SetFocus(nullptr);
+}
+
+// A fresh catch has no screen behind it to answer Back, so the menu skips on Escape or the
+// pad's East itself (the party and cloud screens decline it from their own Back).
+void NickNameMenu::Update() {
+  if (mon || !IsOpen()) return;
+  const engine::Input& in = engine().input();
+  if (in.GetKeyDown(engine::Key::Escape) || in.GetGamepadButtonDown(engine::GamepadButton::East))
+    Decline();
 }
 
 void NickNameMenu::Shake() {

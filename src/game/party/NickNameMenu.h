@@ -51,11 +51,13 @@ class NickNameMenu : public engine::Component {
   bool IsOpen() const;
   void OpenNickNameMenu(Zephlet& target);
   void OpenForName(const std::string& name);
-  // The typed text as the name; false (nothing changes) when the rules refuse it.
+  // The typed text as the name (nothing typed: no new name, as No); false (nothing changes)
+  // when the rules refuse it.
   bool ConfirmNickName();
   bool ConfirmNickName(std::string_view typed);
   void Decline();
   void Close();
+  void Update() override;
 
  private:
   void Shake();

@@ -123,6 +123,7 @@ NickNameMenu& PartyUiBuilder::BuildNickName(engine::GameObject& canvas) {
   input.textComponent = engine::Ref<engine::UiText>(typed);
   input.characterLimit = NickNameMenu::kMaxLength;
   input.highlightedTint = engine::palette::focusTint;
+  engine::uibuild::FocusRing(input);
   engine::Ref<engine::UiText> hintRef(hint);
   input.OnValueChanged.Subscribe([hintRef](const std::string& text) {
     if (hintRef) hintRef->gameObject().SetActive(text.empty());

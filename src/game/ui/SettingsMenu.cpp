@@ -71,23 +71,15 @@ bool SettingsMenu::IsOpen() const {
 }
 
 void SettingsMenu::Update() {
+  // The list follows the focus when keys move it (the ui system scrolls it), and is left
+  // where the wheel or a drag put it otherwise.
   if (!IsOpen()) return;
-  ScrollToFocus();
   if (backOnEscape && EscapePressed() && onBack) onBack();
 }
 
 bool SettingsMenu::EscapePressed() const {
   const engine::InputAction* back = engine().input().FindAction(kBackAction);
   return back && back->WasPressedThisFrame();
-}
-
-// Keys and the pad move the focus down the list; the list follows it.
-void SettingsMenu::ScrollToFocus() {
-  engine::UiScrollView* view = scroll.Get();
-  engine::UiSelectable* focused = engine().ui().Focused();
-  if (!view || !focused) return;
-  if (const auto* rect = focused->gameObject().GetComponent<engine::UiRect>())
-    view->ScrollTo(*rect);
 }
 
 // The game has set up its map: the stored settings reach the parts that use them.

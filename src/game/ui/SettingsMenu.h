@@ -115,7 +115,6 @@ class SettingsMenu : public engine::Component {
   void ApplyStepSounds();
   void FlipSetting(const char* key);
   void ApplyVolume(const char* group, const char* key, const engine::UiSlider* slider);
-  void ScrollToFocus();
   bool EscapePressed() const;
   engine::Co QuitCo();
 

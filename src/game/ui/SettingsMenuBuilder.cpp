@@ -1,6 +1,7 @@
 #include "game/ui/SettingsMenuBuilder.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/Engine.h"
@@ -87,6 +88,7 @@ engine::UiToggle& Check(engine::GameObject& parent, const char* name, engine::Ve
   Image(box, "ui_panel_paper", true);
   auto& toggle = box.AddComponent<engine::UiToggle>();
   toggle.highlightedTint = engine::palette::focusTint;
+  engine::uibuild::FocusRing(toggle);
   engine::GameObject& mark = Box(box, "Checkmark", {0.5f, 0.5f}, {kCheck, kCheck}, {});
   auto& image = Image(mark, "ui_icon_check", false);
   image.raycastTarget = false;
@@ -230,7 +232,8 @@ int Buttons(engine::GameObject& content, SettingsMenu& menu, const Layout& l) {
 
 void BuildPanel(engine::GameObject& panel, SettingsMenu& menu, const Layout& l) {
   Label(panel, "Title", "Settings", {0.5f, 0}, {l.width, 14}, {0, 4}, engine::TextAlign::Center);
-  const float viewHeight = l.height - 18 - 22;
+  // Whole rows only, so a list scrolled by keys or the wheel never shows half a row.
+  const float viewHeight = std::floor((l.height - 18 - 22) / kRow) * kRow;
   engine::GameObject& view = Box(panel, "Scroll", {0.5f, 0}, {l.content, viewHeight}, {0, 18});
   auto& scroll = view.AddComponent<engine::UiScrollView>();
   engine::GameObject& content = Box(view, "Content", {0, 0}, {l.content, 0}, {0, 0});

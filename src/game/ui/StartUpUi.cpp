@@ -160,6 +160,7 @@ void MakeIntro(engine::GameObject& window, StartWindow& title) {
   auto& input = field.AddComponent<engine::UiInputField>();
   input.characterLimit = 12;
   input.highlightedTint = engine::palette::focusTint;
+  engine::uibuild::FocusRing(input);
   input.textComponent =
       engine::Ref<engine::UiText>(AddText(field, "Text", "", kTitleTextFont, engine::palette::ink));
   input.OnSubmit.Subscribe([t](const std::string&) {
@@ -181,7 +182,14 @@ void MakeIntro(engine::GameObject& window, StartWindow& title) {
       ->Place({0.5f, 0}, {16, 16}, {70, 44});
   title.heroText = engine::Ref<engine::UiText>(PlaceText(intro, "Hero", "", kTitleTextFont,
                                                          engine::palette::buttonText, {0.5f, 0},
-                                                         {110, 16}, {0, 44}));
+                                                         {96, 16}, {10, 44}));
+  // The chosen hero's figure beside the name, so the choice is seen, not only read.
+  engine::GameObject& figure =
+      engine::uibuild::Box(intro, "HeroFigure", {0.5f, 0}, {16, 24}, {-48, 40});
+  engine::UiImage& picture = engine::uibuild::Image(figure, "hero_a_walk_down_0", false);
+  picture.preserveAspect = true;
+  picture.raycastTarget = false;
+  title.heroImage = engine::Ref<engine::UiImage>(picture);
   title.introMessage = engine::Ref<engine::UiText>(PlaceText(
       intro, "Message", "", kTitleSmallFont, engine::palette::wine, {0.5f, 0}, {190, 24}, {0, 62}));
   MakeButton(intro, "Start", "Start",

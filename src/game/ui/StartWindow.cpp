@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/store/PlainStore.h"
 #include "engine/store/SecureStore.h"
+#include "engine/ui/UiImage.h"
 #include "engine/ui/UiInputField.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiText.h"
@@ -18,6 +19,7 @@ namespace game {
 namespace {
 
 const char* kHeroNames[StartWindow::kHeroCount] = {"Hero: Rowan", "Hero: Juniper"};
+const char* kHeroFigures[StartWindow::kHeroCount] = {"hero_a_walk_down_0", "hero_b_walk_down_0"};
 
 std::string Trimmed(const std::string& text) {
   const size_t first = text.find_first_not_of(' ');
@@ -127,6 +129,7 @@ void StartWindow::StartIntro() {
 void StartWindow::ChooseHero(int hero) {
   heroChoice = (hero % kHeroCount + kHeroCount) % kHeroCount;
   if (heroText) heroText->text = kHeroNames[heroChoice];
+  if (heroImage) heroImage->sprite = kHeroFigures[heroChoice];
 }
 
 void StartWindow::ConfirmIntro() {

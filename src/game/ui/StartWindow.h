@@ -10,6 +10,7 @@ namespace engine {
 class GameObject;
 class UiInputField;
 class UiSelectable;
+class UiImage;
 class UiText;
 }  // namespace engine
 
@@ -36,6 +37,7 @@ class StartWindow : public GenericWindow {
   engine::Ref<engine::UiInputField> nameField;
   engine::Ref<engine::UiText> introMessage;
   engine::Ref<engine::UiText> heroText;
+  engine::Ref<engine::UiImage> heroImage;  // the chosen hero's figure
   engine::Ref<ErrorWindow> errorWindow;
   engine::Ref<engine::GameObject> resetConfirm;  // "delete everything?" with Yes and No
   engine::Ref<engine::UiSelectable> resetNoButton;

@@ -5,6 +5,7 @@
 
 #include "UiFixture.h"
 #include "engine/input/Input.h"
+#include "engine/ui/UiBuild.h"
 #include "engine/ui/UiInputField.h"
 #include "engine/ui/UiSlider.h"
 #include "engine/ui/UiText.h"
@@ -114,6 +115,56 @@ TEST_F(FocusTest, CancelKeyRaisesOnCancel) {
   h.engine().input().SetKey(Key::Escape, true);
   h.Step(3);
   EXPECT_EQ(cancels, 1);
+}
+
+// The ring shows on the focused widget only, and follows the focus.
+TEST_F(FocusTest, TheFocusRingShowsOnTheFocusedWidgetOnly) {
+  std::vector<engine::GameObject*> rings;
+  for (UiButton* b : grid) rings.push_back(&engine::uibuild::FocusRing(*b));
+  auto shown = [&] {
+    std::vector<bool> out;
+    for (engine::GameObject* r : rings) out.push_back(r->activeSelf());
+    return out;
+  };
+  h.Step();
+  EXPECT_EQ(shown(), std::vector<bool>(6, false));
+  ui().SetFocus(grid[0]);
+  h.Step();
+  EXPECT_EQ(shown(), (std::vector<bool>{true, false, false, false, false, false}));
+  ui().Navigate(NavDirection::Down);
+  h.Step();
+  EXPECT_EQ(shown(), (std::vector<bool>{false, false, false, true, false, false}));
+  EXPECT_FALSE(rings[3]->GetComponent<engine::UiImage>()->raycastTarget);
+}
+
+// Typing letters (WASD too) stays in the field; an arrow key or the d-pad ends the edit and
+// moves on.
+TEST_F(FocusTest, AnArrowLeavesTheFieldBeingEdited) {
+  for (bool pad : {false, true}) {
+    auto& obj = Box(*canvasObject, "field", {20, 100}, {40, 20});
+    auto& field = obj.AddComponent<engine::UiInputField>();
+    h.Step();
+    ui().SetFocus(&field);
+    field.BeginEdit();
+    auto& input = h.engine().input();
+    input.SetKey(Key::W, true);
+    h.Step();
+    input.SetKey(Key::W, false);
+    EXPECT_TRUE(field.IsEditing());
+    if (pad) {
+      input.SetGamepadButton(engine::GamepadButton::DPadUp, true);
+    } else {
+      input.SetKey(Key::Up, true);
+    }
+    h.Step();
+    input.SetGamepadButton(engine::GamepadButton::DPadUp, false);
+    input.SetKey(Key::Up, false);
+    h.Step();
+    EXPECT_FALSE(field.IsEditing()) << pad;
+    EXPECT_EQ(FocusedButton(), grid[3]) << pad;
+    h.engine().Destroy(obj);
+    h.Step();
+  }
 }
 
 class WidgetTest : public ::testing::Test, public uitest::UiFixture {};

@@ -79,6 +79,7 @@ TEST(SettingsLayout, EveryRowKeepsItsWidgetsInside) {
       while (!todo.empty()) {
         engine::GameObject* o = todo.back();
         todo.pop_back();
+        if (!o->activeSelf()) continue;  // not drawn (a focus ring away from the focus)
         for (auto& c : o->children()) todo.push_back(c.get());
         const auto* rect = o->GetComponent<engine::UiRect>();
         if (!rect) continue;
