@@ -14,8 +14,7 @@ bool ItemGiver::HasRoom(const NPC& npc) const {
   return bag && item && bag->CanTake(*item);
 }
 
-std::string ItemGiver::ReceivedText(const std::string& player, int count,
-                                    const std::string& item) {
+std::string ItemGiver::ReceivedText(const std::string& player, int count, const std::string& item) {
   if (count > 1) return player + " received " + std::to_string(count) + " " + item + "s";
   return player + " received " + item;
 }

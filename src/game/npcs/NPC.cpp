@@ -98,11 +98,11 @@ engine::Co NPC::TalkCo() {
   engine::GameObject* player = gc ? gc->hooks.world.playerObject() : nullptr;
   if (Character* c = character(); c && player) c->LookTowards(player->Position());
   if (anim && player)
-    anim->SetFacingDirection(Helpers::GetFacingDirection(gameObject().Position(), player->Position()));
+    anim->SetFacingDirection(
+        Helpers::GetFacingDirection(gameObject().Position(), player->Position()));
   Emoji("emoji_talk_2");
   const bool usedBefore = Used();
-  bool spoke = false;
-  co_await RoleCo(spoke);
+  co_await RoleCo();
   if (self && Used() && !usedBefore) Emoji("emoji_hearts_2");
   if (!self) co_return;
   if (CharacterAnimator* a = animator()) a->SetFacingDirection(facing);
@@ -110,45 +110,71 @@ engine::Co NPC::TalkCo() {
   state = NPCState::Idle;
 }
 
-// The first role that can act speaks; a giver with nothing left to give lets the next one.
-engine::Co NPC::RoleCo(bool& spoke) {
-  if (!quest.empty()) {
-    std::optional<bool> done = co_await questTalk(quest, gameObject());
-    if (done.value_or(false)) co_return;
+NpcRoleFacts NPC::RoleFacts() const {
+  const ItemGiver* item = gameObject().GetComponent<ItemGiver>();
+  const ZephletGiver* mon = gameObject().GetComponent<ZephletGiver>();
+  NpcRoleFacts f;
+  f.quest = !quest.empty();
+  f.itemGiver = item && item->CanBeGiven();
+  f.zephletGiver = mon && mon->CanBeGiven();
+  f.healer = gameObject().GetComponent<Healer>() != nullptr;
+  f.merchant = !merchant.empty();
+  f.teacher = gameObject().GetComponent<Teacher>() != nullptr;
+  f.schedule = !schedule.Empty();
+  return f;
+}
+
+// The first role that can act speaks; a giver with nothing left to give, and a quest or a
+// shop with nothing to say (or not there yet), let the next one.
+engine::Co NPC::RoleCo() {
+  const NpcRoleFacts facts = RoleFacts();
+  for (NpcRole r = NpcRoles::First(facts);; r = NpcRoles::First(facts, NpcRoles::After(r))) {
+    bool handled = true;
+    co_await ActCo(r, handled);
+    if (handled || r == NpcRole::Plain) co_return;
   }
-  ItemGiver* item = gameObject().GetComponent<ItemGiver>();
-  if (item && item->CanBeGiven()) {
-    if (!item->HasRoom(*this)) {
+}
+
+engine::Co NPC::ActCo(NpcRole role, bool& handled) {
+  switch (role) {
+    case NpcRole::Quest: {
+      std::optional<bool> done = co_await questTalk(quest, gameObject());
+      handled = done.value_or(false);
+      break;
+    }
+    case NpcRole::ItemGiver: {
+      ItemGiver* item = gameObject().GetComponent<ItemGiver>();
+      if (!item) break;
+      if (item->HasRoom(*this)) {
+        co_await item->GiveItem(*this);
+        break;
+      }
       DialogueManager* d = DialogueManager::Instance;
       if (d) co_await d->ShowDialogText(kNoRoom, true, true, {}, nullptr, npcName);
-    } else {
-      co_await item->GiveItem(*this);
+      break;
     }
-    co_return;
+    case NpcRole::ZephletGiver:
+      if (ZephletGiver* mon = gameObject().GetComponent<ZephletGiver>())
+        co_await mon->GiveZephlet(*this);
+      break;
+    case NpcRole::Healer:
+      if (Healer* healer = gameObject().GetComponent<Healer>()) co_await healer->Heal(*this);
+      break;
+    case NpcRole::Merchant: {
+      std::optional<bool> traded = co_await trade(merchant);
+      handled = traded.value_or(false);
+      break;
+    }
+    case NpcRole::Teacher:
+      if (Teacher* teacher = gameObject().GetComponent<Teacher>()) co_await teacher->Teach(*this);
+      break;
+    case NpcRole::Schedule:
+      co_await StartNPCSchedDialog();
+      break;
+    case NpcRole::Plain:
+      co_await Show(dialog);
+      break;
   }
-  ZephletGiver* mon = gameObject().GetComponent<ZephletGiver>();
-  if (mon && mon->CanBeGiven()) {
-    co_await mon->GiveZephlet(*this);
-    co_return;
-  }
-  if (Healer* healer = gameObject().GetComponent<Healer>()) {
-    co_await healer->Heal(*this);
-    co_return;
-  }
-  if (!merchant.empty()) {
-    std::optional<bool> traded = co_await trade(merchant);
-    if (traded.value_or(false)) co_return;
-  }
-  if (Teacher* teacher = gameObject().GetComponent<Teacher>()) {
-    co_await teacher->Teach(*this);
-    co_return;
-  }
-  if (!schedule.Empty()) {
-    co_await StartNPCSchedDialog();
-    co_return;
-  }
-  spoke = true;
-  co_await Show(dialog);
 }
 
 engine::Co NPC::Show(const Dialog& d) {

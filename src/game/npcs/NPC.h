@@ -12,6 +12,7 @@
 #include "game/core/Directions.h"
 #include "game/core/Hook.h"
 #include "game/npcs/NPCSchedule.h"
+#include "game/npcs/NpcRoles.h"
 #include "game/story/Dialog.h"
 #include "game/world/Interactable.h"
 #include "game/world/Pathfinding.h"
@@ -74,6 +75,7 @@ class NPC : public engine::Component, public Interactable {
   void SetTimeState(int minuteOfDay);
   const Schedule* currSchedule() const { return current_; }
   bool Used() const;
+  NpcRoleFacts RoleFacts() const;
   void SetUsed(bool used);
   // Whether it is out (a schedule may have taken it indoors).
   bool Present() const { return present_; }
@@ -85,7 +87,8 @@ class NPC : public engine::Component, public Interactable {
  private:
   engine::Co Walk();
   engine::Co TalkCo();
-  engine::Co RoleCo(bool& spoke);
+  engine::Co RoleCo();
+  engine::Co ActCo(NpcRole role, bool& handled);
   engine::Co TransitionCo(const Schedule* s);
   engine::Co WalkLegCo(engine::Vec2 goal);
   engine::Co StartNPCSchedDialog();

@@ -45,8 +45,7 @@ int NPCManager::MinuteNow() const {
 std::vector<NPC*> NPCManager::NpcsOf(int parent) const {
   std::vector<NPC*> out;
   if (!maps) return out;
-  if (const MapArea* map = maps->MapAt(parent))
-    map->gameObject().GetComponentsInChildren(out);
+  if (const MapArea* map = maps->MapAt(parent)) map->gameObject().GetComponentsInChildren(out);
   return out;
 }
 
@@ -60,8 +59,7 @@ std::vector<NPC*> NPCManager::AllNpcs() const {
 std::vector<TrainerController*> NPCManager::TrainersOf(int parent) const {
   std::vector<TrainerController*> out;
   if (!maps) return out;
-  if (const MapArea* map = maps->MapAt(parent))
-    map->gameObject().GetComponentsInChildren(out);
+  if (const MapArea* map = maps->MapAt(parent)) map->gameObject().GetComponentsInChildren(out);
   return out;
 }
 
@@ -135,25 +133,25 @@ void NPCManager::ResetAll() {
 void NPCManager::Register(SaveLoad& saves, engine::Log& log) {
   engine::Ref<NPCManager> self(*this);
   engine::Log* logTo = &log;
-  saves.Register(
-      {.name = "npcs",
-       .save =
-           [self](SaveRecords& r) {
-             if (self) r.SetString(StoreKeys::kNpcData, NpcRecord::Write(*self));
-           },
-       .load =
-           [self, logTo](const SaveRecords& r) {
-             if (!self) return;
-             // A load replaces: those the record does not name start afresh.
-             self->ResetAll();
-             if (!NpcRecord::Read(r.GetString(StoreKeys::kNpcData), *self, *logTo))
-               throw std::runtime_error("the townspeople's record is damaged");
-             // The clock is read before this record: everyone to the schedule in force.
-             self->SetAllNPCTimeState();
-           },
-       .newGame = [self] {
-         if (self) self->ResetAll();
-       }});
+  saves.Register({.name = "npcs",
+                  .save =
+                      [self](SaveRecords& r) {
+                        if (self) r.SetString(StoreKeys::kNpcData, NpcRecord::Write(*self));
+                      },
+                  .load =
+                      [self, logTo](const SaveRecords& r) {
+                        if (!self) return;
+                        // A load replaces: those the record does not name start afresh.
+                        self->ResetAll();
+                        if (!NpcRecord::Read(r.GetString(StoreKeys::kNpcData), *self, *logTo))
+                          throw std::runtime_error("the townspeople's record is damaged");
+                        // The clock is read before this record: everyone to the schedule in force.
+                        self->SetAllNPCTimeState();
+                      },
+                  .newGame =
+                      [self] {
+                        if (self) self->ResetAll();
+                      }});
 }
 
 void NPCManager::WriteDump(engine::JsonWriter& w) const {

@@ -126,8 +126,7 @@ void ReadZephletGift(const engine::DataNode& node, const ZephletDatabase& db, Np
 NpcInfo ReadNpc(const engine::DataNode& node, const ItemDatabase* items,
                 const ZephletDatabase& db) {
   node.ExpectKeys({"id", "name", "figure", "home", "facing", "dialog", "pattern", "pause",
-                   "schedules", "quest", "merchant", "healer", "teacher", "gives",
-                   "givesZephlet"});
+                   "schedules", "quest", "merchant", "healer", "teacher", "gives", "givesZephlet"});
   NpcInfo n;
   n.id = node["id"].AsString();
   if (n.id.empty()) node["id"].Fail("a townsperson needs an id");
