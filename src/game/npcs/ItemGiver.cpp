@@ -15,7 +15,10 @@ bool ItemGiver::HasRoom(const NPC& npc) const {
 }
 
 std::string ItemGiver::ReceivedText(const std::string& player, int count, const std::string& item) {
-  if (count > 1) return player + " received " + std::to_string(count) + " " + item + "s";
+  // A name already plural ("Turnip Seeds") takes no second s.
+  const bool plural = !item.empty() && item.back() == 's';
+  if (count > 1)
+    return player + " received " + std::to_string(count) + " " + item + (plural ? "" : "s");
   return player + " received " + item;
 }
 

@@ -30,8 +30,8 @@ TEST(NpcScheduleTest, TheScheduleInForceIsTheLatestStartedBeforeNow) {
     const char* startingNow;  // nullptr: none starts
   };
   const Case cases[] = {
-      {9, 0, "Morning", nullptr},  {5, 0, "Noon", nullptr},     {12, 0, "Morning", "Noon"},
-      {6, 0, "Noon", "Morning"},   {23, 55, "Noon", nullptr},   {0, 0, "Noon", nullptr},
+      {9, 0, "Morning", nullptr}, {5, 0, "Noon", nullptr},   {12, 0, "Morning", "Noon"},
+      {6, 0, "Noon", "Morning"},  {23, 55, "Noon", nullptr}, {0, 0, "Noon", nullptr},
       {12, 5, "Noon", nullptr},
   };
   for (const Case& c : cases) {
@@ -78,7 +78,8 @@ TEST(NpcRolesTest, TheFirstRoleThatCanActAnswers) {
       {"quest before all", {true, true, true, true, true, true, true}, NpcRole::Quest},
       {"giver before healer", {false, true, false, true, false, false, false}, NpcRole::ItemGiver},
       {"spent giver, teacher", {false, false, false, false, false, true, false}, NpcRole::Teacher},
-      {"monster before healer", {false, false, true, true, false, false, false},
+      {"monster before healer",
+       {false, false, true, true, false, false, false},
        NpcRole::ZephletGiver},
       {"healer before shop", {false, false, false, true, true, false, false}, NpcRole::Healer},
       {"shop before teacher", {false, false, false, false, true, true, true}, NpcRole::Merchant},
@@ -92,13 +93,13 @@ TEST(NpcRolesTest, AQuestOrShopWithNothingToSayLetsTheNextRoleAnswer) {
   EXPECT_EQ(game::NpcRoles::First(courier, game::NpcRoles::After(NpcRole::Quest)),
             NpcRole::Schedule);
   const NpcRoleFacts shop{false, false, false, false, true, false, false};
-  EXPECT_EQ(game::NpcRoles::First(shop, game::NpcRoles::After(NpcRole::Merchant)),
-            NpcRole::Plain);
+  EXPECT_EQ(game::NpcRoles::First(shop, game::NpcRoles::After(NpcRole::Merchant)), NpcRole::Plain);
 }
 
 TEST(NpcRolesTest, AGiftOfSeveralNamesTheCount) {
   EXPECT_EQ(game::ItemGiver::ReceivedText("Ada", 1, "Tonic"), "Ada received Tonic");
   EXPECT_EQ(game::ItemGiver::ReceivedText("Ada", 3, "Tonic"), "Ada received 3 Tonics");
+  EXPECT_EQ(game::ItemGiver::ReceivedText("Ada", 5, "Turnip Seeds"), "Ada received 5 Turnip Seeds");
 }
 
 }  // namespace
