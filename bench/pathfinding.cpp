@@ -19,14 +19,24 @@ struct Farm {
   engine::TiledMap map =
       engine::TiledMapLoader::Load(std::string(ZEPH_CONTENT_DIR) + "/maps/map3.tmj");
   engine::BoundsInt bounds{map.offset, {map.width, map.height}};
+  std::vector<bool> blocked = Read();
 
-  bool Blocked(Cell c) const {
-    for (const char* name : {"walls", "water"}) {
-      const engine::TiledLayer* layer = map.FindLayer(name);
-      if (layer && layer->bounds.Contains(c) && layer->CellAt(c).gid != 0) return true;
-    }
-    return false;
+  // Read once, as the game's physics has the walls and water before any search.
+  std::vector<bool> Read() const {
+    std::vector<bool> out(static_cast<size_t>(bounds.Area()));
+    for (int y = bounds.yMin(); y < bounds.yMax(); ++y)
+      for (int x = bounds.xMin(); x < bounds.xMax(); ++x)
+        for (const char* name : {"walls", "water"}) {
+          const engine::TiledLayer* layer = map.FindLayer(name);
+          if (layer && layer->bounds.Contains({x, y}) && layer->CellAt({x, y}).gid != 0)
+            out[Index({x, y})] = true;
+        }
+    return out;
   }
+  size_t Index(Cell c) const {
+    return static_cast<size_t>((c.y - bounds.yMin()) * bounds.size.x + (c.x - bounds.xMin()));
+  }
+  bool Blocked(Cell c) const { return blocked[Index(c)]; }
 };
 
 void Run(benchmark::State& state, Cell from, Cell to, bool walledIn) {
@@ -39,11 +49,11 @@ void Run(benchmark::State& state, Cell from, Cell to, bool walledIn) {
   finder.FindPath(from, to, path);  // warm: the buffers have grown
   const long before = bench::Allocations();
   for (auto _ : state) benchmark::DoNotOptimize(finder.FindPath(from, to, path));
+  const long allocated = bench::Allocations() - before;
   state.counters["visited"] = finder.LastVisited();
   state.counters["cells"] = static_cast<double>(path.size());
   state.counters["queries_per_s"] =
       benchmark::Counter(1, benchmark::Counter::kIsIterationInvariantRate);
-  const long allocated = bench::Allocations() - before;
   if (allocated != 0)
     state.SkipWithError(("searches allocated " + std::to_string(allocated) + " times").c_str());
 }

@@ -35,7 +35,7 @@ TEST_F(Runner, TheStorekeeperWalksToTheCounterAtEight) {
 TEST_F(Runner, AContinueAtTwoShowsEveryoneWhereTheirScheduleLeavesThem) {
   WriteFile("close.txt", "wait 5\nclose\n");
   auto r = Exec("--headless --map 2 --time 14:00 --store " + Path("s.db") + " --input " +
-           Path("close.txt"));
+                Path("close.txt"));
   ASSERT_EQ(r.exitCode, 0) << r.output;
   r = Exec("--headless --continue --frames 5 --store " + Path("s.db") + " --dump-state " +
            Path("out.json"));

@@ -267,17 +267,22 @@ void NPC::OpenDoor(const std::string& name) {
   }
 }
 
-// Around walls and water by the map's paths; a goal no path reaches is stepped onto.
+// Around walls and water by the map's paths, one step at a time from a kept buffer (a
+// walk allocates nothing); a goal no path reaches is stepped onto.
 engine::Co NPC::WalkLegCo(engine::Vec2 goal) {
-  std::vector<engine::Vec2> steps = paths_.GetMovePathVecs(gameObject().Position(), goal);
-  if (steps.empty()) {
+  engine::Ref<NPC> self(this);
+  const Pathfinding::Cell from = Pathfinding::CellOf(gameObject().Position());
+  if (!paths_.FindPath(from, Pathfinding::CellOf(goal), legCells_)) {
     gameObject().localPosition = NPCSchedule::GetTelePos(goal);
     co_return;
   }
-  Character* c = character();
-  if (!c) co_return;
-  steps.erase(steps.begin());
-  co_await c->StartMovePatternCo(std::move(steps));
+  for (size_t k = 1; self && k < legCells_.size(); ++k) {
+    Character* c = character();
+    if (!c) co_return;
+    const engine::Vec2 step{static_cast<float>(legCells_[k].x - legCells_[k - 1].x),
+                            static_cast<float>(legCells_[k].y - legCells_[k - 1].y)};
+    co_await c->Move(step, nullptr, false, true, 0);
+  }
 }
 
 }  // namespace game

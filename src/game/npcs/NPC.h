@@ -104,6 +104,7 @@ class NPC : public engine::Component, public Interactable {
   engine::SeqHandle walkCo_;
   engine::SeqHandle transition_;
   Pathfinding paths_;
+  std::vector<Pathfinding::Cell> legCells_;
   bool present_ = true;
   bool placed_ = false;
 };

@@ -1,5 +1,6 @@
 #include "game/world/Pathfinding.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <utility>
@@ -68,42 +69,56 @@ void Pathfinding::Prepare() {
   gScore_.assign(area, kNone);
   cameFrom_.assign(area, kNone);
   known_.assign(area, Known::Unknown);
-  inOpen_.assign(area, 0);
+  slotOf_.assign(area, kNone);
   openSlots_.clear();
+  slotF_.clear();
+  heap_.clear();
   freeSlots_.clear();
   visited_ = 0;
 }
 
-// Strictly lower f replaces the best, so among equals the earliest slot wins.
-int Pathfinding::TakeLowestFScore(Cell end) {
-  int bestSlot = kNone;
-  int bestF = 0;
-  for (size_t s = 0; s < openSlots_.size(); ++s) {
-    const int index = openSlots_[s];
-    if (index == kNone) continue;
-    const int f = gScore_[static_cast<size_t>(index)] + GetManhattanDistance(CellAt(index), end);
-    if (bestSlot == kNone || f < bestF) {
-      bestSlot = static_cast<int>(s);
-      bestF = f;
-    }
+// The lowest f, and among equals the earliest slot: a heap ordered by (f, slot) gives the
+// same cell a scan of the slots would. Entries left behind by a better score or a freed
+// slot no longer match their slot and are skipped.
+int Pathfinding::TakeLowestFScore() {
+  while (!heap_.empty()) {
+    std::pop_heap(heap_.begin(), heap_.end(), std::greater<>());
+    const HeapEntry e = heap_.back();
+    heap_.pop_back();
+    const size_t slot = static_cast<size_t>(e.slot);
+    if (openSlots_[slot] != e.index || slotF_[slot] != e.f) continue;
+    openSlots_[slot] = kNone;
+    slotF_[slot] = kFreeF;
+    freeSlots_.push_back(e.slot);
+    slotOf_[static_cast<size_t>(e.index)] = kNone;
+    return e.index;
   }
-  if (bestSlot == kNone) return kNone;
-  const int index = openSlots_[static_cast<size_t>(bestSlot)];
-  openSlots_[static_cast<size_t>(bestSlot)] = kNone;
-  freeSlots_.push_back(bestSlot);
-  inOpen_[static_cast<size_t>(index)] = 0;
-  return index;
+  return kNone;
 }
 
-void Pathfinding::AddToOpen(int index) {
-  if (inOpen_[static_cast<size_t>(index)]) return;
-  inOpen_[static_cast<size_t>(index)] = 1;
-  if (!freeSlots_.empty()) {
-    openSlots_[static_cast<size_t>(freeSlots_.back())] = index;
-    freeSlots_.pop_back();
-  } else {
-    openSlots_.push_back(index);
+void Pathfinding::AddToOpen(int index, int f) {
+  int& slot = slotOf_[static_cast<size_t>(index)];
+  if (slot != kNone) {  // already open: it keeps its slot, with its better score
+    slotF_[static_cast<size_t>(slot)] = f;
+    Push(f, slot, index);
+    return;
   }
+  if (!freeSlots_.empty()) {
+    slot = freeSlots_.back();
+    freeSlots_.pop_back();
+    openSlots_[static_cast<size_t>(slot)] = index;
+    slotF_[static_cast<size_t>(slot)] = f;
+  } else {
+    slot = static_cast<int>(openSlots_.size());
+    openSlots_.push_back(index);
+    slotF_.push_back(f);
+  }
+  Push(f, slot, index);
+}
+
+void Pathfinding::Push(int f, int slot, int index) {
+  heap_.push_back({f, slot, index});
+  std::push_heap(heap_.begin(), heap_.end(), std::greater<>());
 }
 
 void Pathfinding::ReconstructPath(int current, std::vector<Cell>& path) const {
@@ -120,8 +135,8 @@ bool Pathfinding::FindPath(Cell start, Cell end, std::vector<Cell>& path) {
   Prepare();
   if (!IsOpen(to)) return false;
   gScore_[static_cast<size_t>(from)] = 0;
-  AddToOpen(from);
-  for (int c = TakeLowestFScore(end); c != kNone; c = TakeLowestFScore(end)) {
+  AddToOpen(from, GetManhattanDistance(start, end));
+  for (int c = TakeLowestFScore(); c != kNone; c = TakeLowestFScore()) {
     ++visited_;
     if (c == to) {
       ReconstructPath(c, path);
@@ -135,7 +150,7 @@ bool Pathfinding::FindPath(Cell start, Cell end, std::vector<Cell>& path) {
       if (g != kNone && t >= g) continue;
       cameFrom_[static_cast<size_t>(ni)] = c;
       g = t;
-      AddToOpen(ni);
+      AddToOpen(ni, t + GetManhattanDistance(n, end));
     }
   }
   return false;

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <compare>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <vector>
 
 #include "engine/core/Vec2.h"
@@ -49,6 +51,7 @@ class Pathfinding {
 
  private:
   static constexpr int kNone = -1;
+  static constexpr int kFreeF = std::numeric_limits<int>::max();
   static constexpr float kProbe = 0.6f;  // smaller than a cell, so neighbours do not count
   enum class Known : uint8_t { Unknown, Open, Blocked };
 
@@ -56,8 +59,13 @@ class Pathfinding {
   Cell CellAt(int index) const;
   bool IsOpen(int index);
   void Prepare();
-  int TakeLowestFScore(Cell end);
-  void AddToOpen(int index);
+  struct HeapEntry {
+    int f, slot, index;
+    auto operator<=>(const HeapEntry&) const = default;
+  };
+  int TakeLowestFScore();
+  void Push(int f, int slot, int index);
+  void AddToOpen(int index, int f);
   void ReconstructPath(int current, std::vector<Cell>& path) const;
 
   engine::BoundsInt bounds_;
@@ -65,8 +73,10 @@ class Pathfinding {
   std::vector<int> gScore_;
   std::vector<int> cameFrom_;
   std::vector<Known> known_;
-  std::vector<uint8_t> inOpen_;
+  std::vector<int> slotOf_;     // per cell: its open slot, kNone when not open
   std::vector<int> openSlots_;  // cell index per slot, kNone when free
+  std::vector<int> slotF_;      // per slot: g + h of its cell, kFreeF when free
+  std::vector<HeapEntry> heap_;
   std::vector<int> freeSlots_;  // the most recently freed last
   std::vector<Cell> scratch_;
   int visited_ = 0;
