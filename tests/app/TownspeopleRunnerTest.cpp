@@ -68,11 +68,15 @@ TEST_F(Runner, AGiverGivesOnceAlsoAcrossAContinue) {
   auto r = Exec("--headless --new-game --map 3 --pos 40.5,61.5 --time 10:00 --store " +
                 Path("s.db") + " --input " + Path("take.txt"));
   ASSERT_EQ(r.exitCode, 0) << r.output;
-  WriteFile("again.txt", "wait 30\ntap W\nwait 10\ntap Space\nwait 90\ndump " + Path("talk.json") +
-                             "\ntap Space\nwait 60\n");
+  WriteFile("again.txt", "wait 30\ntap W\nwait 10\ntap Space\nwait 20\ndump " + Path("pop.json") +
+                             "\nwait 70\ndump " + Path("talk.json") + "\ntap Space\nwait 60\n");
   r = Exec("--headless --continue --store " + Path("s.db") + " --input " + Path("again.txt") +
            " --dump-state " + Path("out.json"));
   ASSERT_EQ(r.exitCode, 0) << r.output;
+  const engine::DataNode pop = Dump("pop.json")["emojis"];
+  ASSERT_EQ(pop.Size(), 1u);
+  EXPECT_EQ(pop[0]["type"].AsString(), "talk");
+  EXPECT_EQ(pop[0]["x"].AsFloat(), 40.5f);
   const engine::DataNode talk = Dump("talk.json");
   EXPECT_EQ(talk["dialog"]["text"].AsString(), "Just looking at your fields. Coming along!");
   const engine::DataNode out = Dump("out.json");
