@@ -66,7 +66,7 @@ TEST(Townspeople, TheHealersYesHealsEveryMemberBehindAFadeThatClears) {
   run.Talk(engine::Key::Space);  // "Your monsters look tired!"
   run.Talk(engine::Key::Space);  // the choices: No, Yes
   run.Talk(engine::Key::S, 10);
-  run.Talk(engine::Key::Space, 150);
+  run.Talk(engine::Key::Space, 400);  // the fade, the heal and the watch checked three times
   for (const game::Zephlet& m : run.party().Zephlets) EXPECT_EQ(m.HP(), m.MaxHP());
   EXPECT_NE(std::find(run.sounds.begin(), run.sounds.end(), 11), run.sounds.end());
   run.Talk(engine::Key::Space);

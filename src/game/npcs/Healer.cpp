@@ -10,6 +10,7 @@
 #include "game/npcs/NpcServices.h"
 #include "game/party/ZephletParty.h"
 #include "game/story/DialogueManager.h"
+#include "game/world/CharacterAnimator.h"
 
 namespace game {
 
@@ -74,6 +75,12 @@ engine::Co Healer::Heal(NPC& npc) {
     }
     if (Fader* f = fader.Get()) co_await f->FadeToClear(kFadeSeconds);
   }
+  // The player checks the party on the watch, as after every heal.
+  engine::GameObject* player = gc ? gc->hooks.world.playerObject() : nullptr;
+  CharacterAnimator* found = player ? player->GetComponent<CharacterAnimator>() : nullptr;
+  engine::Ref<CharacterAnimator> anim =
+      found ? engine::Ref<CharacterAnimator>(*found) : engine::Ref<CharacterAnimator>();
+  if (anim) co_await anim->AccessDeviceAnim(kDeviceChecks);
   const std::string healed = kHealed;
   co_await d->ShowDialogText(healed, true, true, {}, nullptr, title, speaker);
 }

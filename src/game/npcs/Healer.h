@@ -12,6 +12,7 @@ class NPC;
 class Healer : public engine::Component {
  public:
   static constexpr float kFadeSeconds = 0.5f;
+  static constexpr int kDeviceChecks = 3;
   static constexpr const char* kAsk = "Your monsters look tired! Can I heal them?";
   static constexpr const char* kComeBack = "Ok well come back anytime!";
   static constexpr const char* kHealed = "Your zephlets should be fully healed now!";
