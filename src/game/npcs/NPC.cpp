@@ -45,7 +45,7 @@ void NPC::Start() {
 // schedule it was walking ends.
 void NPC::OnEnable() {
   if (state == NPCState::Walking) state = NPCState::Idle;
-  if (placed_ && current_ && !transition_.IsRunning()) Place(*current_);
+  if (placed_ && current_ && !showing_ && !transition_.IsRunning()) Place(*current_);
 }
 
 void NPC::Update() {
@@ -231,7 +231,9 @@ void NPC::StartTimeState(int minuteOfDay) {
   if (!s) return;
   current_ = s;
   placed_ = true;
+  showing_ = true;  // shown to walk: not to be put at the walk's end by OnEnable
   SetPresent(true);
+  showing_ = false;
   // A hidden map runs no walks: its townspeople go straight to where the walk ends.
   if (!gameObject().ActiveInHierarchy()) {
     Place(*s);

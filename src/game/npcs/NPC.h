@@ -107,6 +107,7 @@ class NPC : public engine::Component, public Interactable {
   std::vector<Pathfinding::Cell> legCells_;
   bool present_ = true;
   bool placed_ = false;
+  bool showing_ = false;
 };
 
 }  // namespace game
