@@ -23,6 +23,7 @@
 #include "game/items/ItemDatabase.h"
 #include "game/items/ItemSetup.h"
 #include "game/items/ItemSystem.h"
+#include "game/npcs/NpcSetup.h"
 #include "game/party/EvolutionSetup.h"
 #include "game/party/PartyInstall.h"
 #include "game/party/PartySetup.h"
@@ -87,6 +88,7 @@ std::vector<game::PartStep> GameSetup::GameParts() {
       {"party map objects", game::InstallPartyMapObjects},
       {"battle map objects", game::InstallBattleMapObjects},
       {"item map objects", game::InstallItemMapObjects},
+      {"townspeople map objects", game::InstallNpcMapObjects},
       {"world", game::InstallWorld},
       {"party", game::InstallParty},
       {"sleep", game::InstallSleep},
@@ -95,6 +97,7 @@ std::vector<game::PartStep> GameSetup::GameParts() {
       {"battle bag", game::InstallBattleBag},
       {"evolution", game::InstallEvolution},
       {"party links", game::InstallPartyLinks},
+      {"townspeople", game::InstallNpcs},
       {"game window", game::InstallGameWindow},
   };
 }

@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/render/RenderWorld.h"
@@ -43,6 +44,34 @@ void BM_EmojiRound(benchmark::State& state) {
     state.SkipWithError(("emoji rounds allocated " + std::to_string(allocated) + " times").c_str());
 }
 BENCHMARK(BM_EmojiRound)->Unit(benchmark::kMicrosecond);
+
+// A minute of play with 1,000 emojis popping over twelve figures, each for a second (about
+// seventeen on show at once): after a warm-up minute nothing is allocated.
+void BM_ThousandEmojisAMinute(benchmark::State& state) {
+  constexpr int kFrames = 3600;
+  constexpr int kEmojis = 1000;
+  engine::Engine e;
+  std::vector<engine::GameObject*> figures;
+  for (int i = 0; i < 12; ++i) figures.push_back(&e.CreateObject("Figure"));
+  game::EmojiPool& emojis = game::EmojiPool::On(e.CreateObject("Effects"));
+  auto minute = [&] {
+    for (int f = 0, shown = 0; f < kFrames; ++f) {
+      for (; shown < (f + 1) * kEmojis / kFrames; ++shown)
+        emojis.SpawnEmoji(*figures[static_cast<size_t>(shown) % figures.size()], "emoji_hearts_2",
+                          1.f);
+      Frame(e);
+    }
+  };
+  minute();
+  const long before = bench::Allocations();
+  for (auto _ : state) minute();
+  const long allocated = bench::Allocations() - before;
+  state.counters["allocs_per_minute"] =
+      benchmark::Counter(static_cast<double>(allocated) / static_cast<double>(state.iterations()));
+  if (allocated != 0)
+    state.SkipWithError(("a minute of emojis allocated " + std::to_string(allocated)).c_str());
+}
+BENCHMARK(BM_ThousandEmojisAMinute)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

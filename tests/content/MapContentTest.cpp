@@ -10,6 +10,8 @@
 #include "game/ObjectTypeStandIns.h"
 #include "game/battle/BattleTemplates.h"
 #include "game/items/ItemSetup.h"
+#include "game/npcs/NpcServices.h"
+#include "game/npcs/NpcSetup.h"
 #include "game/party/PartySetup.h"
 #include "game/world/GameLayers.h"
 #include "game/world/MapArea.h"
@@ -29,7 +31,10 @@ void RegisterEveryPart(engine::Engine& engine) {
   game::RegisterWorldObjectTypes(engine.templates());
   game::RegisterPartyTemplates(engine);
   game::BattleTemplates::Register(engine, db, ZEPH_CONTENT_DIR);
-  game::CreateItemDatabase(engine, std::string(ZEPH_CONTENT_DIR) + "/data/items.json", db.Moves());
+  const game::ItemDatabase& items = game::CreateItemDatabase(
+      engine, std::string(ZEPH_CONTENT_DIR) + "/data/items.json", db.Moves());
+  game::RegisterNpcObjectTypes(engine, &items, db, ZEPH_CONTENT_DIR,
+                               std::make_shared<game::NpcServices>());
 }
 
 // Builds the given maps (Tiled JSON texts) and links them; the error text, empty when fine.

@@ -4,6 +4,7 @@
 #include "engine/scene/Templates.h"
 #include "game/battle/BattleTemplates.h"
 #include "game/items/ItemSetup.h"
+#include "game/npcs/NpcSetup.h"
 #include "game/party/PartySetup.h"
 
 namespace gametest {
@@ -15,6 +16,7 @@ inline void DeclareObjectTypesOfEveryPart(engine::Engine& engine) {
   game::BattleTemplates::Declare(engine.templates());
   game::DeclareItemObjectTypes(engine.templates());
   game::DeclarePartyObjectTypes(engine.templates());
+  game::DeclareNpcObjectTypes(engine.templates());
 }
 
 }  // namespace gametest

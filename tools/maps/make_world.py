@@ -191,6 +191,23 @@ def add_trainers(m, map_id):
         m.obj(trainer, "Trainer", x, y, [prop("trainer", trainer)])
 
 
+# Townspeople by map: (id in data/townspeople.json, x, y), each where its first schedule of
+# the day starts; the schedule in force places it once the game is set up.
+TOWNSPEOPLE = {
+    2: [("TownStorekeeper", 150, 3), ("TownHealer", 127, 20), ("TownTeacher", 150, 3),
+        ("TownCourier", 113, 14), ("TownAuntie", 150, 3), ("TownKid", 150, 3)],
+    3: [("FarmHand", 24, 36), ("FarmNeighbour", 26, 70)],
+    6: [("HouseKeeper", 222, 2)],
+    7: [("ForestWarden", 133, 40), ("ForestForager", 120, 50)],
+    8: [("LakeFisher", 100, 50), ("LakeKid", 96, 60)],
+}
+
+
+def add_townspeople(m, map_id):
+    for npc, x, y in TOWNSPEOPLE.get(map_id, ()):
+        m.obj(npc, "Townsperson", x, y, [prop("npc", npc)])
+
+
 def route():
     m = MapDraft(64, 0, 48, 32)
     m.fill("ground", 64, 0, 111, 31, "grass")
@@ -238,6 +255,7 @@ def town():
     for i, (x, y) in enumerate(((130, 12), (142, 12), (136, 18))):
         m.obj("TownLamp%d" % i, "Lamp", x, y, [prop("radius", 3)])
     open_town_north(m)
+    add_townspeople(m, 2)
     return m, outdoor_props("music_town_day", "1,7", safe=True)
 
 
@@ -270,6 +288,7 @@ def forest_path():
           [prop("text", "Forest path. South: the town. West: the lake.")])
     add_trainers(m, 7)
     add_map_monsters(m, 7)
+    add_townspeople(m, 7)
     return m, outdoor_props("music_route", "2,8")
 
 
@@ -289,6 +308,7 @@ def lake_shore():
     m.obj("LakeSign", "MapSign", 108, 51, [prop("text", "Lake shore. Mind the reeds.")])
     add_trainers(m, 8)
     add_map_monsters(m, 8)
+    add_townspeople(m, 8)
     return m, outdoor_props("music_route", "7")
 
 
@@ -304,6 +324,7 @@ def farm():
     m.obj("FarmFromNorth", "MapLoader", 18, 95, [prop("map", 3)], w=5)
     m.obj("FarmSign", "MapSign", 23, 34, [prop("text", "The farm. North: the fields.")])
     farm_terrain(m)
+    add_townspeople(m, 3)
     return m, outdoor_props("music_farm", "0,4", safe=True)
 
 
@@ -357,6 +378,7 @@ def town_house():
     m.obj("TownHouseChair", "Chair", 223, 3, [prop("isHorizontal", False), prop("isLeft", True)])
     m.obj("TownHouseSign", "MapSign", 222, 5,
           [prop("text", "A note: back in the evening. Help yourself to a chair.")])
+    add_townspeople(m, 6)
     return m, props
 
 

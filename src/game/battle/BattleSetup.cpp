@@ -19,7 +19,6 @@
 #include "game/battle/LongGrass.h"
 #include "game/battle/SurfableWater.h"
 #include "game/battle/TrainerController.h"
-#include "game/battle/TrainerRecords.h"
 #include "game/core/GameController.h"
 #include "game/core/PartContext.h"
 #include "game/world/GameLayers.h"
@@ -194,7 +193,6 @@ BattleParts InstallBattleHooks(engine::Engine& engine, GameController& controlle
   AddEncounters(engine, options);
   PlugMusic(battle, options.maps);
   PlugCore(engine, controller, battle, canvas, options.party);
-  if (options.saves) TrainerRecords::Register(*options.saves, options.maps, engine.log());
   controller.hooks.components.Add("battleSystem", battle);
   if (BattleDialogueBox* box = battle.dialogBox.Get())
     controller.hooks.components.Add("battleDialogueBox", *box);

@@ -23,6 +23,7 @@
 #include "game/presentation/EmojiPool.h"
 #include "game/world/Character.h"
 #include "game/world/GameLayers.h"
+#include "game/world/Pathfinding.h"
 #include "game/zephlets/Zephlet.h"
 
 namespace game {
@@ -212,14 +213,36 @@ engine::Co BattleStage::ThrowIn(engine::Ref<engine::GameObject> mon, engine::Vec
   RemoveCard();
 }
 
+// The corners of a grid path around walls, water and the player, bounded to the ground
+// around both ends; with no path the follower walks straight there.
+std::vector<engine::Vec2> BattleStage::WalkLegs(engine::Vec2 from, engine::Vec2 spot) {
+  using Cell = Pathfinding::Cell;
+  const Cell a = Pathfinding::CellOf(from);
+  const Cell b = Pathfinding::CellOf(spot);
+  const Cell low{std::min(a.x, b.x) - kWalkMargin, std::min(a.y, b.y) - kWalkMargin};
+  const Cell size{std::abs(a.x - b.x) + 2 * kWalkMargin + 1,
+                  std::abs(a.y - b.y) + 2 * kWalkMargin + 1};
+  engine::LayerMask mask;
+  if (GameLayers::i) mask = GameLayers::i->solidObjectsLayer | GameLayers::i->waterLayer;
+  const Cell player = Pathfinding::CellOf(PlayerPos());
+  Pathfinding::Passable free = Pathfinding::FreeOf(engine().physics(), mask);
+  paths_.Reset({low, size}, [free, player](Cell c) { return !(c == player) && free(c); });
+  std::vector<engine::Vec2> legs;
+  if (!paths_.FindPath(a, b, pathCells_)) {
+    legs.push_back(spot);
+    return legs;
+  }
+  Pathfinding::Corners(pathCells_, cornerCells_);
+  for (Cell c : cornerCells_)
+    legs.push_back({static_cast<float>(c.x) + 0.5f, static_cast<float>(c.y) + 0.5f});
+  if (!legs.empty()) legs.back() = spot;
+  return legs;
+}
+
 engine::Co BattleStage::WalkTo(engine::Ref<engine::GameObject> mon, engine::Vec2 spot,
                                engine::Vec2 towards) {
   if (!mon) co_return;
-  const engine::Vec2 from = mon->Position();
-  engine::Vec2 corner{spot.x, from.y};
-  const engine::Vec2 player = PlayerPos();
-  if (std::fabs(corner.x - player.x) < kSameTile && std::fabs(corner.y - player.y) < kSameTile)
-    corner = {from.x, spot.y};
+  const std::vector<engine::Vec2> legs = WalkLegs(mon->Position(), spot);
   // No temporaries holding Refs inside co_await expressions: clang 14 destroys them twice.
   engine::Ref<Character> walker;
   float speed = 0;
@@ -227,7 +250,6 @@ engine::Co BattleStage::WalkTo(engine::Ref<engine::GameObject> mon, engine::Vec2
     walker = engine::Ref<Character>(*found);
     speed = found->origMoveSpeed / std::max(speedMultiplier, 0.01f);
   }
-  const std::array<engine::Vec2, 2> legs{corner, spot};
   for (size_t k = 0; k < legs.size(); ++k) {
     if (!mon || !walker) break;
     if (mon->Position() == legs[k]) continue;

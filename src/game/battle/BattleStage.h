@@ -9,6 +9,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/seq/Co.h"
+#include "game/world/Pathfinding.h"
 
 namespace engine {
 class GameObject;
@@ -44,8 +45,8 @@ class BattleStage : public engine::Component {
   engine::Co Exclaim(engine::Vec2 over);
   void Puff(engine::Vec2 at);
   engine::Co ThrowIn(engine::Ref<engine::GameObject> mon, engine::Vec2 from, engine::Vec2 spot);
-  // The follower walks a straight grid path to `spot` (along the row, then the column, or the
-  // other way round when the corner is the player's tile) and faces `towards`.
+  // The follower walks a grid path to `spot` around walls, water and the player, and faces
+  // `towards`.
   engine::Co WalkTo(engine::Ref<engine::GameObject> mon, engine::Vec2 spot, engine::Vec2 towards);
   // A monster leaving the field: it rises, shimmers and shrinks to nothing.
   engine::Co Recall(engine::Ref<engine::GameObject> mon);
@@ -57,6 +58,9 @@ class BattleStage : public engine::Component {
   void Zoom(int stepsFromMain);
 
  private:
+  static constexpr int kWalkMargin = 6;  // cells around the two ends the path may use
+
+  std::vector<engine::Vec2> WalkLegs(engine::Vec2 from, engine::Vec2 spot);
   bool SpotFree(engine::Vec2 p, engine::Vec2 from) const;
   engine::GameObject* IdleFighter();
   // A one-sprite effect (the puff, the exclamation, the card) shown at `at`: a hidden one of
@@ -68,6 +72,9 @@ class BattleStage : public engine::Component {
   bool IsFighter(const engine::GameObject& o) const;
   std::vector<engine::Ref<engine::GameObject>> fighters_;
   engine::Ref<engine::GameObject> card_;
+  Pathfinding paths_;
+  std::vector<Pathfinding::Cell> pathCells_;
+  std::vector<Pathfinding::Cell> cornerCells_;
 };
 
 }  // namespace game

@@ -35,6 +35,7 @@ class SaveLoad;
 class SettingsMenu;
 class Zephlet;
 class ZephletDatabase;
+struct NpcServices;
 struct PartyLinks;
 struct PartyParts;
 
@@ -83,6 +84,7 @@ struct PartContext {
   std::shared_ptr<ZephletDatabase> zephlets;     // zephlets
   std::shared_ptr<PartyLinks> partyLinks;        // party's map objects
   ItemDatabase* itemDb = nullptr;                // items' map objects
+  std::shared_ptr<NpcServices> npcServices;      // townspeople's map objects
   PlayerController* player = nullptr;            // world
   MapManager* maps = nullptr;                    // world
   engine::GameObject* camera = nullptr;          // world

@@ -22,8 +22,6 @@ inline constexpr std::string_view kPendingHooks[] = {
     "gameWindow.showHotBarPullOut",
     // a camera of its own for battles: today they are drawn by the world's camera
     "gameWindow.showWorldCamera",
-    // townspeople
-    "npcs.npcTransitions",
     // farm
     "farm.setSkyDrop",
     "farm.dailyResetAllFarmObjects",
@@ -39,9 +37,10 @@ inline constexpr std::string_view kPendingHooks[] = {
     "window.playFirstCutscene",
     "mapManager.checkSetCurrentCutscenes",
     "mapArea.checkCutscene",
-    // townspeople: their time of day and quest marks
-    "mapManager.setAllNPCTimeState",
+    // quests and shops as the townspeople reach them: quest marks, quest talk, the shop
     "mapArea.setNPCQuestState",
+    "townsperson.questTalk",
+    "townsperson.trade",
     // farm plots
     "playerController.canInteractFarm",
     "playerController.digFarmPlot",

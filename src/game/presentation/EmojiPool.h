@@ -38,6 +38,12 @@ class EmojiPool : public engine::Component {
 
   size_t PooledCount() const;
   size_t ShownCount() const { return shown_.size(); }
+  // Each emoji on show, for the state dump.
+  template <typename F>
+  void VisitShown(F&& visit) const {
+    for (const Shown& s : shown_)
+      if (const engine::GameObject* o = s.object.Get()) visit(*o);
+  }
 
   void Update() override;
 

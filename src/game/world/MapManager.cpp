@@ -151,7 +151,8 @@ engine::Co MapManager::SetMapFirstTime() {
     if (tutorial > 1) gc->hooks.gameWindow.showTopButton(true);
   }
   ChangeMap(gc->hooks.saveLoad.getInt(StoreKeys::kCurrMap));
-  if (isDemo) setAllNPCTimeState();
+  // Every game, not only the demonstration: a load at 14:00 shows 14:00's townspeople.
+  setAllNPCTimeState();
   gc->hooks.sleep.modifyEnergy(0, false);
   setAllOnStart();
   gc->hooks.world.setPlayerPos(gc->hooks.saveLoad.getString(StoreKeys::kPlayerPos));

@@ -1,0 +1,100 @@
+// A day in the town as the executable builds it, the clock sped up (a tick every 0.5 s, so a
+// day is 8,640 frames): the twelve townspeople walk their schedules, wander and go indoors.
+// Counts the allocations of every frame after a warm-up day, and the frame's time; the same
+// day with the townspeople switched off gives their share of the frame.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "BenchFolder.h"
+#include "app/GameSetup.h"
+#include "app/Options.h"
+#include "app/StateDump.h"
+#include "engine/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "game/core/GameController.h"
+#include "game/npcs/NPC.h"
+#include "platform/headless/HeadlessPlatform.h"
+
+#include "AllocationCounter.h"
+
+namespace {
+
+constexpr float kFrame = 1.f / 60.f;
+constexpr float kTick = 0.5f;
+constexpr long kFramesPerDay = static_cast<long>(24 * 12 * kTick / kFrame);
+constexpr const char* kHexKey = "0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef";
+
+struct TownDay {
+  BenchFolder folder;
+  app::Options options;
+  engine::Engine engine{std::make_unique<engine::SeededRandom>(3)};
+  platform::HeadlessPlatform headless;
+  std::unique_ptr<app::StateDump> dump;
+  std::unique_ptr<app::GameSetup> setup;
+
+  explicit TownDay(bool townspeople) {
+    options.headless = true;
+    options.newGame = true;
+    options.contentDir = ZEPH_CONTENT_DIR;
+    options.storeFile = folder.File("save.db");
+    options.map = 2;
+    options.pos = engine::Vec2{136.5f, 5.5f};
+    setenv("ZEPHLETS_SAVE_KEY", kHexKey, 1);
+    engine.SetPlatform(&headless);
+    dump = std::make_unique<app::StateDump>(engine);
+    setup = std::make_unique<app::GameSetup>(engine, options);
+    std::string error;
+    if (!setup->Start(*dump, error)) std::abort();
+    game::GameController& gc = *setup->controller();
+    gc.clock.timePerTick = kTick;
+    if (!townspeople) {
+      gc.hooks.npcs.npcTransitions = nullptr;
+      std::vector<game::NPC*> people;
+      for (const auto& root : engine.activeScene().roots()) root->GetComponentsInChildren(people);
+      for (game::NPC* n : people) n->gameObject().SetActive(false);
+    }
+  }
+};
+
+void RunDay(benchmark::State& state, bool townspeople) {
+  TownDay day(townspeople);
+  for (long i = 0; i < kFramesPerDay; ++i) day.engine.Step(kFrame);  // warm: a whole day
+  long allocations = 0;
+  long allocatingFrames = 0;
+  double seconds = 0;
+  for (auto _ : state) {
+    for (long i = 0; i < kFramesPerDay; ++i) {
+      const long before = bench::Allocations();
+      const auto start = std::chrono::steady_clock::now();
+      day.engine.Step(kFrame);
+      seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      const long made = bench::Allocations() - before;
+      allocations += made;
+      allocatingFrames += made > 0;
+    }
+  }
+  const double played =
+      static_cast<double>(kFramesPerDay) * static_cast<double>(state.iterations());
+  state.counters["frames"] = played;
+  state.counters["allocs_per_frame"] = static_cast<double>(allocations) / played;
+  state.counters["allocating_frames"] = static_cast<double>(allocatingFrames);
+  state.counters["frame_us"] = seconds / played * 1e6;
+}
+
+void BM_TownDay(benchmark::State& state) {
+  RunDay(state, true);
+}
+BENCHMARK(BM_TownDay)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_TownDayWithoutTownspeople(benchmark::State& state) {
+  RunDay(state, false);
+}
+BENCHMARK(BM_TownDayWithoutTownspeople)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,93 @@
+// Townspeople's services with the game as the executable sets it up.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/GameSetup.h"
+#include "app/Options.h"
+#include "app/StateDump.h"
+#include "engine/scene/GameObject.h"
+#include "game/core/Fader.h"
+#include "game/core/GameController.h"
+#include "game/npcs/NPC.h"
+#include "game/party/ZephletParty.h"
+#include "game/world/PlayerController.h"
+#include "game/zephlets/Zephlet.h"
+#include "testkit/Harness.h"
+
+namespace {
+
+// The town at 10:00 with a party of two, the player just below the healer's spot.
+struct TownRun {
+  TownRun() {
+    options.headless = true;
+    options.newGame = true;
+    options.map = 2;
+    options.pos = engine::Vec2{128.5f, 18.5f};
+    options.time = "10:00";
+    options.party = "Nibbun:8,Sproutle:8";
+    options.contentDir = ZEPH_CONTENT_DIR;
+    dump = std::make_unique<app::StateDump>(h.engine());
+    setup = std::make_unique<app::GameSetup>(h.engine(), options);
+    std::string error;
+    started = setup->Start(*dump, error);
+    EXPECT_TRUE(started) << error;
+    if (!started) return;
+    setup->controller()->hooks.audio.playSound = [this](int index, bool) {
+      sounds.push_back(index);
+    };
+    h.Step(30);
+  }
+  game::ZephletParty& party() {
+    return *game::PlayerController::Instance->gameObject().GetComponent<game::ZephletParty>();
+  }
+  void Talk(engine::Key key, int frames = 90) {
+    h.Tap(key);
+    h.Step(frames);
+  }
+
+  testkit::Harness h;
+  app::Options options;
+  std::unique_ptr<app::StateDump> dump;
+  std::unique_ptr<app::GameSetup> setup;
+  std::vector<int> sounds;
+  bool started = false;
+};
+
+// A hurt party, the healer's Yes: the fade goes black and clears, the heal sound plays and
+// every member is at full HP; the game is back in free roam with the fader hidden.
+TEST(Townspeople, TheHealersYesHealsEveryMemberBehindAFadeThatClears) {
+  TownRun run;
+  ASSERT_TRUE(run.started);
+  for (game::Zephlet& m : run.party().Zephlets) m.SetHP(1);
+  run.Talk(engine::Key::W, 10);
+  run.Talk(engine::Key::Space);  // "Your monsters look tired!"
+  run.Talk(engine::Key::Space);  // the choices: No, Yes
+  run.Talk(engine::Key::S, 10);
+  run.Talk(engine::Key::Space, 400);  // the fade, the heal and the watch checked three times
+  for (const game::Zephlet& m : run.party().Zephlets) EXPECT_EQ(m.HP(), m.MaxHP());
+  EXPECT_NE(std::find(run.sounds.begin(), run.sounds.end(), 11), run.sounds.end());
+  run.Talk(engine::Key::Space);
+  game::GameController& gc = *run.setup->controller();
+  EXPECT_EQ(gc.state(), game::GameState::FreeRoam);
+  ASSERT_TRUE(gc.fader);
+  EXPECT_EQ(gc.fader->alpha(), 0.f);
+  EXPECT_FALSE(gc.fader->gameObject().activeSelf());
+}
+
+// "No" first among the answers: the party stays as it was.
+TEST(Townspeople, TheHealersNoLeavesThePartyHurt) {
+  TownRun run;
+  ASSERT_TRUE(run.started);
+  for (game::Zephlet& m : run.party().Zephlets) m.SetHP(1);
+  run.Talk(engine::Key::W, 10);
+  run.Talk(engine::Key::Space);
+  run.Talk(engine::Key::Space);
+  run.Talk(engine::Key::Space);
+  run.Talk(engine::Key::Space);
+  for (const game::Zephlet& m : run.party().Zephlets) EXPECT_EQ(m.HP(), 1);
+}
+
+}  // namespace
