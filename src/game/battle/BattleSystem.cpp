@@ -10,6 +10,7 @@
 #include "game/battle/BattleHud.h"
 #include "game/battle/BattleStage.h"
 #include "game/core/Directions.h"
+#include "game/zephlets/ConditionsDB.h"
 
 namespace game {
 
@@ -63,20 +64,21 @@ engine::Co BattleSystem::PauseReal(float seconds) {
   co_await engine::WaitRealSeconds(seconds);
 }
 
-engine::Co BattleSystem::ShowMessage(std::string text) {
-  messages.push_back(text);
+// By number, not by reference: the list of lines may grow while this one types.
+engine::Co BattleSystem::TypeLine(size_t index) {
   BattleDialogueBox* box = dialogBox.Get();
   if (instant || !box) co_return;
   box->EnableDialogText(true);
-  co_await box->TypeDialog(std::move(text));
+  co_await box->TypeDialog(messages[index]);
   if (dialogBox) dialogBox->SetDialog("");
 }
 
 engine::Co BattleSystem::ShowQueued(Zephlet& mon) {
   while (!mon.StatusChanges.empty()) {
-    std::string text = mon.StatusChanges.front();
+    const size_t index = messages.size();
+    messages.Add({mon.StatusChanges.front()});
     mon.StatusChanges.pop_front();
-    co_await ShowMessage(std::move(text));
+    co_await TypeLine(index);
   }
 }
 
@@ -98,6 +100,7 @@ void BattleSystem::Begin(std::vector<Zephlet>& party) {
   askingNickname = false;  // a question cut short by an earlier battle's end
   // A turn of the last battle may still wait for a state that will never come back to it.
   engine().scheduler().StopOwnedBy(this);
+  ConditionsDB::Conditions();  // built now, not at the first weather move of some battle
   playerParty = &party;
   // A caught monster joins this list during the battle: no reallocation under the units.
   party.reserve(party.size() + 1);
@@ -115,6 +118,22 @@ void BattleSystem::Begin(std::vector<Zephlet>& party) {
 }
 
 void BattleSystem::StartBattle(std::vector<Zephlet>& party, Zephlet mon, BattleTrigger) {
+  wildMon = std::move(mon);
+  BeginWild(party);
+}
+
+void BattleSystem::StartWildBattle(std::vector<Zephlet>& party, const ZephletBase& species,
+                                   int level, engine::Random& random, std::string_view catchDate,
+                                   BattleTrigger) {
+  if (wildMon) {
+    wildMon->Renew(species, level, random, catchDate);
+  } else {
+    wildMon = Zephlet::CreateNew(species, level, random, std::string(catchDate));
+  }
+  BeginWild(party);
+}
+
+void BattleSystem::BeginWild(std::vector<Zephlet>& party) {
   state = BattleState::Start;
   messages.clear();
   if (FirstHealthy(party) < 0) {
@@ -133,7 +152,6 @@ void BattleSystem::StartBattle(std::vector<Zephlet>& party, Zephlet mon, BattleT
   playMusic("music_battle_wild");
   isTrainerBattle = false;
   trainer = {};
-  wildMon = std::move(mon);
   wildMon->Heal();
   enemyUnit.originalPos = *spot;
   StartCo(NewBattleCo());
@@ -199,9 +217,9 @@ engine::Co BattleSystem::SetupBattle() {
   if (!isTrainerBattle) {
     playerUnit.Setup(first, playerObj);
     enemyUnit.Setup(*wildMon, enemyObj);
-    co_await ShowMessage("A wild " + wildMon->GetNickName() + " appeared");
+    co_await ShowMessage("A wild ", wildMon->GetNickName(), " appeared");
   } else {
-    co_await ShowMessage(trainer.trainerName + " wants to battle!");
+    co_await ShowMessage(trainer.trainerName, " wants to battle!");
     Zephlet& foe = (*trainer.party)[static_cast<size_t>(FirstHealthy(*trainer.party))];
     const bool onMap = staged && trainer.object && stage->player;
     engine::Vec2 side{};
@@ -218,7 +236,7 @@ engine::Co BattleSystem::SetupBattle() {
       enemyObj = &e;
     }
     enemyUnit.Setup(foe, enemyObj);
-    co_await ShowMessage(trainer.trainerName + " sent out " + foe.GetNickName());
+    co_await ShowMessage(trainer.trainerName, " sent out ", foe.GetNickName());
     if (onMap && enemyObj) {
       co_await BringOutPlayerMon(stage->PlayerPos() + side, enemyObj->Position());
       playerObj = playerObject_.Get();
@@ -227,7 +245,7 @@ engine::Co BattleSystem::SetupBattle() {
       co_await BringOutPlayerMon(kHeadlessPlayerSpot, kHeadlessEnemySpot);
     }
     playerUnit.Setup(first, playerObj);
-    co_await ShowMessage("Go " + first.GetNickName());
+    co_await ShowMessage("Go ", first.GetNickName());
   }
   if (dialogBox) dialogBox->SetMoveNames(first.Moves());
   ActionSelection();
@@ -391,7 +409,7 @@ engine::Co BattleSystem::SwitchMonCo(int index, bool isTrainerAboutToUse) {
   if (dialogBox) dialogBox->EnableActionSelector(false);
   Zephlet& next = (*playerParty)[static_cast<size_t>(index)];
   if (Zephlet* old = PlayerMon(); old && old->HP() > 0) {
-    co_await ShowMessage("Come back " + old->GetNickName());
+    co_await ShowMessage("Come back ", old->GetNickName());
     co_await playerUnit.PlayRecallAnimation();
   }
   engine::GameObject* obj = nullptr;
@@ -407,7 +425,7 @@ engine::Co BattleSystem::SwitchMonCo(int index, bool isTrainerAboutToUse) {
   }
   playerUnit.Setup(next, obj);
   MoveSelectionRefresh();
-  co_await ShowMessage("Go " + next.GetNickName() + "!");
+  co_await ShowMessage("Go ", next.GetNickName(), "!");
   if (isTrainerAboutToUse) {
     co_await SendNextTrainerMon();
   } else {
@@ -431,14 +449,14 @@ engine::Co BattleSystem::SendNextTrainerMon() {
     obj = &made;
   }
   enemyUnit.Setup(mon, obj);
-  co_await ShowMessage(trainer.trainerName + " sent out " + mon.GetNickName());
+  co_await ShowMessage(trainer.trainerName, " sent out ", mon.GetNickName());
   state = BattleState::RunningTurn;
 }
 
 engine::Co BattleSystem::AboutToUseCo(int next) {
   state = BattleState::Busy;
   const Zephlet& mon = (*trainer.party)[static_cast<size_t>(next)];
-  co_await ShowMessage(trainer.trainerName + " is about to use " + mon.GetNickName() +
+  co_await ShowMessage(trainer.trainerName, " is about to use ", mon.GetNickName(),
                        ". Do you want to change Zephlets?");
   state = BattleState::AboutToUse;
   if (dialogBox) dialogBox->EnableChoiceBox(true);
@@ -467,7 +485,7 @@ engine::Co BattleSystem::UsedItemCo(BattleItem item) {
     co_await ThrowCIMCard(item);
   } else {
     if (BattleHud* h = playerUnit.Hud()) h->UpdateHP();
-    co_await ShowMessage(item.itemName + " used on " + PlayerMon()->GetNickName());
+    co_await ShowMessage(item.itemName, " used on ", PlayerMon()->GetNickName());
   }
   // A catch ends the battle; no turn follows it.
   if (state == BattleState::BattleOver) co_return;

@@ -50,6 +50,41 @@ Zephlet Zephlet::CreateNew(const ZephletBase& base, int level, engine::Random& r
   return mon;
 }
 
+void Zephlet::Renew(const ZephletBase& base, int level, engine::Random& random,
+                    std::string_view date) {
+  ClearHandles();
+  OnStatusChanged.Clear();
+  OnHPChanged.Clear();
+  // Every field back to a newly constructed monster's (the lists are emptied, not freed).
+  base_ = &base;
+  level_ = std::clamp(level, 1, MaxLevel);
+  exp_ = 0;
+  friendship_ = 0;
+  hp_ = 0;
+  hpChanged_ = false;
+  status_ = nullptr;
+  volatileStatus_ = nullptr;
+  aptitude_.reset();
+  stats_ = {};
+  statBoost_ = {};
+  maxHp_ = 0;
+  catchDate.clear();
+  masteries = {};
+  hasPet = false;
+  didLevelLastBattle = false;
+  isInFarm = 0;
+  nickname.clear();
+  CurrentMove.reset();
+  StatusChanges.clear();
+  StatusTime = 0;
+  VolatileStatusTime = 0;
+  // Then as CreateNew.
+  CreateAddNewAptitudeStats(random);
+  isRare = random.Range(0, kRareOdds) == kRareNumber;
+  catchDate.assign(date);
+  Init(random);
+}
+
 Zephlet Zephlet::Create(const ZephletBase& base, int level, engine::Random& random) {
   Zephlet mon(base, level);
   mon.Init(random);
@@ -70,6 +105,7 @@ void Zephlet::Init(engine::Random& random) {
 // The first four eligible moves of the list, not the latest four.
 void Zephlet::LearnStartingMoves() {
   moves_.clear();
+  moves_.reserve(MaxNumOfMoves);  // a monster made over in place never grows the list
   for (const LearnableMove& lm : base_->learnableMoves) {
     if (static_cast<int>(moves_.size()) >= MaxNumOfMoves) break;
     if (lm.moveBase && lm.level <= level_) moves_.emplace_back(*lm.moveBase);
