@@ -83,7 +83,7 @@ struct GameHooks {
     Hook<void(bool)> showDPad;           // on-screen direction pad (grid movement)
     Hook<void(bool)> showJoyStick;       // on-screen joystick (free movement)
     Hook<void(bool)> showActionButtons;  // on-screen interact and run buttons
-    Hook<void(std::string)> localMessage;
+    Hook<void(std::string_view)> localMessage;
 
     template <typename V>
     void Visit(V&& v) const {
