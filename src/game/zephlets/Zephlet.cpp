@@ -212,15 +212,14 @@ void Zephlet::ApplyBoosts(const std::vector<StatBoost>& statBoosts) {
       int64_t amount = std::abs(int64_t{hp_} * (sb.boost / 100));
       bool gain = sb.boost >= 1;
       ChangeHP(gain ? hp_ + amount : hp_ - amount);
-      StatusChanges.push_back(name + (gain ? " gained " : " took ") + engine::FormatInt(amount) +
-                              (gain ? " hp" : " damage"));
+      StatusChanges.Add(name, (gain ? " gained " : " took "), engine::FormatInt(amount),
+                        (gain ? " hp" : " damage"));
       continue;
     }
     int i = StageIndex(sb.stat);
     if (i < 0) continue;  // not a stage stat: content refuses these
     statBoost_[i] = std::clamp(statBoost_[i] + sb.boost, -MaxStage, MaxStage);
-    StatusChanges.push_back(name + "'s " + std::string(StatName(sb.stat)) +
-                            (sb.boost >= 1 ? " rose!" : " fell!"));
+    StatusChanges.Add(name, "'s ", StatName(sb.stat), (sb.boost >= 1 ? " rose!" : " fell!"));
   }
 }
 
@@ -245,7 +244,7 @@ void Zephlet::SetStatus(ConditionID id, engine::Random& random) {
   status_ = c;
   if (c->OnStart) c->OnStart(this, random);
   // The species name on purpose, not the nickname.
-  StatusChanges.push_back(base_->monName + " " + c->StartMessage);
+  StatusChanges.Add(base_->monName, " ", c->StartMessage);
   OnStatusChanged.Invoke();
 }
 
@@ -264,7 +263,7 @@ void Zephlet::SetVolatileStatus(ConditionID id, engine::Random& random) {
   if (!c) return;
   volatileStatus_ = c;
   if (c->OnStart) c->OnStart(this, random);
-  StatusChanges.push_back(base_->monName + " " + c->StartMessage);
+  StatusChanges.Add(base_->monName, " ", c->StartMessage);
 }
 
 void Zephlet::CureVolatileStatus() {

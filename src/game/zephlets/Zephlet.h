@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <optional>
 #include <span>
 #include <string>
@@ -12,6 +11,7 @@
 #include "engine/core/Event.h"
 #include "game/zephlets/Condition.h"
 #include "game/zephlets/Move.h"
+#include "game/zephlets/StatusLines.h"
 #include "game/zephlets/ZephletAnchor.h"
 #include "game/zephlets/ZephletBase.h"
 
@@ -157,7 +157,7 @@ class Zephlet : public ZephletAnchor {
   std::string nickname;  // empty when none
 
   std::optional<Move> CurrentMove;
-  std::deque<std::string> StatusChanges;
+  StatusLines StatusChanges;
   int StatusTime = 0;
   int VolatileStatusTime = 0;
 
