@@ -118,42 +118,50 @@ void BattleSystem::Begin(std::vector<Zephlet>& party) {
 }
 
 void BattleSystem::StartBattle(std::vector<Zephlet>& party, Zephlet mon, BattleTrigger) {
+  const std::optional<engine::Vec2> spot = WildSpot(party);
+  if (!spot) return;
   wildMon = std::move(mon);
-  BeginWild(party);
+  BeginWild(party, *spot);
 }
 
 void BattleSystem::StartWildBattle(std::vector<Zephlet>& party, const ZephletBase& species,
                                    int level, engine::Random& random, std::string_view catchDate,
-                                   BattleTrigger) {
-  if (wildMon) {
-    wildMon->Renew(species, level, random, catchDate);
-  } else {
-    wildMon = Zephlet::CreateNew(species, level, random, std::string(catchDate));
+                                   BattleTrigger trigger) {
+  // The monster of a running battle is never made over under it.
+  if (active || !wildMon) {
+    StartBattle(party, Zephlet::CreateNew(species, level, random, std::string(catchDate)), trigger);
+    return;
   }
-  BeginWild(party);
+  // Made before the spot is looked for, as a new monster is: the draws keep their order.
+  wildMon->Renew(species, level, random, catchDate);
+  if (const std::optional<engine::Vec2> spot = WildSpot(party)) BeginWild(party, *spot);
 }
 
-void BattleSystem::BeginWild(std::vector<Zephlet>& party) {
+// Where the wild monster stands, or none (told to the no-spots hook) when it cannot start.
+std::optional<engine::Vec2> BattleSystem::WildSpot(const std::vector<Zephlet>& party) {
   state = BattleState::Start;
   messages.clear();
   if (FirstHealthy(party) < 0) {
     engine().log().Info("No Zephlet able to battle");
     noSpots();
-    return;
+    return std::nullopt;
   }
   std::optional<engine::Vec2> spot = kHeadlessEnemySpot;
   if (stage && stage->player) spot = stage->FindWildSpot();
   if (!spot) {
     engine().log().Info("No spots to spawn");
     noSpots();
-    return;
   }
+  return spot;
+}
+
+void BattleSystem::BeginWild(std::vector<Zephlet>& party, engine::Vec2 spot) {
   Begin(party);
   playMusic("music_battle_wild");
   isTrainerBattle = false;
   trainer = {};
   wildMon->Heal();
-  enemyUnit.originalPos = *spot;
+  enemyUnit.originalPos = spot;
   StartCo(NewBattleCo());
 }
 

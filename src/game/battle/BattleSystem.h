@@ -183,7 +183,8 @@ class BattleSystem : public engine::Component {
   engine::Co TypeLine(size_t index);
   engine::Co ShowQueued(Zephlet& mon);
   void Begin(std::vector<Zephlet>& party);
-  void BeginWild(std::vector<Zephlet>& party);
+  std::optional<engine::Vec2> WildSpot(const std::vector<Zephlet>& party);
+  void BeginWild(std::vector<Zephlet>& party, engine::Vec2 spot);
   void ApplySpeed();
   void RunTurnsNow(BattleAction action);
 
