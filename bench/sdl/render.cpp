@@ -1,6 +1,7 @@
 // Render cost of one full frame with SDL, offscreen: two tile layers covering the view, 300
 // sprites and 40 panels with text, with the software renderer and with OpenGL. Reported per frame
-// and as a share of the 16.7 ms budget; a steady frame must not allocate.
+// and as a share of the 16.7 ms budget; a steady frame must not allocate. BM_FrameOverFloor
+// sets the frame against the same scene drawn with bare SDL calls (BareScene.h).
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -24,6 +25,7 @@
 #include "platform/sdl/SdlPlatform.h"
 
 #include "../AllocationCounter.h"
+#include "BareScene.h"
 
 namespace {
 
@@ -81,9 +83,7 @@ void BuildWidgets(engine::Engine& e) {
   }
 }
 
-void BM_Frame(benchmark::State& state, const char* driver) {
-  engine::Engine e;
-  platform::SdlPlatform sdl;
+bool Open(engine::Engine& e, platform::SdlPlatform& sdl, const char* driver) {
   platform::SdlOptions o;
   o.width = 1280;
   o.height = 720;
@@ -92,25 +92,37 @@ void BM_Frame(benchmark::State& state, const char* driver) {
   o.renderDriver = driver;
   o.contentDir = ZEPH_CONTENT_DIR;
   o.audio = false;
-  if (!sdl.Init(o, e)) {
-    state.SkipWithError("renderer not available");
-    return;
-  }
+  if (!sdl.Init(o, e)) return false;
   BuildScene(e);
   BuildWidgets(e);
   for (int i = 0; i < 5; ++i) e.Step(1.f / 60);  // chunks built, lists grown
+  return true;
+}
+
+// Seconds of `draw`, waiting for the GPU too, so OpenGL is not timed by how fast it queues.
+template <typename Draw>
+double Timed(SDL_Renderer* renderer, Draw&& draw) {
   const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+  const Uint64 t0 = SDL_GetPerformanceCounter();
+  draw();
+  uint8_t pixel[4];
+  SDL_Rect one{0, 0, 1, 1};
+  SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_RGBA32, pixel, 4);
+  return static_cast<double>(SDL_GetPerformanceCounter() - t0) / freq;
+}
+
+void BM_Frame(benchmark::State& state, const char* driver) {
+  engine::Engine e;
+  platform::SdlPlatform sdl;
+  if (!Open(e, sdl, driver)) {
+    state.SkipWithError("renderer not available");
+    return;
+  }
   double seconds = 0;
   long allocs = 0;
   for (auto _ : state) {
     long before = bench::Allocations();
-    Uint64 t0 = SDL_GetPerformanceCounter();
-    e.Step(1.f / 60);
-    // Wait for the GPU too, so OpenGL is not timed by how fast it queues work.
-    uint8_t pixel[4];
-    SDL_Rect one{0, 0, 1, 1};
-    SDL_RenderReadPixels(sdl.renderer(), &one, SDL_PIXELFORMAT_RGBA32, pixel, 4);
-    seconds += (SDL_GetPerformanceCounter() - t0) / freq;
+    seconds += Timed(sdl.renderer(), [&] { e.Step(1.f / 60); });
     allocs += bench::Allocations() - before;
   }
   double ms = seconds * 1000;
@@ -123,8 +135,43 @@ void BM_Frame(benchmark::State& state, const char* driver) {
   sdl.Shutdown();
 }
 
+// The engine's frame against the bare floor on the same renderer, frame about frame, so the
+// machine's load weighs on both alike: `over_floor` is the engine's time over the floor's.
+void BM_FrameOverFloor(benchmark::State& state, const char* driver) {
+  engine::Engine e;
+  platform::SdlPlatform sdl;
+  if (!Open(e, sdl, driver)) {
+    state.SkipWithError("renderer not available");
+    return;
+  }
+  SDL_Renderer* r = sdl.renderer();
+  double engineSeconds = 0;
+  double floorSeconds = 0;
+  {
+    // Its textures go before the renderer does.
+    bench::BareScene floor(r);
+    auto bare = [&] {
+      floor.Draw();
+      SDL_RenderPresent(r);
+    };
+    for (int i = 0; i < 5; ++i) Timed(r, bare);
+    for (auto _ : state) {
+      engineSeconds += Timed(r, [&] { e.Step(1.f / 60); });
+      floorSeconds += Timed(r, bare);
+    }
+  }
+  state.counters["frame_ms"] =
+      benchmark::Counter(engineSeconds * 1000, benchmark::Counter::kAvgIterations);
+  state.counters["floor_ms"] =
+      benchmark::Counter(floorSeconds * 1000, benchmark::Counter::kAvgIterations);
+  state.counters["over_floor"] = floorSeconds > 0 ? engineSeconds / floorSeconds : 0;
+  sdl.Shutdown();
+}
+
 BENCHMARK_CAPTURE(BM_Frame, software, "software")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Frame, opengl, "opengl")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FrameOverFloor, software, "software")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FrameOverFloor, opengl, "opengl")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -14,6 +14,7 @@ namespace engine {
 
 namespace {
 constexpr double kTimeSlack = 1e-6;  // as for sequence waits: float frame times add up short
+constexpr size_t kSequenceRoom = 4;  // items a slot has room for before any sequence
 
 TweenValue Of(Vec2 v) {
   return {v.x, v.y, 0, 0};
@@ -46,6 +47,8 @@ TweenHandle TweenManager::Create(TweenShape shape, TweenProperty property, const
     free_.pop_back();
   } else {
     slots_.emplace_back();
+    // Any slot may carry a sequence later: room for a short one from the start.
+    slots_.back().items.reserve(kSequenceRoom);
     index = static_cast<uint32_t>(slots_.size() - 1);
     free_.reserve(slots_.size());  // so that Compact never allocates
   }

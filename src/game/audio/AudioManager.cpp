@@ -42,7 +42,7 @@ float AudioManager::ReadMusicSetting() const {
   return std::clamp(dB, PlayerSettings::kSilence, PlayerSettings::kLoudest);
 }
 
-int AudioManager::MusicIndex(const std::string& clip) const {
+int AudioManager::MusicIndex(std::string_view clip) const {
   auto it = std::find(lists.musics.begin(), lists.musics.end(), clip);
   return it == lists.musics.end() ? -1 : static_cast<int>(it - lists.musics.begin());
 }
@@ -91,7 +91,7 @@ void AudioManager::SetAudio(int musicType) {
   SetAudio(lists.musics[static_cast<size_t>(musicType)]);
 }
 
-void AudioManager::SetAudio(const std::string& musicClip) {
+void AudioManager::SetAudio(std::string_view musicClip) {
   if (musicClip.empty() || !audioSource) return;
   if (!soundOn_) {
     // Nothing plays while the sound is off; turning it on starts the music of this place.
@@ -112,17 +112,18 @@ void AudioManager::SetAudio(const std::string& musicClip) {
   audioCo.Stop();
   StopLevelFade();
   musicSetting_ = ReadMusicSetting();
-  audioCo = StartCo(ChangeMusicCo(musicClip));
+  changingTo_ = musicClip;
+  audioCo = StartCo(ChangeMusicCo());
 }
 
-engine::Co AudioManager::ChangeMusicCo(std::string clip) {
+engine::Co AudioManager::ChangeMusicCo() {
   float level = mixer().GetFloat(kMusic);
   while (level > kSwitchLevel) {
     level = std::max(level - 1, kSwitchLevel);
     mixer().SetFloat(kMusic, level);
     co_await engine::WaitFrame();
   }
-  StartMusic(clip);
+  StartMusic(changingTo_);
   // Read each step: a move indoors meanwhile changes where the fade ends.
   while (level < MusicTarget()) {
     level = std::min(level + 1, MusicTarget());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
@@ -53,7 +54,7 @@ class AudioManager : public engine::Component {
 
   // Music changes; the same clip (playing or on its way in) is left alone.
   void SetAudio(int musicType);
-  void SetAudio(const std::string& musicClip);
+  void SetAudio(std::string_view musicClip);
   void RememberMusicForBattle();
   void SetPreviousMusic();
   void ToggleIndoorOutdoor(bool isIndoors);
@@ -76,17 +77,18 @@ class AudioManager : public engine::Component {
  private:
   engine::AudioSystem& mixer() const;
   float ReadMusicSetting() const;
-  int MusicIndex(const std::string& clip) const;
+  int MusicIndex(std::string_view clip) const;
   bool NightNow() const;
   void StartMusic(const std::string& clip);
   void StartNightLayer(float fadeMainSeconds, float fadeLayerSeconds);
   void EndNightLayer(float fadeMainSeconds);
   void StopLevelFade();
-  engine::Co ChangeMusicCo(std::string clip);
+  engine::Co ChangeMusicCo();  // to changingTo_
   engine::Co GroupFadeCo(const char* group, float to);
   engine::Co SourceFadeCo(engine::Ref<engine::AudioSource> source, float to, float seconds);
 
   std::string musicClip_;
+  std::string changingTo_;  // the running change's clip, its storage kept between changes
   bool soundOn_ = true;
   bool indoors_ = false;
   bool nightOn_ = false;

@@ -56,7 +56,7 @@ void InstallAudioHooks(GameHooks::Audio& hooks, AudioManager& manager) {
   hooks.changeMainThemeByTime = [am](int hour, int) {
     if (am) am->ChangeMainThemeByTime(hour);
   };
-  hooks.setAudio = [am](std::string clip) {
+  hooks.setAudio = [am](std::string_view clip) {
     if (am) am->SetAudio(clip);
   };
   hooks.toggleIndoorOutdoor = [am](bool indoors) {

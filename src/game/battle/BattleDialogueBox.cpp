@@ -26,7 +26,7 @@ std::string PPText(const Move& m) {
 
 }  // namespace
 
-engine::Co BattleDialogueBox::TypeDialog(std::string dialog) {
+engine::Co BattleDialogueBox::TypeDialog(std::string_view dialog) {
   if (!dialogText) co_return;
   dialogText->text = dialog;
   dialogText->maxVisibleCharacters = 0;
@@ -43,7 +43,7 @@ engine::Co BattleDialogueBox::TypeDialog(std::string dialog) {
   co_await engine::WaitSeconds(speedMultiplier);
 }
 
-void BattleDialogueBox::SetDialog(const std::string& text) {
+void BattleDialogueBox::SetDialog(std::string_view text) {
   if (!dialogText) return;
   dialogText->text = text;
   dialogText->maxVisibleCharacters = -1;

@@ -3,6 +3,7 @@
 #include <array>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -49,8 +50,9 @@ class BattleDialogueBox : public engine::Component {
   }
 
   // Types the text a letter at a time in real time, then waits speedMultiplier seconds.
-  engine::Co TypeDialog(std::string dialog);
-  void SetDialog(const std::string& text);
+  // The text is copied before the first wait: a view of a short-lived string is fine.
+  engine::Co TypeDialog(std::string_view dialog);
+  void SetDialog(std::string_view text);
   // Also hides the move selector.
   void EnableActionSelector(bool enabled);
   void EnableMoveSelector(bool enabled);

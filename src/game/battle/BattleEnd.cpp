@@ -62,7 +62,7 @@ engine::Co BattleSystem::ThrowCIMCard(BattleItem card) {
   } else if (catchingCards > 0) {
     --catchingCards;
   }
-  co_await ShowMessage(playerName + " threw a " + Upper(card.itemName));
+  co_await ShowMessage(playerName, " threw a ", Upper(card.itemName));
   playSound("catch_throw");
   const bool staged = stage && !instant && enemyUnit.monster;
   if (staged) co_await stage->CardThrow(stage->PlayerPos(), enemyUnit.monster->Position());
@@ -74,7 +74,7 @@ engine::Co BattleSystem::ThrowCIMCard(BattleItem card) {
   if (shakes == 4) {
     didCatchMon = true;
     playSound("catch_success");
-    co_await ShowMessage(EnemyMon()->GetNickName() + " was caught");
+    co_await ShowMessage(EnemyMon()->GetNickName(), " was caught");
     co_await enemyUnit.PlayCaptureAnimation();
     if (staged) stage->RemoveCard();
     co_await CaughtCo(*wildMon);
@@ -83,9 +83,11 @@ engine::Co BattleSystem::ThrowCIMCard(BattleItem card) {
   co_await Pause(speedMultiplier);
   if (staged) stage->RemoveCard();
   playSound("catch_break");
-  std::string line = "So close!";
-  if (shakes < 2) line = EnemyMon()->GetNickName() + " broke free";
-  co_await ShowMessage(std::move(line));
+  if (shakes < 2) {
+    co_await ShowMessage(EnemyMon()->GetNickName(), " broke free");
+  } else {
+    co_await ShowMessage("So close!");
+  }
   state = BattleState::RunningTurn;
 }
 

@@ -91,7 +91,7 @@ HitDetails BattleRules::TakeDamage(const Move& move, const Zephlet& attacker,
   return details;
 }
 
-std::string BattleRules::EffectivenessMessage(float typeEffect) {
+std::string_view BattleRules::EffectivenessMessage(float typeEffect) {
   if (typeEffect > 1.f) return "It's super effective!";
   if (typeEffect < 1.f) return "Not very effective.";
   return "";

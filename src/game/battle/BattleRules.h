@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Vec2.h"
 
@@ -59,7 +60,7 @@ class BattleRules {
   // Draws the critical and the spread and works out the hit; HP is left alone.
   static HitDetails TakeDamage(const Move& move, const Zephlet& attacker, const Zephlet& defender,
                                const Condition* weather, engine::Random& random);
-  static std::string EffectivenessMessage(float typeEffect);
+  static std::string_view EffectivenessMessage(float typeEffect);
   static int ExpGain(int faintedLevel, int expYield, bool trainerBattle);
   // The catch value a; a >= 255 catches outright.
   static float CatchValue(int catchRate, int maxHp, int hp, float ringModifier, float bonus);

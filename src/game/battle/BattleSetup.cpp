@@ -32,6 +32,7 @@ namespace game {
 
 namespace {
 
+constexpr size_t kNightCandidates = 64;  // room for the rows of a map and its grass
 constexpr float kGrassInset = 0.2f;
 constexpr const char* kGrassMaskSprite = "long_grass_0";
 constexpr const char* kTypingClip = "dialogue_blip";
@@ -86,8 +87,12 @@ void PlugNightTable(engine::Engine& engine, MapArea& area, std::vector<MonEncoun
   engine::Ref<MapArea> ref(area);
   engine::Engine* e = &engine;
   auto rows = std::make_shared<std::vector<MonEncounterRate>>(std::move(own));
-  area.getRandomWildNightMon = [ref, e, rows]() -> WildPick {
-    std::vector<const MonEncounterRate*> candidates;
+  // The list of candidates is kept between steps: a night walk allocates nothing.
+  auto kept = std::make_shared<std::vector<const MonEncounterRate*>>();
+  kept->reserve(kNightCandidates);
+  area.getRandomWildNightMon = [ref, e, rows, kept]() -> WildPick {
+    std::vector<const MonEncounterRate*>& candidates = *kept;
+    candidates.clear();
     if (ref && ref->mapParent) {
       for (const auto& child : ref->mapParent->children())
         if (auto* grass = child->GetComponent<LongGrass>())
@@ -113,8 +118,8 @@ void AddEncounters(engine::Engine& engine, const BattleSetupOptions& o) {
 // The battle's music takes the map music's place and the map's own comes back after.
 void PlugMusic(BattleSystem& battle, engine::Ref<MapManager> maps) {
   if (!maps) return;
-  battle.playMusic = [maps](std::string clip) {
-    if (maps) maps->setAudio(std::move(clip));
+  battle.playMusic = [maps](std::string_view clip) {
+    if (maps) maps->setAudio(clip);
   };
   battle.restoreMusic = [maps] {
     if (maps && maps->currMapArea) maps->setAudio(maps->currMapArea->music);
@@ -134,9 +139,8 @@ void PlugCore(engine::Engine& engine, GameController& controller, BattleSystem& 
   h.startWildBattle = [b, e, party](const ZephletBase* species, int level, BattleTrigger trigger) {
     if (!b || !species || !party) return;
     const auto now = e->app().Now();
-    Zephlet mon = Zephlet::CreateNew(*species, level, e->random(),
-                                     FormatCatchDate(now.month, now.day, now.year));
-    b->StartBattle(*party, std::move(mon), trigger);
+    b->StartWildBattle(*party, *species, level, e->random(),
+                       FormatCatchDate(now.month, now.day, now.year), trigger);
   };
   GameController* gc = &controller;
   h.startTrainerBattle = [b, party, gc](IBattleTrainer& t) {
@@ -150,10 +154,10 @@ void PlugCore(engine::Engine& engine, GameController& controller, BattleSystem& 
   battle.noSpots = [gc] { gc->EndBattleNoSpots(); };
   if (!b) return;
   // The controller's own handler is already subscribed to its event; the battle only relays.
-  engine::Ref<GameController> ref(controller);
-  b->OnBattleOver.Subscribe([ref](bool won, bool didRun) {
-    if (ref) ref->events.OnBattleOver.Invoke(won, didRun);
-  });
+  // A bare pointer fits inside the function object, which the event copies on each call; the
+  // controller outlives the battle as the hooks above already assume.
+  b->OnBattleOver.Subscribe(
+      [gc](bool won, bool didRun) { gc->events.OnBattleOver.Invoke(won, didRun); });
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "game/battle/BattleHud.h"
 #include "game/battle/BattleStage.h"
 #include "game/core/Directions.h"
+#include "game/zephlets/ConditionsDB.h"
 
 namespace game {
 
@@ -63,20 +64,21 @@ engine::Co BattleSystem::PauseReal(float seconds) {
   co_await engine::WaitRealSeconds(seconds);
 }
 
-engine::Co BattleSystem::ShowMessage(std::string text) {
-  messages.push_back(text);
+// By number, not by reference: the list of lines may grow while this one types.
+engine::Co BattleSystem::TypeLine(size_t index) {
   BattleDialogueBox* box = dialogBox.Get();
   if (instant || !box) co_return;
   box->EnableDialogText(true);
-  co_await box->TypeDialog(std::move(text));
+  co_await box->TypeDialog(messages[index]);
   if (dialogBox) dialogBox->SetDialog("");
 }
 
 engine::Co BattleSystem::ShowQueued(Zephlet& mon) {
   while (!mon.StatusChanges.empty()) {
-    std::string text = mon.StatusChanges.front();
+    const size_t index = messages.size();
+    messages.Add({mon.StatusChanges.front()});
     mon.StatusChanges.pop_front();
-    co_await ShowMessage(std::move(text));
+    co_await TypeLine(index);
   }
 }
 
@@ -98,6 +100,7 @@ void BattleSystem::Begin(std::vector<Zephlet>& party) {
   askingNickname = false;  // a question cut short by an earlier battle's end
   // A turn of the last battle may still wait for a state that will never come back to it.
   engine().scheduler().StopOwnedBy(this);
+  ConditionsDB::Conditions();  // built now, not at the first weather move of some battle
   playerParty = &party;
   // A caught monster joins this list during the battle: no reallocation under the units.
   party.reserve(party.size() + 1);
@@ -115,27 +118,50 @@ void BattleSystem::Begin(std::vector<Zephlet>& party) {
 }
 
 void BattleSystem::StartBattle(std::vector<Zephlet>& party, Zephlet mon, BattleTrigger) {
+  const std::optional<engine::Vec2> spot = WildSpot(party);
+  if (!spot) return;
+  wildMon = std::move(mon);
+  BeginWild(party, *spot);
+}
+
+void BattleSystem::StartWildBattle(std::vector<Zephlet>& party, const ZephletBase& species,
+                                   int level, engine::Random& random, std::string_view catchDate,
+                                   BattleTrigger trigger) {
+  // The monster of a running battle is never made over under it.
+  if (active || !wildMon) {
+    StartBattle(party, Zephlet::CreateNew(species, level, random, std::string(catchDate)), trigger);
+    return;
+  }
+  // Made before the spot is looked for, as a new monster is: the draws keep their order.
+  wildMon->Renew(species, level, random, catchDate);
+  if (const std::optional<engine::Vec2> spot = WildSpot(party)) BeginWild(party, *spot);
+}
+
+// Where the wild monster stands, or none (told to the no-spots hook) when it cannot start.
+std::optional<engine::Vec2> BattleSystem::WildSpot(const std::vector<Zephlet>& party) {
   state = BattleState::Start;
   messages.clear();
   if (FirstHealthy(party) < 0) {
     engine().log().Info("No Zephlet able to battle");
     noSpots();
-    return;
+    return std::nullopt;
   }
   std::optional<engine::Vec2> spot = kHeadlessEnemySpot;
   if (stage && stage->player) spot = stage->FindWildSpot();
   if (!spot) {
     engine().log().Info("No spots to spawn");
     noSpots();
-    return;
   }
+  return spot;
+}
+
+void BattleSystem::BeginWild(std::vector<Zephlet>& party, engine::Vec2 spot) {
   Begin(party);
   playMusic("music_battle_wild");
   isTrainerBattle = false;
   trainer = {};
-  wildMon = std::move(mon);
   wildMon->Heal();
-  enemyUnit.originalPos = *spot;
+  enemyUnit.originalPos = spot;
   StartCo(NewBattleCo());
 }
 
@@ -199,9 +225,9 @@ engine::Co BattleSystem::SetupBattle() {
   if (!isTrainerBattle) {
     playerUnit.Setup(first, playerObj);
     enemyUnit.Setup(*wildMon, enemyObj);
-    co_await ShowMessage("A wild " + wildMon->GetNickName() + " appeared");
+    co_await ShowMessage("A wild ", wildMon->GetNickName(), " appeared");
   } else {
-    co_await ShowMessage(trainer.trainerName + " wants to battle!");
+    co_await ShowMessage(trainer.trainerName, " wants to battle!");
     Zephlet& foe = (*trainer.party)[static_cast<size_t>(FirstHealthy(*trainer.party))];
     const bool onMap = staged && trainer.object && stage->player;
     engine::Vec2 side{};
@@ -218,7 +244,7 @@ engine::Co BattleSystem::SetupBattle() {
       enemyObj = &e;
     }
     enemyUnit.Setup(foe, enemyObj);
-    co_await ShowMessage(trainer.trainerName + " sent out " + foe.GetNickName());
+    co_await ShowMessage(trainer.trainerName, " sent out ", foe.GetNickName());
     if (onMap && enemyObj) {
       co_await BringOutPlayerMon(stage->PlayerPos() + side, enemyObj->Position());
       playerObj = playerObject_.Get();
@@ -227,7 +253,7 @@ engine::Co BattleSystem::SetupBattle() {
       co_await BringOutPlayerMon(kHeadlessPlayerSpot, kHeadlessEnemySpot);
     }
     playerUnit.Setup(first, playerObj);
-    co_await ShowMessage("Go " + first.GetNickName());
+    co_await ShowMessage("Go ", first.GetNickName());
   }
   if (dialogBox) dialogBox->SetMoveNames(first.Moves());
   ActionSelection();
@@ -391,7 +417,7 @@ engine::Co BattleSystem::SwitchMonCo(int index, bool isTrainerAboutToUse) {
   if (dialogBox) dialogBox->EnableActionSelector(false);
   Zephlet& next = (*playerParty)[static_cast<size_t>(index)];
   if (Zephlet* old = PlayerMon(); old && old->HP() > 0) {
-    co_await ShowMessage("Come back " + old->GetNickName());
+    co_await ShowMessage("Come back ", old->GetNickName());
     co_await playerUnit.PlayRecallAnimation();
   }
   engine::GameObject* obj = nullptr;
@@ -407,7 +433,7 @@ engine::Co BattleSystem::SwitchMonCo(int index, bool isTrainerAboutToUse) {
   }
   playerUnit.Setup(next, obj);
   MoveSelectionRefresh();
-  co_await ShowMessage("Go " + next.GetNickName() + "!");
+  co_await ShowMessage("Go ", next.GetNickName(), "!");
   if (isTrainerAboutToUse) {
     co_await SendNextTrainerMon();
   } else {
@@ -431,14 +457,14 @@ engine::Co BattleSystem::SendNextTrainerMon() {
     obj = &made;
   }
   enemyUnit.Setup(mon, obj);
-  co_await ShowMessage(trainer.trainerName + " sent out " + mon.GetNickName());
+  co_await ShowMessage(trainer.trainerName, " sent out ", mon.GetNickName());
   state = BattleState::RunningTurn;
 }
 
 engine::Co BattleSystem::AboutToUseCo(int next) {
   state = BattleState::Busy;
   const Zephlet& mon = (*trainer.party)[static_cast<size_t>(next)];
-  co_await ShowMessage(trainer.trainerName + " is about to use " + mon.GetNickName() +
+  co_await ShowMessage(trainer.trainerName, " is about to use ", mon.GetNickName(),
                        ". Do you want to change Zephlets?");
   state = BattleState::AboutToUse;
   if (dialogBox) dialogBox->EnableChoiceBox(true);
@@ -467,7 +493,7 @@ engine::Co BattleSystem::UsedItemCo(BattleItem item) {
     co_await ThrowCIMCard(item);
   } else {
     if (BattleHud* h = playerUnit.Hud()) h->UpdateHP();
-    co_await ShowMessage(item.itemName + " used on " + PlayerMon()->GetNickName());
+    co_await ShowMessage(item.itemName, " used on ", PlayerMon()->GetNickName());
   }
   // A catch ends the battle; no turn follows it.
   if (state == BattleState::BattleOver) co_return;

@@ -10,6 +10,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/seq/Co.h"
 #include "engine/seq/CoOf.h"
+#include "game/battle/BattleLines.h"
 #include "game/battle/BattleState.h"
 #include "game/battle/BattleUnit.h"
 #include "game/core/BattleTrigger.h"
@@ -81,7 +82,7 @@ class BattleSystem : public engine::Component {
   int catchingCards = 0;
   BattleItem basicCard{"Catch Card", true, 1, ""};
   // Every line shown in this battle, in order.
-  std::vector<std::string> messages;
+  BattleLines messages;
   // The draws of the battle; the engine's source when not set.
   engine::Random* random = nullptr;
   // World staging (spot search, throw-ins, camera); none in headless battles.
@@ -100,7 +101,7 @@ class BattleSystem : public engine::Component {
   Hook<bool()> chooseCardInBag;
   Hook<void(Zephlet)> addToStorage;  // unset: kept in `storageOverflow`
   Hook<void(std::string)> playSound;
-  Hook<void(std::string)> playMusic;  // the battle's music
+  Hook<void(std::string_view)> playMusic;  // the battle's music
   Hook<void()> restoreMusic;
   // The caught monster's name offered for a nickname: the new one, or empty when declined.
   Hook<engine::CoOf<std::string>(std::string)> askNickname;
@@ -139,6 +140,9 @@ class BattleSystem : public engine::Component {
 
   // Called by the game controller.
   void StartBattle(std::vector<Zephlet>& party, Zephlet mon, BattleTrigger trigger);
+  // As StartBattle with a monster made by Zephlet::CreateNew, made over in `wildMon`'s place.
+  void StartWildBattle(std::vector<Zephlet>& party, const ZephletBase& species, int level,
+                       engine::Random& random, std::string_view catchDate, BattleTrigger trigger);
   void StartTrainerBattle(std::vector<Zephlet>& party, BattleOpponent opponent);
 
   // Called by the interface.
@@ -169,9 +173,18 @@ class BattleSystem : public engine::Component {
   engine::Random& Rng();
   engine::Co Pause(float seconds);
   engine::Co PauseReal(float seconds);
-  engine::Co ShowMessage(std::string text);
+  // Adds the line (its parts joined) to `messages` and types it out.
+  template <typename... Parts>
+  engine::Co ShowMessage(const Parts&... parts) {
+    const size_t index = messages.size();
+    messages.Add({std::string_view(parts)...});
+    return TypeLine(index);
+  }
+  engine::Co TypeLine(size_t index);
   engine::Co ShowQueued(Zephlet& mon);
   void Begin(std::vector<Zephlet>& party);
+  std::optional<engine::Vec2> WildSpot(const std::vector<Zephlet>& party);
+  void BeginWild(std::vector<Zephlet>& party, engine::Vec2 spot);
   void ApplySpeed();
   void RunTurnsNow(BattleAction action);
 

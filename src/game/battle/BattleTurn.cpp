@@ -36,7 +36,7 @@ engine::Co BattleSystem::RunTurns(BattleAction playerAction) {
     } else {
       toilMove_.emplace(*toilMoveBase);
       mine = &*toilMove_;
-      co_await ShowMessage(me.GetNickName() + " is out of moves.");
+      co_await ShowMessage(me.GetNickName(), " is out of moves.");
     }
     Move& theirs = EnemyMove();
     const bool enemyFirst = BattleRules::EnemyActsFirst(
@@ -89,9 +89,9 @@ engine::Co BattleSystem::RunMove(BattleUnit& source, BattleUnit& target, Move& m
     co_return;
   }
   if (source.IsPlayerUnit()) move.IncreasePP(-1);
-  co_await ShowMessage(user.GetNickName() + " used " + move.Base().moveName);
+  co_await ShowMessage(user.GetNickName(), " used ", move.Base().moveName);
   if (!BattleRules::CheckIfMoveHits(move.Base(), user, foe, Rng())) {
-    co_await ShowMessage(user.GetNickName() + "'s attack missed");
+    co_await ShowMessage(user.GetNickName(), "'s attack missed");
     co_return;
   }
   const MoveBase& mb = move.Base();
@@ -120,9 +120,9 @@ engine::Co BattleSystem::RunMove(BattleUnit& source, BattleUnit& target, Move& m
     hits = h;
     if (foe.HP() <= 0) break;
   }
-  const std::string effectiveness = BattleRules::EffectivenessMessage(typeEffect);
+  const std::string_view effectiveness = BattleRules::EffectivenessMessage(typeEffect);
   if (!effectiveness.empty()) co_await ShowMessage(effectiveness);
-  if (hitTimes >= 2) co_await ShowMessage("Hit " + engine::FormatInt(hits) + " times(s)!");
+  if (hitTimes >= 2) co_await ShowMessage("Hit ", engine::FormatInt(hits), " times(s)!");
   if (foe.HP() <= 0) co_await HandleMonFainted(target);
 }
 
@@ -135,8 +135,8 @@ engine::Co BattleSystem::RunMoveEffects(const MoveEffects& effects, Zephlet& sou
   if (effects.volatileStatus != ConditionID::none)
     target.SetVolatileStatus(effects.volatileStatus, Rng());
   if (effects.weather != ConditionID::none) {
-    std::string start = field.StartWeatherFromMove(effects.weather, Rng());
-    if (!start.empty()) co_await ShowMessage(std::move(start));
+    const std::string_view start = field.StartWeatherFromMove(effects.weather, Rng());
+    if (!start.empty()) co_await ShowMessage(start);
   }
   co_await ShowQueued(source);
   co_await ShowQueued(target);
@@ -167,7 +167,7 @@ engine::Co BattleSystem::WeatherOn(BattleUnit& unit, bool& fainted) {
   if (BattleHud* h = unit.Hud()) co_await h->UpdateHPAsync();
   fainted = mon.HP() <= 0;
   if (!fainted) co_return;
-  co_await ShowMessage(mon.GetNickName() + " fainted!");
+  co_await ShowMessage(mon.GetNickName(), " fainted!");
   co_await unit.PlayFaintAnimation();
   co_await Pause(speedMultiplier);
   // No experience for a weather knock-out.
@@ -201,7 +201,7 @@ engine::Co BattleSystem::EndPhase() {
 }
 
 engine::Co BattleSystem::HandleMonFainted(BattleUnit& unit) {
-  co_await ShowMessage(unit.zephlet()->GetNickName() + " Fainted");
+  co_await ShowMessage(unit.zephlet()->GetNickName(), " Fainted");
   co_await unit.PlayFaintAnimation();
   co_await Pause(speedMultiplier * 2);
   co_await GainExp(unit);
@@ -235,14 +235,13 @@ engine::Co BattleSystem::GainExp(BattleUnit& faintedUnit) {
   const Zephlet& fallen = *faintedUnit.zephlet();
   const int gain = BattleRules::ExpGain(fallen.Level(), fallen.Base().expYield, isTrainerBattle);
   me.GainExp(gain);
-  co_await ShowMessage(me.GetNickName() + " gained " + engine::FormatInt(gain) + " exp");
+  co_await ShowMessage(me.GetNickName(), " gained ", engine::FormatInt(gain), " exp");
   BattleHud* hud = playerUnit.Hud();
   if (hud) co_await hud->SetExpSmooth(false);
   while (me.CheckForLevelUp()) {
     if (hud) hud->SetLevel();
     me.didLevelLastBattle = true;
-    co_await ShowMessage(me.GetNickName() + " grew to level " + engine::FormatInt(me.Level()) +
-                         "!");
+    co_await ShowMessage(me.GetNickName(), " grew to level ", engine::FormatInt(me.Level()), "!");
     co_await LearnNewMove(me);
     if (hud) co_await hud->SetExpSmooth(true);
   }
@@ -255,14 +254,14 @@ engine::Co BattleSystem::LearnNewMove(Zephlet& mon) {
   const MoveBase& mb = *learnable->moveBase;
   if (static_cast<int>(mon.Moves().size()) < Zephlet::MaxNumOfMoves) {
     mon.LearnMove(mb);
-    co_await ShowMessage(mon.GetNickName() + " learned " + mb.moveName + "!");
+    co_await ShowMessage(mon.GetNickName(), " learned ", mb.moveName, "!");
     MoveSelectionRefresh();
     co_return;
   }
-  co_await ShowMessage(mon.GetNickName() + " is trying to learn " + mb.moveName + ".");
+  co_await ShowMessage(mon.GetNickName(), " is trying to learn ", mb.moveName, ".");
   state = BattleState::Busy;
   moveToLearn = &mb;
-  co_await ShowMessage(mon.GetNickName() + " can learn a move, choose one to forget.");
+  co_await ShowMessage(mon.GetNickName(), " can learn a move, choose one to forget.");
   state = BattleState::MoveToForget;
   auto answered = [this] { return state != BattleState::MoveToForget; };
   co_await engine::WaitUntil(answered);
@@ -274,13 +273,13 @@ void BattleSystem::ChooseMoveToForget(int moveIndex) {
   if (moveIndex < 0 || moveIndex > Zephlet::MaxNumOfMoves) return;
   Zephlet& mon = *PlayerMon();
   if (moveIndex == Zephlet::MaxNumOfMoves) {
-    StartCo(ShowMessage(mon.GetNickName() + " did not learn " + moveToLearn->moveName + "."));
+    StartCo(ShowMessage(mon.GetNickName(), " did not learn ", moveToLearn->moveName, "."));
   } else if (moveIndex < static_cast<int>(mon.Moves().size())) {
     const std::string forgotten = mon.Moves()[static_cast<size_t>(moveIndex)].Base().moveName;
     mon.ReplaceMove(moveIndex, *moveToLearn);
     MoveSelectionRefresh();
-    StartCo(ShowMessage(mon.GetNickName() + " forgot " + forgotten + " and learned " +
-                        moveToLearn->moveName + "!"));
+    StartCo(ShowMessage(mon.GetNickName(), " forgot ", forgotten, " and learned ",
+                        moveToLearn->moveName, "!"));
   } else {
     return;
   }

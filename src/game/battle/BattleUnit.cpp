@@ -46,6 +46,10 @@ void BattleUnit::Setup(Zephlet& mon, engine::GameObject* object) {
     if (auto* ren = object->GetComponent<engine::SpriteRenderer>())
       ren->color = engine::Color::White();
   }
+  if (Animated()) {
+    DamageText::Prepare(damageTexts_, *engine);
+    MoveEffect::Prepare(*engine, moveEffect_);
+  }
   if (BattleHud* h = Hud()) {
     h->SetData(mon);
     if (Animated()) {

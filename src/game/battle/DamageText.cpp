@@ -56,6 +56,12 @@ DamageText& DamageText::Idle(Pool& pool, engine::Engine& engine) {
   return made;
 }
 
+// A few made hidden at the unit's first battle: a many-hit move later makes none.
+void DamageText::Prepare(Pool& pool, engine::Engine& engine) {
+  if (!pool.empty()) return;
+  for (int i = 0; i < kMadeFirst; ++i) Idle(pool, engine).gameObject().SetActive(false);
+}
+
 void DamageText::Show(Pool& pool, engine::Engine& engine, engine::Vec2 unit, int damage) {
   Idle(pool, engine).Start(unit, damage);
 }

@@ -18,6 +18,7 @@ namespace game {
 class DamageText : public engine::Component {
  public:
   using Pool = std::vector<engine::Ref<DamageText>>;
+  static constexpr int kMadeFirst = 4;
 
   static constexpr int kMaxDigits = 4;
   static constexpr float kRise = 0.5f;
@@ -29,6 +30,7 @@ class DamageText : public engine::Component {
   // Shown 1 above `unit`, rising to 1.5 above it and then hidden; an idle text of the pool
   // shows it, or a new one joins the pool.
   static void Show(Pool& pool, engine::Engine& engine, engine::Vec2 unit, int damage);
+  static void Prepare(Pool& pool, engine::Engine& engine);
 
   void Update() override;
 

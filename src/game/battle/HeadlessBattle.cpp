@@ -84,7 +84,7 @@ HeadlessBattle::Result HeadlessBattle::Drive(BattleAgent& agent) {
   r.won = won_.value_or(false);
   r.didRun = didRun_;
   r.turns = b.turn;
-  r.messages = b.messages;
+  r.messages = b.messages.ToVector();
   return r;
 }
 

@@ -18,6 +18,7 @@ namespace game {
 namespace {
 
 constexpr int kWalkFrames = 2;
+constexpr size_t kFrameNameRoom = 48;  // any species' longest frame name
 constexpr float kHeartsTime = 0.6f;
 
 std::string Lower(std::string s) {
@@ -30,6 +31,7 @@ void SetFrames(std::vector<std::string>& list, const std::string& prefix, const 
   list.resize(kWalkFrames);
   for (int i = 0; i < kWalkFrames; ++i) {
     std::string& name = list[static_cast<size_t>(i)];
+    name.reserve(kFrameNameRoom);
     name.assign(prefix);
     name.append("_walk_");
     name.append(dir);

@@ -22,6 +22,15 @@ MoveEffect::Motion MoveEffect::MotionFor(const MoveBase& move) {
   return move.category == MoveCategory::Special ? Motion::Shoot : Motion::Spawn;
 }
 
+// Made hidden at the side's first battle, so no later battle makes it.
+void MoveEffect::Prepare(engine::Engine& engine, engine::Ref<engine::GameObject>& shown) {
+  if (shown) return;
+  engine::GameObject& made = engine.CreateObject("MoveEffect");
+  made.AddComponent<engine::SpriteRenderer>().SetSortingLayer("Effects");
+  made.SetActive(false);
+  shown = engine::Ref<engine::GameObject>(made);
+}
+
 engine::Co MoveEffect::Play(engine::Engine& engine, engine::Ref<engine::GameObject>& shown,
                             const MoveBase& move, engine::Vec2 user, engine::Vec2 target,
                             float speedMultiplier) {
@@ -30,11 +39,7 @@ engine::Co MoveEffect::Play(engine::Engine& engine, engine::Ref<engine::GameObje
   const bool onUser = move.category == MoveCategory::Status && move.target == MoveTarget::Self;
   const engine::Vec2 landing = onUser ? user : target;
   const bool shoots = MotionFor(move) == Motion::Shoot;
-  if (!shown) {
-    engine::GameObject& made = engine.CreateObject("MoveEffect");
-    made.AddComponent<engine::SpriteRenderer>().SetSortingLayer("Effects");
-    shown = engine::Ref<engine::GameObject>(made);
-  }
+  Prepare(engine, shown);
   engine::GameObject& o = *shown;
   engine.tweens().KillTarget(&o);
   o.localPosition = shoots ? user : landing;

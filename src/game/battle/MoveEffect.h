@@ -28,6 +28,7 @@ class MoveEffect {
   static Motion MotionFor(const MoveBase& move);
   // Waits scale with speedMultiplier; the object is hidden after the last frame and kept in
   // `shown` for the next move (made there when there is none).
+  static void Prepare(engine::Engine& engine, engine::Ref<engine::GameObject>& shown);
   static engine::Co Play(engine::Engine& engine, engine::Ref<engine::GameObject>& shown,
                          const MoveBase& move, engine::Vec2 user, engine::Vec2 target,
                          float speedMultiplier);

@@ -83,7 +83,7 @@ struct GameHooks {
     Hook<void(bool)> showDPad;           // on-screen direction pad (grid movement)
     Hook<void(bool)> showJoyStick;       // on-screen joystick (free movement)
     Hook<void(bool)> showActionButtons;  // on-screen interact and run buttons
-    Hook<void(std::string)> localMessage;
+    Hook<void(std::string_view)> localMessage;
 
     template <typename V>
     void Visit(V&& v) const {
@@ -258,7 +258,7 @@ struct GameHooks {
     Hook<void()> setPreviousMusic;
     Hook<void(int, bool)> playSound;             // index in the sound list, loop
     Hook<void(int, int)> changeMainThemeByTime;  // hour, minute
-    Hook<void(std::string)> setAudio;            // a music clip, faded in
+    Hook<void(std::string_view)> setAudio;       // a music clip, faded in
     Hook<void(bool)> toggleIndoorOutdoor;        // indoors: the music 10 dB lower
     Hook<void(int)> playHitWithToolSound;        // index in the tool hit list
     Hook<void()> stopSound;

@@ -31,9 +31,12 @@ constexpr float kNoticeGap = 3.f;  // real seconds: a notice replaces the one be
 // Its own sequence, so the pass-out itself is over meanwhile.
 engine::Co PassOut::TellWhatHappenedCo(bool packed) {
   GameHooks& hooks = gc().hooks;
-  const bool atHome = hooks.saveLoad.getInt(StoreKeys::kSpawnMap) == NewGameStart::kSpawnMap &&
-                      hooks.world.getSpawnPosFromFloat(
-                          hooks.saveLoad.getString(StoreKeys::kSpawnPos)) == NewGameStart::kSpawn;
+  // No spawn saved (the wake leaves the player where they are): not at home, and no parse
+  // of an empty position, which throws.
+  const std::string spawn = hooks.saveLoad.getString(StoreKeys::kSpawnPos);
+  const bool atHome = !spawn.empty() &&
+                      hooks.saveLoad.getInt(StoreKeys::kSpawnMap) == NewGameStart::kSpawnMap &&
+                      hooks.world.getSpawnPosFromFloat(spawn) == NewGameStart::kSpawn;
   hooks.ui.localMessage(atHome ? kWokeAtHomeText : kWokeInBedText);
   if (!packed) co_return;
   co_await engine::WaitRealSeconds(kNoticeGap);

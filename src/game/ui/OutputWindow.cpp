@@ -10,8 +10,8 @@
 
 namespace game {
 
-void OutputWindow::SetText(std::string value) {
-  if (engine::UiText* label = textInstance.Get()) label->text = std::move(value);
+void OutputWindow::SetText(std::string_view value) {
+  if (engine::UiText* label = textInstance.Get()) label->text = value;
 }
 
 const std::string& OutputWindow::text() const {
@@ -24,8 +24,8 @@ void OutputWindow::SetTextColor(engine::Color color) {
   if (engine::UiText* label = textInstance.Get()) label->color = color;
 }
 
-void OutputWindow::LocalMessage(std::string message) {
-  SetText(std::move(message));
+void OutputWindow::LocalMessage(std::string_view message) {
+  SetText(message);
   Open();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -29,13 +30,13 @@ class OutputWindow : public GenericWindow {
 
   OutputWindow() { clearsFadeOnOpen = false; }
 
-  void SetText(std::string value);
+  void SetText(std::string_view value);  // into the label's own storage
   const std::string& text() const;
   void SetTextColor(engine::Color color);
 
   void Open() override;
   // Sets the text and opens the window (LocalMessage of the save manager).
-  void LocalMessage(std::string message);
+  void LocalMessage(std::string_view message);
   // The notices on screen now: none while hidden.
   std::vector<std::string> CurrentNotices() const;
 

@@ -21,8 +21,8 @@ void InstallUiHooks(GameHooks::Ui& hooks, OnScreenControls* controls, OutputWind
   }
   if (output) {
     engine::Ref<OutputWindow> o(*output);
-    hooks.localMessage = [o](std::string message) {
-      if (o) o->LocalMessage(std::move(message));
+    hooks.localMessage = [o](std::string_view message) {
+      if (o) o->LocalMessage(message);
     };
   }
 }

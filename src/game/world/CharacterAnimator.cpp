@@ -48,7 +48,12 @@ void CharacterAnimator::RefreshWalkFrames() {
       {&walkLeft_, &walkLeftSprites},
       {&walkRight_, &walkRightSprites}};
   for (auto [loop, list] : loops) {
-    loop->frames = *list;  // assigned over the old names: their room is reused
+    // Assigned over the old names, with their room: a longer name later needs no more.
+    loop->frames.resize(list->size());
+    for (size_t i = 0; i < list->size(); ++i) {
+      loop->frames[i].reserve((*list)[i].capacity());
+      loop->frames[i] = (*list)[i];
+    }
     loop->currFrame = 0;
     loop->timer = 0;
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -38,8 +39,8 @@ class MapManager : public engine::Component {
   bool isDemo = false;
 
   // Calls into other parts; unset they do nothing.
-  Hook<void(std::string)> setAudio;      // the map's music clip
-  Hook<void(bool)> toggleIndoorOutdoor;  // the map is indoors: its music plays lower
+  Hook<void(std::string_view)> setAudio;  // the map's music clip
+  Hook<void(bool)> toggleIndoorOutdoor;   // the map is indoors: its music plays lower
   Hook<void()> checkSetCurrentCutscenes;
   Hook<void()> setFarmBuildableRules;
   Hook<engine::Co()> tutorials;             // the tutorial sequence

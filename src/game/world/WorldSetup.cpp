@@ -173,9 +173,7 @@ MapManager& BuildMaps(engine::Engine& engine, const std::string& mapsDir) {
 
 // The map's music and its indoor level go to the audio manager.
 void PlugMapMusic(GameController& controller, MapManager& maps) {
-  maps.setAudio = [&controller](std::string music) {
-    controller.hooks.audio.setAudio(std::move(music));
-  };
+  maps.setAudio = [&controller](std::string_view music) { controller.hooks.audio.setAudio(music); };
   maps.toggleIndoorOutdoor = [&controller](bool indoors) {
     controller.hooks.audio.toggleIndoorOutdoor(indoors);
   };

@@ -27,7 +27,7 @@ Condition Poison() {
   Condition c = Make(ConditionID::psn, "Poison", " has been poisoned");
   c.OnAfterTurn = [](Zephlet& mon) {
     mon.DecreaseHP(mon.MaxHP() / 8);
-    mon.StatusChanges.push_back(mon.GetNickName() + " hurt itself due to poison");
+    mon.StatusChanges.Add(mon.GetNickName(), " hurt itself due to poison");
   };
   return c;
 }
@@ -36,7 +36,7 @@ Condition Burn() {
   Condition c = Make(ConditionID::brn, "Burn", " has been burned");
   c.OnAfterTurn = [](Zephlet& mon) {
     mon.DecreaseHP(mon.MaxHP() / 16);
-    mon.StatusChanges.push_back(mon.GetNickName() + " hurt itself due to burn");
+    mon.StatusChanges.Add(mon.GetNickName(), " hurt itself due to burn");
   };
   return c;
 }
@@ -46,17 +46,16 @@ Condition Sleep() {
   c.OnStart = [](Zephlet* mon, engine::Random& random) {
     if (!mon) return;
     mon->StatusTime = DrawInclusive(random, 1, 3);
-    mon->StatusChanges.push_back("Will be asleep for " + engine::FormatInt(mon->StatusTime) +
-                                 " moves");
+    mon->StatusChanges.Add("Will be asleep for ", engine::FormatInt(mon->StatusTime), " moves");
   };
   c.OnBeforeTurn = [](Zephlet& mon, engine::Random&) {
     if (mon.StatusTime <= 0) {
       mon.CureStatus();
-      mon.StatusChanges.push_back(mon.GetNickName() + " woke up");
+      mon.StatusChanges.Add(mon.GetNickName(), " woke up");
       return true;
     }
     mon.StatusTime--;
-    mon.StatusChanges.push_back(mon.GetNickName() + " is sleeping");
+    mon.StatusChanges.Add(mon.GetNickName(), " is sleeping");
     return false;
   };
   return c;
@@ -66,7 +65,7 @@ Condition Paralysis() {
   Condition c = Make(ConditionID::par, "Paralyzed", " has been paralyzed");
   c.OnBeforeTurn = [](Zephlet& mon, engine::Random& random) {
     if (DrawInclusive(random, 1, 4) != 1) return true;
-    mon.StatusChanges.push_back(mon.GetNickName() + "'s paralyzed and can't move");
+    mon.StatusChanges.Add(mon.GetNickName(), "'s paralyzed and can't move");
     return false;
   };
   return c;
@@ -77,7 +76,7 @@ Condition Freeze() {
   c.OnBeforeTurn = [](Zephlet& mon, engine::Random& random) {
     if (DrawInclusive(random, 1, 3) != 1) return false;
     mon.CureStatus();
-    mon.StatusChanges.push_back(mon.GetNickName() + " is not frozen anymore");
+    mon.StatusChanges.Add(mon.GetNickName(), " is not frozen anymore");
     return true;
   };
   return c;
@@ -91,14 +90,14 @@ Condition Confusion() {
   c.OnBeforeTurn = [](Zephlet& mon, engine::Random& random) {
     if (mon.VolatileStatusTime <= 0) {
       mon.CureVolatileStatus();
-      mon.StatusChanges.push_back(mon.GetNickName() + " shook off confusion!");
+      mon.StatusChanges.Add(mon.GetNickName(), " shook off confusion!");
       return true;
     }
     mon.VolatileStatusTime--;
     if (DrawInclusive(random, 1, 2) == 1) return true;
-    mon.StatusChanges.push_back(mon.GetNickName() + " is confused");
+    mon.StatusChanges.Add(mon.GetNickName(), " is confused");
     mon.DecreaseHP(mon.MaxHP() / 8);
-    mon.StatusChanges.push_back(" It hurt iteself due to confusion");
+    mon.StatusChanges.Add(" It hurt iteself due to confusion");
     return false;
   };
   return c;
@@ -141,7 +140,7 @@ Condition Sandstorm() {
   c.EffectMessage = "The sandstorm is raging";
   c.OnWeather = [](Zephlet& mon) {
     mon.DecreaseHP(ConditionsDB::SandstormDamage(mon.MaxHP()));
-    mon.StatusChanges.push_back(mon.GetNickName() + " has been buffeted by sandstorm");
+    mon.StatusChanges.Add(mon.GetNickName(), " has been buffeted by sandstorm");
   };
   return c;
 }

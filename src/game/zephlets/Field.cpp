@@ -10,11 +10,11 @@ void Field::SetWeather(ConditionID conditionID, engine::Random& random) {
   if (Weather && Weather->OnStart) Weather->OnStart(nullptr, random);
 }
 
-std::string Field::StartWeatherFromMove(ConditionID conditionID, engine::Random& random) {
+std::string_view Field::StartWeatherFromMove(ConditionID conditionID, engine::Random& random) {
   SetWeather(conditionID, random);
   if (!Weather) {
     WeatherDuration.reset();
-    return "";
+    return {};
   }
   WeatherDuration = WeatherMoveDuration;
   return Weather->StartMessage;

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/zephlets/Condition.h"
@@ -25,7 +26,7 @@ class Field {
   // Replaces any weather; the caller sets WeatherDuration.
   void SetWeather(ConditionID conditionID, engine::Random& random);
   // A weather move: the weather for five turn ends. Returns its start message.
-  std::string StartWeatherFromMove(ConditionID conditionID, engine::Random& random);
+  std::string_view StartWeatherFromMove(ConditionID conditionID, engine::Random& random);
   // Weather damage multiplier for a damaging move; 1 without weather.
   float DamageModifier(const Zephlet& defender, const Zephlet& attacker, const Move& move) const;
   // The end-of-turn weather step: the messages the battle shows, in order. The weather hook

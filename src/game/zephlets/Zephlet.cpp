@@ -50,6 +50,41 @@ Zephlet Zephlet::CreateNew(const ZephletBase& base, int level, engine::Random& r
   return mon;
 }
 
+void Zephlet::Renew(const ZephletBase& base, int level, engine::Random& random,
+                    std::string_view date) {
+  ClearHandles();
+  OnStatusChanged.Clear();
+  OnHPChanged.Clear();
+  // Every field back to a newly constructed monster's (the lists are emptied, not freed).
+  base_ = &base;
+  level_ = std::clamp(level, 1, MaxLevel);
+  exp_ = 0;
+  friendship_ = 0;
+  hp_ = 0;
+  hpChanged_ = false;
+  status_ = nullptr;
+  volatileStatus_ = nullptr;
+  aptitude_.reset();
+  stats_ = {};
+  statBoost_ = {};
+  maxHp_ = 0;
+  catchDate.clear();
+  masteries = {};
+  hasPet = false;
+  didLevelLastBattle = false;
+  isInFarm = 0;
+  nickname.clear();
+  CurrentMove.reset();
+  StatusChanges.clear();
+  StatusTime = 0;
+  VolatileStatusTime = 0;
+  // Then as CreateNew.
+  CreateAddNewAptitudeStats(random);
+  isRare = random.Range(0, kRareOdds) == kRareNumber;
+  catchDate.assign(date);
+  Init(random);
+}
+
 Zephlet Zephlet::Create(const ZephletBase& base, int level, engine::Random& random) {
   Zephlet mon(base, level);
   mon.Init(random);
@@ -70,6 +105,7 @@ void Zephlet::Init(engine::Random& random) {
 // The first four eligible moves of the list, not the latest four.
 void Zephlet::LearnStartingMoves() {
   moves_.clear();
+  moves_.reserve(MaxNumOfMoves);  // a monster made over in place never grows the list
   for (const LearnableMove& lm : base_->learnableMoves) {
     if (static_cast<int>(moves_.size()) >= MaxNumOfMoves) break;
     if (lm.moveBase && lm.level <= level_) moves_.emplace_back(*lm.moveBase);
@@ -176,15 +212,14 @@ void Zephlet::ApplyBoosts(const std::vector<StatBoost>& statBoosts) {
       int64_t amount = std::abs(int64_t{hp_} * (sb.boost / 100));
       bool gain = sb.boost >= 1;
       ChangeHP(gain ? hp_ + amount : hp_ - amount);
-      StatusChanges.push_back(name + (gain ? " gained " : " took ") + engine::FormatInt(amount) +
-                              (gain ? " hp" : " damage"));
+      StatusChanges.Add(name, (gain ? " gained " : " took "), engine::FormatInt(amount),
+                        (gain ? " hp" : " damage"));
       continue;
     }
     int i = StageIndex(sb.stat);
     if (i < 0) continue;  // not a stage stat: content refuses these
     statBoost_[i] = std::clamp(statBoost_[i] + sb.boost, -MaxStage, MaxStage);
-    StatusChanges.push_back(name + "'s " + std::string(StatName(sb.stat)) +
-                            (sb.boost >= 1 ? " rose!" : " fell!"));
+    StatusChanges.Add(name, "'s ", StatName(sb.stat), (sb.boost >= 1 ? " rose!" : " fell!"));
   }
 }
 
@@ -209,7 +244,7 @@ void Zephlet::SetStatus(ConditionID id, engine::Random& random) {
   status_ = c;
   if (c->OnStart) c->OnStart(this, random);
   // The species name on purpose, not the nickname.
-  StatusChanges.push_back(base_->monName + " " + c->StartMessage);
+  StatusChanges.Add(base_->monName, " ", c->StartMessage);
   OnStatusChanged.Invoke();
 }
 
@@ -228,7 +263,7 @@ void Zephlet::SetVolatileStatus(ConditionID id, engine::Random& random) {
   if (!c) return;
   volatileStatus_ = c;
   if (c->OnStart) c->OnStart(this, random);
-  StatusChanges.push_back(base_->monName + " " + c->StartMessage);
+  StatusChanges.Add(base_->monName, " ", c->StartMessage);
 }
 
 void Zephlet::CureVolatileStatus() {

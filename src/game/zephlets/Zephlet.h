@@ -2,15 +2,16 @@
 
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Event.h"
 #include "game/zephlets/Condition.h"
 #include "game/zephlets/Move.h"
+#include "game/zephlets/StatusLines.h"
 #include "game/zephlets/ZephletAnchor.h"
 #include "game/zephlets/ZephletBase.h"
 
@@ -49,6 +50,11 @@ class Zephlet : public ZephletAnchor {
                            std::string catchDate);
   // Made without the birth rules (rewards, given monsters): never rare, no catch date.
   static Zephlet Create(const ZephletBase& base, int level, engine::Random& random);
+  // Makes this monster over in place as CreateNew makes one, with the same draws, keeping its
+  // lists' storage (the battle's wild monster, every battle). Its handles and its events'
+  // subscribers go as a destroyed monster's do.
+  void Renew(const ZephletBase& base, int level, engine::Random& random,
+             std::string_view catchDate);
 
   const ZephletBase& Base() const { return *base_; }
   int Level() const { return level_; }
@@ -151,7 +157,7 @@ class Zephlet : public ZephletAnchor {
   std::string nickname;  // empty when none
 
   std::optional<Move> CurrentMove;
-  std::deque<std::string> StatusChanges;
+  StatusLines StatusChanges;
   int StatusTime = 0;
   int VolatileStatusTime = 0;
 

@@ -17,10 +17,11 @@ class ZephletAnchor {
   ZephletAnchor& operator=(const ZephletAnchor& other) noexcept;
   ZephletAnchor& operator=(ZephletAnchor&& other) noexcept;
   ~ZephletAnchor();
+  // A monster made over in place is another one: its handles read null, as on destroy.
+  void ClearHandles();
 
  private:
   friend class ZephletHandle;
-  void ClearHandles();
   void TakeHandles(ZephletAnchor& from);
 
   ZephletHandle* first_ = nullptr;

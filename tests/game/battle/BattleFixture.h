@@ -38,10 +38,13 @@ class BattleFixture : public ::testing::Test {
   }
 
   game::BattleSystem& Battle() { return driver.battle(); }
-  static bool Saw(const std::vector<std::string>& lines, const std::string& line) {
+  // Over the result's list or the battle's own lines.
+  template <typename Lines>
+  static bool Saw(const Lines& lines, const std::string& line) {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
   }
-  static int IndexOf(const std::vector<std::string>& lines, const std::string& line) {
+  template <typename Lines>
+  static int IndexOf(const Lines& lines, const std::string& line) {
     auto it = std::find(lines.begin(), lines.end(), line);
     return it == lines.end() ? -1 : static_cast<int>(it - lines.begin());
   }

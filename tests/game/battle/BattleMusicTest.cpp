@@ -20,7 +20,7 @@ class BattleMusicTest : public BattleFixture {
     game::MapArea& area = o.CreateChild("Route").AddComponent<game::MapArea>();
     area.music = "music_route";
     maps->currMapArea = engine::Ref<game::MapArea>(area);
-    maps->setAudio = [this](std::string clip) { heard.push_back(clip); };
+    maps->setAudio = [this](std::string_view clip) { heard.emplace_back(clip); };
     party.push_back(Mon("Nibbun", 10));
     game::BattleSetupOptions options;
     options.party = &party;

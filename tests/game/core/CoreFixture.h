@@ -103,7 +103,9 @@ class CoreFixture : public ::testing::Test {
 
     gc.hooks.ui.showDPad = [this](bool on) { Log(Flag("dPad", on)); };
     gc.hooks.ui.showJoyStick = [this](bool on) { Log(Flag("joyStick", on)); };
-    gc.hooks.ui.localMessage = [this](std::string text) { Log("message " + text); };
+    gc.hooks.ui.localMessage = [this](std::string_view text) {
+      Log("message " + std::string(text));
+    };
 
     auto& sl = gc.hooks.sleep;
     sl.deathCo = [this] { return LoggedCo(&calls, "deathCo", 1.6f); };

@@ -37,7 +37,7 @@ class BagFixture : public ::testing::Test {
     world.maps = engine::Ref<game::MapManager>(context.maps);
     game::SetUpNewGameCore(gc);
     party.push_back(game::Zephlet::Create(*zephlets.Species(0), 10, h.engine().random()));
-    gc.hooks.ui.localMessage = [this](std::string m) { notices.push_back(m); };
+    gc.hooks.ui.localMessage = [this](std::string_view m) { notices.emplace_back(m); };
     h.Step();
   }
   virtual int mapId() const { return 0; }

@@ -34,7 +34,7 @@ class PartyFixture : public ::testing::Test {
     parts = context.party;
     world.player = engine::Ref<game::PlayerController>(context.player);
     world.maps = engine::Ref<game::MapManager>(context.maps);
-    gc.hooks.ui.localMessage = [this](std::string m) { notices.push_back(m); };
+    gc.hooks.ui.localMessage = [this](std::string_view m) { notices.emplace_back(m); };
     h.plainStore().SetInt(game::StoreKeys::kFavMon, -1);
     h.Step();
   }

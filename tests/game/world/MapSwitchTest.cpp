@@ -42,7 +42,7 @@ TEST_F(MapsFixture, FirstSwitchHidesEveryOtherMap) {
 
 TEST_F(MapsFixture, SwitchToTheCurrentMapIsLoggedAndIgnored) {
   int music = 0;
-  maps->setAudio = [&](std::string) { ++music; };
+  maps->setAudio = [&](std::string_view) { ++music; };
   maps->ChangeMap(1);
   EXPECT_FALSE(maps->ChangeMap(1));
   EXPECT_EQ(music, 1);

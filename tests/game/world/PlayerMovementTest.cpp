@@ -222,7 +222,7 @@ TEST_F(MapFixture, RunWhileHoldingKeepsWalkingAndChangesOnlyTheAnimation) {
 
 TEST_F(MapFixture, RunRefusedWhenTired) {
   std::string shown;
-  gc.hooks.ui.localMessage = [&](std::string m) { shown = std::move(m); };
+  gc.hooks.ui.localMessage = [&](std::string_view m) { shown = m; };
   player().energy = 30;
   movement().RunPressed();
   EXPECT_FALSE(character().isRunning);

@@ -3,6 +3,8 @@
 #include <functional>
 
 #include "ZephletTestSupport.h"
+#include "game/zephlets/ZephletHandle.h"
+#include "game/zephlets/ZephletRecord.h"
 
 using game::Stat;
 using game::Zephlet;
@@ -169,4 +171,47 @@ TEST_F(Boosts, EveryHpChangeSetsTheFlagAndRaisesTheEventOnce) {
     EXPECT_EQ(m.HpChanged(), c.signals) << c.what;
     EXPECT_EQ(events, c.signals ? 1 : 0) << c.what;
   }
+}
+
+// The battle's wild monster is made over in place: it must read exactly as a newborn made
+// with the same draws, and lose whatever pointed at the old one.
+TEST_F(Creation, RenewedMonsterIsTheNewbornOfTheSameDraws) {
+  const auto script = [](engine::ScriptedRandom& rng) {
+    rng.Int(3).Int(14).Int(0).Int(21).Int(7).Int(9).Int(777);
+  };
+  engine::ScriptedRandom first;
+  script(first);
+  const Zephlet born = Zephlet::CreateNew(testling, 12, first, "3/9/26");
+
+  engine::ScriptedRandom old;
+  for (int i = 0; i < 7; ++i) old.Int(1);
+  Zephlet mon = Zephlet::CreateNew(*db.FindSpecies("Testling"), 60, old, "1/1/20");
+  mon.nickname = "Old";
+  mon.GainExp(500);
+  mon.DecreaseHP(10);
+  engine::ScriptedRandom none;
+  mon.SetStatus(game::ConditionID::psn, none);
+  mon.ApplyBoosts({{Stat::Attack, 2}});
+  mon.masteries[1] = 4;
+  mon.hasPet = true;
+  int heard = 0;
+  mon.OnHPChanged.Subscribe([&heard] { ++heard; });
+  game::ZephletHandle handle(mon);
+
+  engine::ScriptedRandom again;
+  script(again);
+  mon.Renew(testling, 12, again, "3/9/26");
+  EXPECT_EQ(again.Remaining(), 0u);
+  EXPECT_EQ(handle.Get(), nullptr);
+  mon.DecreaseHP(1);
+  EXPECT_EQ(heard, 0);
+  mon.IncreaseHP(1);
+  engine::Log log;
+  EXPECT_EQ(game::ZephletRecord::GetZephletSaveData(mon, log),
+            game::ZephletRecord::GetZephletSaveData(born, log));
+  EXPECT_EQ(mon.GetNickName(), born.GetNickName());
+  EXPECT_TRUE(mon.StatusChanges.empty());
+  EXPECT_EQ(mon.Status(), nullptr);
+  EXPECT_EQ(mon.GetStatBoost(Stat::Attack), 0);
+  EXPECT_EQ(mon.Attack(), born.Attack());
 }
