@@ -344,7 +344,8 @@ def player_house():
     m.obj("Bed", "Bed", 201, 4)
     m.obj("HomeChair", "Chair", 207, 5, [prop("isHorizontal", True)])
     m.obj("HomeLamp", "Lamp", 204, 4, [prop("radius", 2)])
-    m.obj("HomeCloudTerminal", "ZephletPC", 203, 6)
+    # Clear of the storage chest the new game puts at (203, 5): it is used from below.
+    m.obj("HomeCloudTerminal", "ZephletPC", 205, 6)
     return m, props
 
 

@@ -120,6 +120,8 @@ engine::Co SleepMenu::CloseCo() {
   co_await PanelHeightCo(panelHeight_, 0);
   ShowMenu(false);
   if (engine::UiButton* b = backButton.Get()) b->interactable = true;
+  // Back leaves the bed too: nobody stays lying there waiting for the use key.
+  if (PlayerController* p = player.Get(); p && p->isLayingDown) p->InteractButton();
 }
 
 void SleepMenu::SliderMoved() {
