@@ -39,13 +39,7 @@ bool BattleUnit::Animated() const {
 void BattleUnit::Setup(Zephlet& mon, engine::GameObject* object) {
   zephlet_ = mon;
   mon.Base().hasSeen = true;  // the info menu's evolution line shows what was met
-  monster = object ? engine::Ref<engine::GameObject>(*object) : engine::Ref<engine::GameObject>();
-  if (object) {
-    originalPos = object->localPosition;
-    object->localScale = {1, 1};
-    if (auto* ren = object->GetComponent<engine::SpriteRenderer>())
-      ren->color = engine::Color::White();
-  }
+  SetFigure(object);
   if (BattleHud* h = Hud()) {
     h->SetData(mon);
     if (Animated()) {
@@ -55,6 +49,15 @@ void BattleUnit::Setup(Zephlet& mon, engine::GameObject* object) {
       h->gameObject().localScale = {kHudScale, kHudScale};
     }
   }
+}
+
+void BattleUnit::SetFigure(engine::GameObject* object) {
+  monster = object ? engine::Ref<engine::GameObject>(*object) : engine::Ref<engine::GameObject>();
+  if (!object) return;
+  originalPos = object->localPosition;
+  object->localScale = {1, 1};
+  if (auto* ren = object->GetComponent<engine::SpriteRenderer>())
+    ren->color = engine::Color::White();
 }
 
 void BattleUnit::ClearHud() {
