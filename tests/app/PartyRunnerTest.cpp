@@ -50,7 +50,7 @@ TEST_F(Runner, TheTerminalDepositsOneAndTheCloudShowsIt) {
                 "\ntap Space\nwait 90\ntap Space\nwait 30\ntap Space\nwait 40\n");
   auto r = Exec(
       "--headless --new-game --party Nibbun:10,Tindle:12,Pebblot:5 --map 5 --pos "
-      "203.5,5.5 --input " +
+      "205.5,5.5 --input " +
       Path("pc.txt") + " --dump-state " + Path("out.json"));
   ASSERT_EQ(r.exitCode, 0) << r.output;
   auto sent = Dump("sent.json");

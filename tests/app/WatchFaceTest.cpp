@@ -136,9 +136,9 @@ TEST_P(TouchLayout, TheSleepPanelIsClearOfTheControls) {
   }
   NamedUnder(panel, "Back")->GetComponent<engine::UiButton>()->OnClick.Invoke();
   ASSERT_TRUE(h.RunUntil([&] { return !gc.hooks.sleep.isSleepMenuOpen(); }, 120));
-  EXPECT_FALSE(dPad.ActiveInHierarchy()) << "still in bed";
-  player.InteractButton();
+  // Back gets the player up as well.
   ASSERT_TRUE(h.RunUntil([&] { return gc.state() == game::GameState::FreeRoam; }, 600));
+  EXPECT_FALSE(player.isLayingDown);
   EXPECT_TRUE(dPad.ActiveInHierarchy());
 }
 

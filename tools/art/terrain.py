@@ -269,6 +269,23 @@ def pine(season):
     return cv
 
 
+# A crown over a one-tile trunk, three tiles wide and two high, cut into tiles for a map's
+# "above" layer (the trunk's tile lies under its bottom middle piece).
+TREE_TOP_PIECES = ("tl", "t", "tr", "bl", "b", "br")
+
+
+def tree_top_pieces():
+    whole = Canvas(3 * 16, 2 * 16)
+    _crown(whole, 24, 17, 15, 14, "spring", "tree_top")
+    whole.outline()
+    pieces = {}
+    for i, name in enumerate(TREE_TOP_PIECES):
+        cv = Canvas(16, 16)
+        cv.blit(whole, -(i % 3) * 16, -(i // 3) * 16)
+        pieces[name] = cv
+    return pieces
+
+
 def tree_trunk():
     cv = Canvas(16, 16)
     trunk(cv, 6, 0, 15)
@@ -527,6 +544,8 @@ def build():
         a.add("pine_" + s, pine(s))
         a.add("bush_" + s, bush(s))
     a.add("tree_trunk", tree_trunk())
+    for name, piece in tree_top_pieces().items():
+        a.add("tree_top_" + name, piece)
     a.add("stump", stump())
     a.add("log_fallen", fallen_log())
     a.add("bush", bush("spring"))

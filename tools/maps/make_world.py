@@ -266,6 +266,19 @@ def open_town_north(m):
     m.obj("TownFromForest", "MapLoader", 134, 31, [prop("map", 2)], w=3)
 
 
+def crown_trees(m):
+    """Every trunk of the map gets its crown on the "above" layer: the player walks behind it."""
+    trunk = IDS["tree_trunk"] + 1
+    pieces = (("bl", -1, 1), ("b", 0, 1), ("br", 1, 1), ("tl", -1, 2), ("t", 0, 2), ("tr", 1, 2))
+    for (x, y), cell in sorted(m.layers["walls"].items()):
+        if cell != trunk:
+            continue
+        for name, dx, dy in pieces:
+            cx, cy = x + dx, y + dy
+            if m.ox <= cx < m.ox + m.w and m.oy <= cy < m.oy + m.h:
+                m.put("above", cx, cy, "tree_top_" + name)
+
+
 def forest_path():
     """North of the town: a path through the trees, west to the lake shore."""
     m = MapDraft(112, 32, 48, 32)
@@ -280,6 +293,7 @@ def forest_path():
     for x, y in ((116, 45), (120, 56), (126, 46), (131, 58), (140, 38), (146, 44), (152, 36),
                  (154, 48), (156, 60), (124, 60), (116, 34), (144, 61), (130, 36)):
         m.put("walls", x, y, "tree_trunk")
+    crown_trees(m)
     for x, y in ((121, 47), (142, 47), (150, 40)):
         m.put("objects", x, y, "stump")
     m.obj("ForestFromTown", "MapLoader", 134, 32, [prop("map", 7)], w=3)
@@ -365,7 +379,8 @@ def player_house():
     m.obj("Bed", "Bed", 201, 4)
     m.obj("HomeChair", "Chair", 207, 5, [prop("isHorizontal", True)])
     m.obj("HomeLamp", "Lamp", 204, 4, [prop("radius", 2)])
-    m.obj("HomeCloudTerminal", "ZephletPC", 203, 6)
+    # Clear of the storage chest the new game puts at (203, 5): it is used from below.
+    m.obj("HomeCloudTerminal", "ZephletPC", 205, 6)
     return m, props
 
 

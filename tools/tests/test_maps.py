@@ -135,6 +135,36 @@ class MapCoverageTest(unittest.TestCase):
                                        "%s: %s" % (file_name, ts.names.get(local)))
 
 
+class TreeCrownTest(unittest.TestCase):
+    def test_every_trunk_has_its_crown_above_it(self):
+        world = os.path.join(MAPS, "world.json")
+        with open(world, encoding="utf-8") as fh:
+            files = [m["file"] for m in json.load(fh)["maps"]]
+        trunks = 0
+        for file_name in files:
+            data, sets = load_map(file_name)
+            layers = {l["name"]: l for l in data["layers"] if l["type"] == "tilelayer"}
+            w = data["width"]
+
+            def name_at(layer, col, row):
+                gid = layers[layer]["data"][row * w + col] & GID_MASK
+                if not gid:
+                    return None
+                ts, local = tile_of(sets, gid)
+                return ts.names.get(local)
+
+            for i, raw in enumerate(layers["walls"]["data"]):
+                col, row = i % w, i // w
+                if name_at("walls", col, row) != "tree_trunk":
+                    continue
+                trunks += 1
+                # Tiled's rows run down: the crown's bottom middle is the row above.
+                self.assertTrue(row >= 1 and name_at("above", col, row - 1),
+                                "%s: the trunk at column %d, row %d has no crown"
+                                % (file_name, col, row))
+        self.assertGreater(trunks, 0)
+
+
 class MapGeneratorTest(unittest.TestCase):
     def test_regenerating_gives_the_committed_bytes(self):
         from tools.maps import make_world

@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/seq/Wait.h"
 #include "engine/ui/UiButton.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiText.h"
 #include "game/zephlets/Move.h"
@@ -50,6 +51,10 @@ void BattleDialogueBox::SetDialog(std::string_view text) {
 }
 
 void BattleDialogueBox::EnableActionSelector(bool enabled) {
+  if (engine::UiText* text = dialogText.Get()) {
+    if (auto* rect = text->gameObject().GetComponent<engine::UiRect>())
+      rect->Stretch(enabled ? textBesideActions : textAcross);
+  }
   Show(actionSelector, enabled);
   Show(moveSelector, false);
   if (enabled) Focus(actionButtons[0].Get());

@@ -9,6 +9,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/seq/Co.h"
+#include "engine/ui/UiGeometry.h"
 #include "game/core/Hook.h"
 
 namespace engine {
@@ -30,6 +31,10 @@ class BattleDialogueBox : public engine::Component {
 
   engine::Ref<engine::GameObject> dialogBox;
   engine::Ref<engine::UiText> dialogText;
+  // The text's insets beside the actions, and across the whole box while they are hidden
+  // (a trainer's long question reads in full there).
+  engine::UiPadding textBesideActions;
+  engine::UiPadding textAcross;
   engine::Ref<engine::GameObject> actionSelector;
   engine::Ref<engine::GameObject> moveSelector;
   engine::Ref<engine::GameObject> moveDetails;

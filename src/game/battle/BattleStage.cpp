@@ -22,6 +22,7 @@
 #include "game/presentation/CameraMoves.h"
 #include "game/presentation/EmojiPool.h"
 #include "game/world/Character.h"
+#include "game/world/CharacterAnimator.h"
 #include "game/world/GameLayers.h"
 #include "game/world/Pathfinding.h"
 #include "game/zephlets/Zephlet.h"
@@ -55,6 +56,23 @@ engine::Vec2 Pick(const Spots& from, engine::Random& random) {
 
 engine::Vec2 BattleStage::PlayerPos() const {
   return player ? player->Position() : engine::Vec2{};
+}
+
+void BattleStage::FacePlayer(engine::Vec2 towards) {
+  CharacterAnimator* anim = player ? player->GetComponent<CharacterAnimator>() : nullptr;
+  if (anim) anim->SetFacingDirection(Helpers::GetFacingDirection(PlayerPos(), towards));
+}
+
+engine::Vec2 BattleStage::PlayerMonSpot(FacingDirection enemyDir) const {
+  const engine::Vec2 at = PlayerPos();
+  engine::Vec2 spot = at + Helpers::GetPosFacingDirection(enemyDir, 1);
+  if (enemyDir == FacingDirection::Up) {
+    const engine::Vec2 right = at + Helpers::GetPosFacingDirection(FacingDirection::Right, 1);
+    const engine::Vec2 left = at + Helpers::GetPosFacingDirection(FacingDirection::Left, 1);
+    spot = SpotFree(right, at) || !SpotFree(left, at) ? right : left;
+  }
+  spot.y -= kLowered;
+  return spot;
 }
 
 bool BattleStage::SpotFree(engine::Vec2 p, engine::Vec2 from) const {

@@ -9,6 +9,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/seq/Co.h"
+#include "game/core/Directions.h"
 #include "game/world/Pathfinding.h"
 
 namespace engine {
@@ -36,6 +37,11 @@ class BattleStage : public engine::Component {
   // The spot for a wild monster, 0.01 lowered; none when no candidate is free.
   std::optional<engine::Vec2> FindWildSpot() const;
   engine::Vec2 PlayerPos() const;
+  // The player turns to the fight: never the back to the enemy.
+  void FacePlayer(engine::Vec2 towards);
+  // Where the player's fighter stands for an enemy in that direction: in front of the
+  // player, or beside when the enemy is above (a figure behind the player would be hidden).
+  engine::Vec2 PlayerMonSpot(FacingDirection enemyDir) const;
   // A monster standing at `at`, facing `towards`; made at scale 0 when thrown in.
   // Fighters are kept hidden once a battle is done with them and shown again for the next.
   engine::GameObject& MakeMonObject(const Zephlet& mon, engine::Vec2 at, engine::Vec2 towards,

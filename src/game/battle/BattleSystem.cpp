@@ -200,8 +200,8 @@ engine::Co BattleSystem::NewBattleCo() {
   madeObjects_.emplace_back(enemy);
   st->Puff(enemySpot);
   const FacingDirection dir = Helpers::GetFacingDirection(playerPos, enemySpot);
-  engine::Vec2 mySpot = playerPos + Helpers::GetPosFacingDirection(dir, 1);
-  mySpot.y -= 0.01f;
+  st->FacePlayer(enemySpot);
+  engine::Vec2 mySpot = st->PlayerMonSpot(dir);
   co_await BringOutPlayerMon(mySpot, enemySpot);
   co_await st->FocusCamera(mySpot, enemySpot);
   co_await SetupBattle();
@@ -227,10 +227,14 @@ engine::Co BattleSystem::SetupBattle() {
     enemyUnit.Setup(*wildMon, enemyObj);
     co_await ShowMessage("A wild ", wildMon->GetNickName(), " appeared");
   } else {
+    // Both panels from the first line: the player's fighter is known before it comes out.
+    playerUnit.Setup(first, nullptr);
     co_await ShowMessage(trainer.trainerName, " wants to battle!");
     Zephlet& foe = (*trainer.party)[static_cast<size_t>(FirstHealthy(*trainer.party))];
     const bool onMap = staged && trainer.object && stage->player;
     engine::Vec2 side{};
+    engine::Vec2 mineOut{};
+    if (onMap) stage->FacePlayer(trainer.object->Position());
     if (onMap) {
       const engine::Vec2 at = trainer.object->Position();
       // Both monsters stand one tile to the side of their owners, facing each other.
@@ -238,6 +242,9 @@ engine::Co BattleSystem::SetupBattle() {
       const bool across = towards == FacingDirection::Left || towards == FacingDirection::Right;
       side = Helpers::GetPosFacingDirection(across ? FacingDirection::Down : FacingDirection::Right,
                                             1);
+      // The player's fighter stands one tile further out: a free tile between the two.
+      mineOut =
+          Helpers::GetPosFacingDirection(Helpers::GetFacingDirection(at, stage->PlayerPos()), 1);
       engine::GameObject& e = stage->MakeMonObject(foe, at + side, stage->PlayerPos() + side, true);
       madeObjects_.emplace_back(e);
       co_await stage->ThrowIn(engine::Ref<engine::GameObject>(e), at, at + side);
@@ -246,13 +253,13 @@ engine::Co BattleSystem::SetupBattle() {
     enemyUnit.Setup(foe, enemyObj);
     co_await ShowMessage(trainer.trainerName, " sent out ", foe.GetNickName());
     if (onMap && enemyObj) {
-      co_await BringOutPlayerMon(stage->PlayerPos() + side, enemyObj->Position());
+      co_await BringOutPlayerMon(stage->PlayerPos() + side + mineOut, enemyObj->Position());
       playerObj = playerObject_.Get();
       if (playerObj) co_await stage->FocusCamera(playerObj->Position(), enemyObj->Position());
     } else {
       co_await BringOutPlayerMon(kHeadlessPlayerSpot, kHeadlessEnemySpot);
     }
-    playerUnit.Setup(first, playerObj);
+    playerUnit.SetFigure(playerObj);
     co_await ShowMessage("Go ", first.GetNickName());
   }
   if (dialogBox) dialogBox->SetMoveNames(first.Moves());

@@ -42,6 +42,7 @@ struct BattleOpponent {
   std::string trainerName;
   std::vector<Zephlet>* party = nullptr;
   engine::Ref<engine::GameObject> object;
+  std::string defeatLine{};  // said in the battle box once its last monster is down
 };
 
 // The battle controller: the flow of one battle at a time as a state machine over timed

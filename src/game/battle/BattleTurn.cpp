@@ -222,6 +222,8 @@ engine::Co BattleSystem::CheckForBattleOver(BattleUnit& faintedUnit) {
     if (next >= 0) {
       co_await AboutToUseCo(next);
     } else {
+      if (!trainer.defeatLine.empty())
+        co_await ShowMessage(trainer.trainerName, ": ", trainer.defeatLine);
       co_await BattleOver(true, false);
     }
     co_return;

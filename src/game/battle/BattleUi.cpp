@@ -40,6 +40,7 @@ struct BattleLayout {
   engine::Vec2 actionButton;
   engine::Vec2 moveButton;
   int moveColumns;
+  float boxFont;  // the message's size: on the watch smaller, so three lines fit the box
 };
 
 // A round watch face shows only the circle inscribed in its square screen: there both HUDs
@@ -50,15 +51,16 @@ BattleLayout LayoutFor(engine::PlatformType type) {
     const engine::Vec2 bottom{0.5f, 1};
     return {{{0.5f, 0}, {112, 28}, {-60, 66}},
             {{0.5f, 0}, {112, 34}, {60, 66}},
-            {bottom, {220, 44}, {0, -60}},
+            {bottom, {220, 48}, {0, -60}},
             {bottom, {124, 36}, {0, 40}},
             {bottom, {220, 80}, {0, -58}},
             {bottom, {220, 60}, {0, -142}},
             {bottom, {60, 44}, {80, -108}},
-            {8, 6, 8, 4},
+            {8, 4, 8, 4},
             {60, 16},
             {208, 17},
-            1};
+            1,
+            kSmallFont};
   }
   return {{{0, 0}, {112, 28}, {8, 8}},
           {{1, 1}, {112, 34}, {-8, -54}},
@@ -70,7 +72,8 @@ BattleLayout LayoutFor(engine::PlatformType type) {
           {8, 6, 118, 4},
           {52, 16},
           {140, 17},
-          2};
+          2,
+          kTextFont};
 }
 
 engine::GameObject& Placed(engine::GameObject& parent, const char* name, const Spot& spot) {
@@ -219,9 +222,12 @@ engine::GameObject& CreateBattleUi(engine::Engine& engine, BattleSystem& battle)
   engine::GameObject& box = Placed(canvas, "DialogBox", layout.box);
   engine::uibuild::Image(box, "ui_dialog", true);
   auto& dialog = canvas.AddComponent<BattleDialogueBox>();
-  engine::UiText& text = Label(box, "Text", kTextFont, layout.boxText);
+  engine::UiText& text = Label(box, "Text", layout.boxFont, layout.boxText);
   text.wrap = true;
   dialog.dialogText = engine::Ref<engine::UiText>(text);
+  dialog.textBesideActions = layout.boxText;
+  dialog.textAcross = {layout.boxText.left, layout.boxText.top, layout.boxText.left,
+                       layout.boxText.bottom};
   dialog.dialogBox = engine::Ref<engine::GameObject>(box);
   MakeActions(box, dialog, battle, layout);
   MakeMoves(canvas, dialog, battle, layout);

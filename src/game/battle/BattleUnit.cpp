@@ -39,17 +39,7 @@ bool BattleUnit::Animated() const {
 void BattleUnit::Setup(Zephlet& mon, engine::GameObject* object) {
   zephlet_ = mon;
   mon.Base().hasSeen = true;  // the info menu's evolution line shows what was met
-  monster = object ? engine::Ref<engine::GameObject>(*object) : engine::Ref<engine::GameObject>();
-  if (object) {
-    originalPos = object->localPosition;
-    object->localScale = {1, 1};
-    if (auto* ren = object->GetComponent<engine::SpriteRenderer>())
-      ren->color = engine::Color::White();
-  }
-  if (Animated()) {
-    DamageText::Prepare(damageTexts_, *engine);
-    MoveEffect::Prepare(*engine, moveEffect_);
-  }
+  SetFigure(object);
   if (BattleHud* h = Hud()) {
     h->SetData(mon);
     if (Animated()) {
@@ -58,6 +48,20 @@ void BattleUnit::Setup(Zephlet& mon, engine::GameObject* object) {
     } else {
       h->gameObject().localScale = {kHudScale, kHudScale};
     }
+  }
+}
+
+void BattleUnit::SetFigure(engine::GameObject* object) {
+  monster = object ? engine::Ref<engine::GameObject>(*object) : engine::Ref<engine::GameObject>();
+  if (!object) return;
+  originalPos = object->localPosition;
+  object->localScale = {1, 1};
+  if (auto* ren = object->GetComponent<engine::SpriteRenderer>())
+    ren->color = engine::Color::White();
+  // Made at the first battle and kept: later battles reuse them.
+  if (Animated()) {
+    DamageText::Prepare(damageTexts_, *engine);
+    MoveEffect::Prepare(*engine, moveEffect_);
   }
 }
 

@@ -34,6 +34,8 @@ class BattleUnit {
   BattleHud* Hud() const;
 
   void Setup(Zephlet& mon, engine::GameObject* object);
+  // The figure on the field, its panel left as it is (set up before the figure came out).
+  void SetFigure(engine::GameObject* object);
   void ClearHud();
   // The user dashes half a tile towards the target and back.
   engine::Co PlayAttackAnimation(engine::Vec2 direction, const MoveBase& move);

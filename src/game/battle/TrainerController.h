@@ -21,6 +21,7 @@ class GameController;
 class TrainerController : public engine::Component, public Interactable, public IBattleTrainer {
  public:
   static constexpr float kExclaimTime = 0.5f;
+  static constexpr float kGapTiles = 1;  // free tiles between a trainer and the player it stops at
   static constexpr const char* kTalkIcon = "ui_icon_talk";
 
   std::string trainerName;
@@ -48,10 +49,13 @@ class TrainerController : public engine::Component, public Interactable, public 
   // A loaded state: beaten trainers stop watching, unbeaten ones watch again.
   void SetBeaten(bool beaten);
   engine::Co TriggerTrainerBattle(engine::Ref<engine::GameObject> player) override;
+  bool Moving() const;
 
  private:
   Character* Char() const;
   engine::Co SayCo(std::vector<std::string> lines);
+  engine::Vec2 WalkUpOffset(engine::Vec2 playerPos) const;
+  engine::Co WalkHomeCo(engine::Vec2 home);
 };
 
 }  // namespace game

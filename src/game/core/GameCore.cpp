@@ -123,6 +123,18 @@ std::optional<int> ParseDayText(std::string_view text, std::string& error) {
   return day;
 }
 
+namespace {
+
+// What the clock's labels show now, as the player reads them.
+void WriteClockLabels(const DayCycle& days, engine::JsonWriter& out) {
+  const engine::UiText* time = days.timeLabel.Get();
+  const engine::UiText* date = days.dateLabel.Get();
+  out.Field("timeLabel", time ? time->text : days.timeText);
+  out.Field("dateLabel", date ? date->text : days.dateText);
+}
+
+}  // namespace
+
 void WriteCoreDump(const GameController& controller, engine::JsonWriter& out) {
   const GameClock& clock = controller.clock;
   out.Field("gameState", GameStateName(controller.state()));
@@ -134,6 +146,7 @@ void WriteCoreDump(const GameController& controller, engine::JsonWriter& out) {
   out.Field("season", SeasonName(clock.GetCurrSeason()));
   out.Field("weekday", WeekdayName(clock.Weekday()));
   out.Field("timeOfDay", TimeOfDayName(clock.GetTimeOfDay()));
+  WriteClockLabels(controller.days(), out);
   out.EndObject();
   out.Field("light", controller.engine().render().globalLightIntensity);
 }

@@ -91,14 +91,13 @@ engine::Co InvChest::InteractCo(engine::Ref<InvChest> self) {
     co_return;
   }
   const void* token = self.Get();
-  gc->EnterMode(GameState::InvStorage, token);
+  // The question is asked in the use's Dialog state, where the dialogue reads the keys; the
+  // chest's own state begins with its menu.
   engine::CoOf<int> asked = gc->hooks.dialogue.showDialogText(
       "Accessing item storage", {"Deposit", "Withdraw", "Color", "Cancel"});
   const int choice = (co_await asked).value_or(kCancel);
-  if (!self) {
-    if (GameController* after = GameController::Instance) after->LeaveMode(token);
-    co_return;
-  }
+  if (!self) co_return;
+  if (GameController* now = GameController::Instance) now->EnterMode(GameState::InvStorage, token);
   self->selectedChoice = choice;
   const Inventory* inv = self->gameObject().GetComponent<Inventory>();
   if (choice == kDeposit) {

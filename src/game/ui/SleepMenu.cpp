@@ -120,6 +120,8 @@ engine::Co SleepMenu::CloseCo() {
   co_await PanelHeightCo(panelHeight_, 0);
   ShowMenu(false);
   if (engine::UiButton* b = backButton.Get()) b->interactable = true;
+  // Back leaves the bed too: nobody stays lying there waiting for the use key.
+  if (PlayerController* p = player.Get(); p && p->isLayingDown) p->InteractButton();
 }
 
 void SleepMenu::SliderMoved() {
@@ -196,6 +198,8 @@ engine::Co SleepMenu::StartSleepAtNight(GameTime sleepToTime) {
   co_await c.FadeCo(true);
   co_await engine::WaitRealSeconds(kFallAsleepSeconds);
   c.clock.gameTime = sleepToTime;
+  // The new day begins in the dark, so the clock's labels wake on the date the screen shows.
+  if (tomorrow) c.days().StartCo(c.days().SetNewDay(false));
   c.days().SetAllTimeUI();
   c.days().CheckTimeOfDay();
   c.days().SetLightsForTimeOfDay();
@@ -207,7 +211,6 @@ engine::Co SleepMenu::StartSleepAtNight(GameTime sleepToTime) {
   co_await c.FadeCo(false);
   c.ToggleUI(true);
   c.days().HoldClock(false);
-  if (tomorrow) c.days().StartCo(c.days().SetNewDay(false));
   ShowMenu(false);
   if (ambush) StartAmbush();
 }

@@ -45,7 +45,7 @@ engine::Co Sit::Interact() {
 engine::Co Sit::SitDownCo(PlayerController& p) {
   engine::Ref<PlayerController> player(p);
   isSitting = true;
-  if (GameController* gc = GameController::Instance) gc->EnterMode(GameState::Dialog, this);
+  EnterSeatMode();
   FreezePlayerWalk(p, true);
   SetPlayerSortingLayer(p, "FrontDecos");
   prevPos = p.gameObject().Position();
@@ -89,6 +89,16 @@ engine::Co Sit::LeaveSeat(bool sitting) {
   }
 }
 
+// Back gets up from the seat, as the use key does.
+void Sit::EnterSeatMode() {
+  GameController* gc = GameController::Instance;
+  if (!gc) return;
+  gc->EnterMode(GameState::Dialog, this, [](const ModeActions& pressed) {
+    PlayerController* p = PlayerController::Instance;
+    if (pressed.back && p && p->isOnInteraction) p->InteractButton();
+  });
+}
+
 void Sit::SetInChair() {
   PlayerController* p = PlayerController::Instance;
   if (!p) return;
@@ -104,7 +114,7 @@ void Sit::SetInChair() {
     v->ShowHeroFrame(isHorizontal ? "sitDown" : "sitSide", 3, !isHorizontal && !isLeft);
   SetPlayerSortingLayer(*p, "FrontDecos");
   FreezePlayerWalk(*p, true);
-  if (GameController* gc = GameController::Instance) gc->EnterMode(GameState::Dialog, this);
+  EnterSeatMode();
   p->interactObj = engine::Ref<engine::GameObject>(gameObject());
   p->isOnInteraction = true;
 }

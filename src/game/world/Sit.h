@@ -34,6 +34,7 @@ class Sit : public engine::Component, public Interactable {
   void SetInChair();
 
  private:
+  void EnterSeatMode();
   engine::Co SitDownCo(PlayerController& player);
   engine::Co StandUpCo(PlayerController& player);
 };

@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/seq/Wait.h"
 #include "game/core/DayCycle.h"
+#include "game/core/Fader.h"
 #include "game/core/GameController.h"
 #include "game/core/StoreKeys.h"
 #include "game/world/CharacterAnimator.h"
@@ -49,10 +50,7 @@ engine::Co Sleep::Interact() {
 engine::Co Sleep::GetInCo(PlayerController& p) {
   engine::Ref<PlayerController> player(p);
   // The bed holds the world (and its menu, a nap) until the player gets out.
-  if (GameController* gc = GameController::Instance) {
-    gc->EnterMode(GameState::Dialog, this);
-    gc->days().HoldClock(true);
-  }
+  EnterBedMode();
   isInBed = true;
   FreezePlayerWalk(p, true);
   SetPlayerSortingLayer(p, "FrontDecos");
@@ -131,6 +129,26 @@ void Sleep::SetSpawnPoint(PlayerController& p) {
   gc->hooks.saveLoad.setInt(StoreKeys::kSpawnMap, p.spawnMap);
 }
 
+void Sleep::EnterBedMode() {
+  GameController* gc = GameController::Instance;
+  if (!gc) return;
+  engine::Ref<Sleep> self(*this);
+  gc->EnterMode(GameState::Dialog, this, [self](const ModeActions& pressed) {
+    if (self && pressed.back) self->BackPressed();
+  });
+  gc->days().HoldClock(true);
+}
+
+// Not while the screen is dark: a sleep under way ends in bed.
+void Sleep::BackPressed() {
+  GameController* gc = GameController::Instance;
+  PlayerController* p = PlayerController::Instance;
+  if (!gc || !p || !isInBed) return;
+  if (const Fader* f = gc->fader.Get(); f && f->alpha() > 0) return;
+  if (gc->hooks.sleep.isSleepMenuOpen()) gc->hooks.sleep.showSleepMenu(false);
+  p->InteractButton();
+}
+
 void Sleep::SetInBed() {
   PlayerController* p = PlayerController::Instance;
   if (!p) return;
@@ -143,10 +161,7 @@ void Sleep::SetInBed() {
   isInBed = true;
   canInteract = true;
   FreezePlayerWalk(*p, true);
-  if (GameController* gc = GameController::Instance) {
-    gc->EnterMode(GameState::Dialog, this);
-    gc->days().HoldClock(true);
-  }
+  EnterBedMode();
   p->isLayingDown = true;
   p->isAsleep = true;
   SetPlayerSortingLayer(*p, "FrontDecos");

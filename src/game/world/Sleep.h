@@ -37,6 +37,9 @@ class Sleep : public engine::Component, public Interactable {
  private:
   engine::Co GetInCo(PlayerController& player);
   engine::Co GetOutCo(PlayerController& player);
+  // The bed's mode: Back closes the menu and gets the player up, as the use key does.
+  void EnterBedMode();
+  void BackPressed();
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/PixelPerfectCamera.h"
 #include "engine/render/RenderWorld.h"
@@ -260,15 +261,26 @@ int SdlPlatform::Run(engine::Engine& engine, int maxSteps) {
       continue;
     }
     const int left = maxSteps < 0 ? kMostStepsPerLoop : maxSteps - steps;
-    const int ran = RunDueSteps(engine, std::min(left, kMostStepsPerLoop));
-    steps += ran;
-    if (ran == 0) engine.Draw();
-    if (vsync_) continue;
-    // No vsync: sleep until the next step is due (whole milliseconds, never spinning).
-    const double wait = kStep - accumulated_;
-    if (wait >= 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000));
+    steps += RunDueSteps(engine, std::min(left, kMostStepsPerLoop));
+    // The last due step drew and presented (under vsync the present waits for the
+    // display); a loop with no step due draws nothing again. Then the loop sleeps to the
+    // next step, also when the driver only says it waits for the display.
+    SleepUntilStepDue();
   }
   return 0;
+}
+
+double SdlPlatform::SecondsSince(Uint64 counter) {
+  return static_cast<double>(SDL_GetPerformanceCounter() - counter) /
+         static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+// Sleeps to the moment the next step is due, rounded up to whole milliseconds: waking a
+// little late costs nothing (the accumulator keeps the real time), waking early would spin
+// through loops that run no step.
+void SdlPlatform::SleepUntilStepDue() {
+  const double wait = kStep - accumulated_ - SecondsSince(lastCounter_);
+  if (wait > 0) SDL_Delay(static_cast<Uint32>(std::ceil(wait * 1000)));
 }
 
 // Adds the real time since the last loop and runs the whole steps it holds (at most most),

@@ -81,6 +81,8 @@ class SdlPlatform : public engine::Platform {
   void RememberWindow();
   bool ShouldStop(engine::Engine& engine) const;
   int RunDueSteps(engine::Engine& engine, int most);
+  static double SecondsSince(Uint64 counter);
+  void SleepUntilStepDue();
 
   SdlOptions options_;
   engine::Engine* engine_ = nullptr;

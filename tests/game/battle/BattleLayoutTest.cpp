@@ -7,8 +7,10 @@
 #include "engine/Engine.h"
 #include "engine/app/AppServices.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/TextLayout.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/ui/UiText.h"
 #include "game/battle/BattleDialogueBox.h"
 #include "game/battle/BattleHud.h"
 #include "game/battle/BattleUi.h"
@@ -81,6 +83,24 @@ TEST_P(BattleLayout, TheHudsStayClearOfEachOtherAndTheBox) {
   EXPECT_FALSE(overlap(enemy, player));
   EXPECT_FALSE(overlap(enemy, text));
   EXPECT_FALSE(overlap(player, text));
+}
+
+// The longest switch question the content can ask (its longest trainer name and species)
+// fits inside the message box's text rect while the question waits for Yes or No.
+TEST_P(BattleLayout, TheTrainersSwitchQuestionFitsTheBox) {
+  ShowAll();
+  game::BattleDialogueBox& box = *Battle().dialogBox;
+  box.EnableActionSelector(false);
+  box.SetDialog("Gardener Lisbet is about to use Glimmerwisp. Do you want to change Zephlets?");
+  h.Step();
+  h.engine().ui().Prepare();
+  engine::UiText& text = *box.dialogText;
+  const engine::UiRectF& rect = RectOf(&text.gameObject());
+  const engine::TextLayout& laid = text.Layout(h.engine().ui().measurer(), rect.width);
+  EXPECT_LE(laid.height(), rect.height + 0.01f)
+      << laid.lines().size() << " lines, " << laid.height() << " in " << rect.height << " by "
+      << rect.width;
+  EXPECT_LE(rect.Right(), RectOf(box.dialogBox.Get()).Right());
 }
 
 INSTANTIATE_TEST_SUITE_P(

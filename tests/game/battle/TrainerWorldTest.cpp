@@ -22,6 +22,8 @@ namespace {
 
 using game::GameState;
 
+constexpr engine::Vec2 kPost{70.5f, 11.5f};  // where the route's first trainer stands
+
 // The route with its trainers made from content; the first one stands at (70.5, 11.5)
 // looking up over three cells. Lines go to a recorder instead of the dialogue box.
 class TrainerWorldTest : public BattleFixture {
@@ -111,7 +113,7 @@ TEST_F(TrainerWorldTest, TheMapsPlaceTheirWalkingMonsters) {
   }
 }
 
-// The player steps into the view k cells away; the trainer stops one cell short of it.
+// The player steps into the view k cells away; the trainer stops a free cell short of it.
 class TrainerWalkUpTest : public TrainerWorldTest, public ::testing::WithParamInterface<int> {
  protected:
   TrainerWalkUpTest() : TrainerWorldTest({69.5f, 11.5f + static_cast<float>(GetParam())}) {}
@@ -124,12 +126,18 @@ TEST_P(TrainerWalkUpTest, ASpottedPlayerIsWalkedUpToTalkedToAndBattled) {
   ASSERT_EQ(PlayerPos(), (engine::Vec2{70.5f, 11.5f + static_cast<float>(k)}));
   ASSERT_TRUE(h.RunUntil([this] { return gc.state() == GameState::Battle; }, 600))
       << "the trainer never challenged";
-  EXPECT_EQ(TrainerPos(), (engine::Vec2{70.5f, 11.5f + static_cast<float>(k - 1)}));
+  // One free tile between them (none to make when the player steps in next to it).
+  EXPECT_EQ(TrainerPos(), (engine::Vec2{70.5f, 11.5f + static_cast<float>(std::max(0, k - 2))}));
   EXPECT_EQ(said, trainer->dialog);
   EXPECT_TRUE(battle->isTrainerBattle);
-  WinTheBattle();
+  ASSERT_TRUE(h.RunUntil([this] { return !battle->active; }, 6000));
+  // Its defeat line closes the battle.
+  ASSERT_FALSE(battle->messages.empty());
+  EXPECT_EQ(battle->messages.back(), "Walker Odie: " + trainer->dialogAfterBattle.front());
   EXPECT_EQ(gc.state(), GameState::FreeRoam);
   EXPECT_TRUE(trainer->battleLost);
+  // Beaten, it walks back to its post.
+  EXPECT_TRUE(h.RunUntil([this] { return TrainerPos() == kPost && !trainer->Moving(); }, 600));
 }
 
 INSTANTIATE_TEST_SUITE_P(Distances, TrainerWalkUpTest, ::testing::Values(1, 2, 3));
@@ -145,6 +153,7 @@ TEST_F(TrainerWorldTest, ABeatenTrainerStopsWatchingAndSaysItsAfterLines) {
   for (int i = 0; i < 4; ++i) StepTo(engine::Key::D);
   WinTheBattle();
   ASSERT_TRUE(trainer->battleLost);
+  ASSERT_TRUE(h.RunUntil([this] { return TrainerPos() == kPost && !trainer->Moving(); }, 600));
   const engine::Vec2 stood = TrainerPos();
   said.clear();
   // Out of the view and back in: no second challenge.
@@ -155,7 +164,10 @@ TEST_F(TrainerWorldTest, ABeatenTrainerStopsWatchingAndSaysItsAfterLines) {
   EXPECT_FALSE(battle->active);
   EXPECT_EQ(TrainerPos(), stood);
   EXPECT_TRUE(said.empty());
-  // Talking to it (it stands below the player): the after-battle lines and no battle.
+  // Talking to it (it stands below the player, back at its post): the after-battle lines
+  // and no battle.
+  StepTo(engine::Key::S);
+  StepTo(engine::Key::S);
   h.Tap(engine::Key::S);
   h.Step(2);
   h.Tap(engine::Key::Space);

@@ -5,6 +5,7 @@
 
 #include "engine/Engine.h"
 #include "engine/app/AppServices.h"
+#include "engine/data/JsonWriter.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/FixedTextMeasurer.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/UiText.h"
 #include "game/ObjectTypeStandIns.h"
 #include "game/core/DayCycle.h"
+#include "game/core/Fader.h"
 #include "game/core/GameController.h"
 #include "game/core/GameCore.h"
 #include "game/core/PassOut.h"
@@ -213,13 +215,54 @@ TEST_F(SleepFixture, FullDayButtonSleepsTwentyFourHours) {
   EXPECT_FLOAT_EQ(player().energy, 100);
 }
 
-TEST_F(SleepFixture, UsingTheBedAgainGetsOutAndFreesTheClock) {
+// The menu's Back button and the Back key (Escape) close the menu and get the player up.
+TEST_F(SleepFixture, BackGetsOutAndFreesTheClock) {
+  for (const bool byKey : {false, true}) {
+    SCOPED_TRACE(byKey ? "Escape" : "the Back button");
+    h.Restart();
+    Start({10, 0});
+    GetInBed();
+    h.Step(30);  // the panel has opened
+    if (byKey) {
+      h.Tap(engine::Key::Escape);
+    } else {
+      menu->CloseSleepMenu();
+    }
+    ASSERT_TRUE(h.RunUntil([this] { return gc->state() == GameState::FreeRoam; }, 120));
+    EXPECT_FALSE(menu->IsOpen());
+    EXPECT_FALSE(player().isLayingDown);
+    EXPECT_FLOAT_EQ(player().gameObject().Position().x, 202.5f);
+    h.StepSeconds(10);
+    EXPECT_EQ(gc->clock.gameTime, (game::GameTime{10, 5}));
+  }
+}
+
+// A sleep over midnight wakes on the new date: the clock, the dump and the labels show it on
+// the first frame the screen is clear again.
+TEST_F(SleepFixture, WakingAfterMidnightShowsTheNewDayAtOnce) {
+  Start({23, 0});
+  GetInBed();
+  SleepHours(8);
+  ASSERT_TRUE(h.RunUntil([this] { return gc->fader->alpha() == 0; }, 60 * 20));
+  EXPECT_EQ(gc->clock.currGameDay, 2);
+  EXPECT_EQ(gc->days().dateLabel->text, gc->clock.DateString());
+  EXPECT_EQ(gc->days().timeLabel->text, "7:00");
+  engine::JsonWriter out;
+  out.BeginObject();
+  game::WriteCoreDump(*gc, out);
+  out.EndObject();
+  EXPECT_NE(out.str().find("\"dateLabel\": \"" + gc->clock.DateString() + "\""), std::string::npos)
+      << out.str();
+}
+
+TEST_F(SleepFixture, TheBedWaitsForItsOpenMenu) {
   Start({10, 0});
   GetInBed();
+  h.Step(30);
+  player().InteractButton();  // the menu answers while it is open: the bed waits
+  h.Step(30);
+  EXPECT_TRUE(player().isLayingDown);
   menu->CloseSleepMenu();
-  h.StepSeconds(0.5f);
-  EXPECT_FALSE(menu->IsOpen());
-  player().InteractButton();
   ASSERT_TRUE(h.RunUntil([this] { return gc->state() == GameState::FreeRoam; }, 120));
   EXPECT_FALSE(player().isLayingDown);
   EXPECT_FLOAT_EQ(player().gameObject().Position().x, 202.5f);
