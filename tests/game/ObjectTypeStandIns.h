@@ -5,6 +5,7 @@
 #include "game/battle/BattleTemplates.h"
 #include "game/items/ItemSetup.h"
 #include "game/party/PartySetup.h"
+#include "game/trade/TradeSetup.h"
 
 namespace gametest {
 
@@ -15,6 +16,7 @@ inline void DeclareObjectTypesOfEveryPart(engine::Engine& engine) {
   game::BattleTemplates::Declare(engine.templates());
   game::DeclareItemObjectTypes(engine.templates());
   game::DeclarePartyObjectTypes(engine.templates());
+  game::DeclareTradeObjectTypes(engine.templates());
 }
 
 }  // namespace gametest

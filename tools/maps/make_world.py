@@ -238,6 +238,7 @@ def town():
     for i, (x, y) in enumerate(((130, 12), (142, 12), (136, 18))):
         m.obj("TownLamp%d" % i, "Lamp", x, y, [prop("radius", 3)])
     open_town_north(m)
+    open_general_store(m)
     return m, outdoor_props("music_town_day", "1,7", safe=True)
 
 
@@ -246,6 +247,17 @@ def open_town_north(m):
     m.fill("walls", 134, 31, 136, 31, None)
     m.fill("ground", 135, 20, 135, 31, "path")
     m.obj("TownFromForest", "MapLoader", 134, 31, [prop("map", 2)], w=3)
+
+
+def open_general_store(m):
+    """The shop front becomes the General Store's door, open from 8:00 to 19:00."""
+    m.objects = [o for o in m.objects if o["name"] not in ("ShopDoor", "ShopSign")]
+    m.obj("StoreDoor", "Portal", 140, 21,
+          [prop("destination", "StoreInsideDoor"), prop("door", "door_shop"),
+           prop("mapToLoad", 9), prop("spawnDir", "Down"), prop("openHours", "8:00-19:00"),
+           prop("noAccessText", "The General Store is open from 8:00 to 19:00.")])
+    m.obj("ShopSign", "MapSign", 142, 20,
+          [prop("text", "General Store. Open from 8:00 to 19:00.")])
 
 
 def forest_path():
@@ -303,8 +315,14 @@ def farm():
     m.obj("FarmFromHome", "MapLoader", 20, 32, [prop("map", 3)], w=3)
     m.obj("FarmFromNorth", "MapLoader", 18, 95, [prop("map", 3)], w=5)
     m.obj("FarmSign", "MapSign", 23, 34, [prop("text", "The farm. North: the fields.")])
+    add_shipping_chest(m)
     farm_terrain(m)
     return m, outdoor_props("music_farm", "0,4", safe=True)
+
+
+def add_shipping_chest(m):
+    """Beside the path into the fields: what goes in is sold at 19:30."""
+    m.obj("ShippingChest", "ShippingChest", 24, 38)
 
 
 def north_fields():
@@ -360,6 +378,21 @@ def town_house():
     return m, props
 
 
+# Seeds by price, the cheapest first; each crop ships for more than its seed costs.
+STORE_GOODS = "s5,s0,s1,s2,s3,s9,s4,s7,s6,s8"
+
+
+def general_store():
+    m, props = interior(240, 0, 12, 9, 245, "StoreInsideDoor", "StoreDoor", 2, "floor_tile")
+    m.obj("StoreCounter", "ShopCounter", 245, 5,
+          [prop("openHours", "8:00-19:00"), prop("goods", STORE_GOODS),
+           prop("name", "General Store"), prop("figure", "trainer_gardener_walk_down_0"),
+           prop("farewell", "Come back soon!")])
+    m.obj("StoreLamp", "Lamp", 242, 5, [prop("radius", 2)])
+    props["music"] = "music_town_day"
+    return m, props
+
+
 MAPS = [
     (1, "Route", "map1.tmj", route),
     (2, "Town", "map2.tmj", town),
@@ -369,6 +402,7 @@ MAPS = [
     (6, "TownHouse", "map6.tmj", town_house),
     (7, "ForestPath", "map7.tmj", forest_path),
     (8, "LakeShore", "map8.tmj", lake_shore),
+    (9, "GeneralStore", "map9.tmj", general_store),
 ]
 
 

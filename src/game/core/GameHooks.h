@@ -302,15 +302,19 @@ struct GameHooks {
     }
   } farm;
 
-  // The wallet and the shipping chest.
+  // The wallet, shops and the shipping chest. trade/: InstallTrade (trade/TradeSetup.h).
   struct Trade {
     Hook<void()> loseMoneyOnDeath;
     Hook<void()> sellAllChestItems;
+    // The visit of the Merchant on that object (a townsperson who sells), then its farewell;
+    // nothing when it carries none.
+    Hook<engine::Co(engine::GameObject*)> merchantTrade;
 
     template <typename V>
     void Visit(V&& v) const {
       v("loseMoneyOnDeath", loseMoneyOnDeath);
       v("sellAllChestItems", sellAllChestItems);
+      v("merchantTrade", merchantTrade);
     }
   } trade;
 
