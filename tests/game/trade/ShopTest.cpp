@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/Engine.h"
-#include "engine/seq/Scheduler.h"
 #include "engine/scene/GameObject.h"
+#include "engine/seq/Scheduler.h"
 #include "game/ObjectTypeStandIns.h"
 #include "game/core/GameController.h"
 #include "game/core/GameCore.h"

@@ -1,0 +1,63 @@
+#include <string>
+
+#include "app/RunnerFixture.h"
+
+namespace {
+
+// From the town square at 9:00 through the store's door to its counter; Buy, then on the
+// goods list: the first (cheapest) seed, the selector on "+".
+constexpr const char* kToTheGoods =
+    "hold Up 20\nwait 120\nhold Up 60\nwait 30\ntap Space\nwait 90\ntap Space\nwait 30\n"
+    "tap Space\nwait 30\n";
+// Two presses of "+" make three; Escape cancels, then three again, Down to OK and buy.
+constexpr const char* kCancelThenBuyThree =
+    "tap Return\nwait 10\ntap Return\nwait 5\ntap Return\nwait 5\ntap Escape\nwait 10\n"
+    "tap Return\nwait 10\ntap Return\nwait 5\ntap Return\nwait 5\ntap Down\nwait 5\n"
+    "tap Return\nwait 10\n";
+// Close the list, Quit, read the farewell.
+constexpr const char* kLeave =
+    "tap Escape\nwait 20\ntap Space\nwait 30\ntap Down\nwait 5\ntap Down\nwait 5\ntap Space\n"
+    "wait 120\ntap Space\nwait 60\n";
+
+TEST_F(Runner, CancelThenBuyThreeSeedsChargesOnceAndTheVisitEnds) {
+  WriteFile("buy.txt", std::string(kToTheGoods) + "dump " + Path("list.json") + "\n" +
+                           kCancelThenBuyThree + kLeave + "pause\n");
+  auto r = Exec("--headless --map 2 --pos 140.5,20.5 --time 09:00 --money 100 --store " +
+                Path("s.db") + " --input " + Path("buy.txt") + " --dump-state " + Path("out.json"));
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  auto list = Dump("list.json");
+  ASSERT_FALSE(list["shop"].IsNull());
+  EXPECT_EQ(list["shop"]["state"].AsString(), "Buying");
+  const std::string code = list["shop"]["goods"][0]["code"].AsString();
+  const int price = list["shop"]["goods"][0]["price"].AsInt();
+  for (size_t k = 1; k < list["shop"]["goods"].Size(); ++k)
+    EXPECT_LE(price, list["shop"]["goods"][k]["price"].AsInt());
+  auto out = Dump("out.json");
+  EXPECT_EQ(out["gameState"].AsString(), "FreeRoam");
+  EXPECT_TRUE(out["shop"].IsNull());
+  EXPECT_EQ(out["money"].AsInt(), 100 - 3 * price);
+  int held = 0;
+  for (size_t k = 0; k < out["bag"].Size(); ++k)
+    if (out["bag"][k]["code"].AsString() == code) held = out["bag"][k]["qty"].AsInt();
+  EXPECT_EQ(held, 3);
+  // The saved game keeps the money.
+  auto back = Exec("--headless --continue --store " + Path("s.db") + " --frames 2 --dump-state " +
+                   Path("back.json"));
+  ASSERT_EQ(back.exitCode, 0) << back.output;
+  EXPECT_EQ(Dump("back.json")["money"].AsInt(), 100 - 3 * price);
+}
+
+TEST_F(Runner, TheStoreIsShutOutsideItsHours) {
+  WriteFile("walk.txt", "hold Up 20\nwait 120\n");
+  auto r = Exec("--headless --map 2 --pos 140.5,20.5 --time 19:30 --input " + Path("walk.txt") +
+                " --dump-state " + Path("out.json"));
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_EQ(Dump("out.json")["map"].AsInt(), 2);
+}
+
+TEST_F(Runner, MoneyIsRefusedOutsideItsRange) {
+  auto r = Exec("--headless --money -1 --frames 1");
+  EXPECT_EQ(r.exitCode, 2) << r.output;
+}
+
+}  // namespace
