@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "game/trade/TradeSetup.h"
 
 #include <string>
 
@@ -29,7 +30,10 @@ void RegisterEveryPart(engine::Engine& engine) {
   game::RegisterWorldObjectTypes(engine.templates());
   game::RegisterPartyTemplates(engine);
   game::BattleTemplates::Register(engine, db, ZEPH_CONTENT_DIR);
-  game::CreateItemDatabase(engine, std::string(ZEPH_CONTENT_DIR) + "/data/items.json", db.Moves());
+  game::RegisterTradeObjectTypes(
+      engine.templates(),
+      game::CreateItemDatabase(engine, std::string(ZEPH_CONTENT_DIR) + "/data/items.json",
+                               db.Moves()));
 }
 
 // Builds the given maps (Tiled JSON texts) and links them; the error text, empty when fine.

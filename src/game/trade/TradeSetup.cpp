@@ -184,9 +184,12 @@ void DeclareTradeObjectTypes(engine::Templates& templates) {
 }
 
 bool InstallTradeMapObjects(PartContext& context) {
-  if (!context.itemDb) return true;
-  engine::Ref<ItemDatabase> db(*context.itemDb);
-  engine::Templates& t = context.engine.templates();
+  if (context.itemDb) RegisterTradeObjectTypes(context.engine.templates(), *context.itemDb);
+  return true;
+}
+
+void RegisterTradeObjectTypes(engine::Templates& t, ItemDatabase& itemDb) {
+  engine::Ref<ItemDatabase> db(itemDb);
   t.Register("ShopCounter", kCounterKeys, [db](engine::GameObject& o, const engine::DataNode& c) {
     if (!db) throw engine::ContentError("shop counter made without the item database");
     MakeCounter(o, c, *db);
@@ -199,7 +202,6 @@ bool InstallTradeMapObjects(PartContext& context) {
              });
   t.Register("ShippingChest", engine::Templates::Keys{},
              [](engine::GameObject& o, const engine::DataNode&) { MakeShippingChest(o); });
-  return true;
 }
 
 void WriteShopDump(const ShopController* shop, engine::JsonWriter& out) {
