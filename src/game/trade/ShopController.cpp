@@ -21,8 +21,8 @@ namespace {
 constexpr int kBuy = 0;
 constexpr int kSell = 1;
 constexpr int kQuit = 2;
-constexpr const char* kBuySound = "shop_buy";
-constexpr const char* kSellSound = "shop_sell";
+constexpr const char* kBuySound = "buy";
+constexpr const char* kSellSound = "sell";
 
 }  // namespace
 
@@ -141,7 +141,7 @@ void ShopController::PickEntry(int index) {
       return;
     }
     selector = {true, 1, std::min(TradeRules::kMaxBuyCount, room), item->price};
-    infoText = "How many " + item->itemName + " would you like to buy?";
+    infoText = "How many " + item->itemName + " to buy?";
   } else {
     if (!TradeRules::CanSell(*item)) {
       infoText = kCantSell;
@@ -149,7 +149,7 @@ void ShopController::PickEntry(int index) {
       return;
     }
     selector = {true, 1, std::max(1, EntryHeld(index)), TradeRules::SellUnit(item->price)};
-    infoText = "How many " + item->itemName + " would you like to sell?";
+    infoText = "How many " + item->itemName + " to sell?";
   }
   picked_ = index;
   pickedItem_ = item;

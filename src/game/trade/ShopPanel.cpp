@@ -48,15 +48,15 @@ ShopRow BuildRow(engine::GameObject& panel, int r, engine::Ref<ShopController> s
     shop->focusedRow = r;
     shop->PickEntry(shop->Top() + r);
   }));
-  engine::GameObject& icon = Box(o, "Icon", {0, 0.5f}, {kIcon, kIcon}, {kIcon / 2 + 2, 0});
+  engine::GameObject& icon = Box(o, "Icon", {0, 0.5f}, {kIcon, kIcon}, {3, 0});
   auto& image = engine::uibuild::Image(icon, "", false);
   image.preserveAspect = true;
   row.icon = engine::Ref<engine::UiImage>(image);
   row.name = engine::Ref<engine::UiText>(
-      engine::uibuild::Label(Box(o, "Name", {0, 0.5f}, {130, kRowHeight}, {kIcon + 70, 0}), kFont,
+      engine::uibuild::Label(Box(o, "Name", {0, 0.5f}, {130, kRowHeight}, {kIcon + 8, 0}), kFont,
                              engine::TextAlign::Left));
   row.price = engine::Ref<engine::UiText>(engine::uibuild::Label(
-      Box(o, "Price", {1, 0.5f}, {60, kRowHeight}, {-34, 0}), kFont, engine::TextAlign::Right));
+      Box(o, "Price", {1, 0.5f}, {60, kRowHeight}, {-6, 0}), kFont, engine::TextAlign::Right));
   return row;
 }
 
