@@ -13,6 +13,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/UiBuild.h"
+#include "engine/ui/UiPalette.h"
 #include "game/core/GameController.h"
 #include "game/core/PartContext.h"
 #include "game/core/SaveLoad.h"
@@ -167,11 +168,13 @@ void PlugHooks(GameController& gc, Wallet& wallet, ItemSystem* items) {
 void AddWalletLabel(GameWindow* window, Wallet& wallet) {
   engine::GameObject* watch = window ? window->topMenu.Get() : nullptr;
   if (!watch) return;
-  engine::GameObject& box = engine::uibuild::Box(*watch, "Money", {0.5f, 0}, {90, 12}, {0, 14});
+  // On the face under its buttons, light on the dark face.
+  engine::GameObject& box = engine::uibuild::Box(*watch, "Money", {0.5f, 1}, {90, 10}, {0, -19});
   auto& label = box.AddComponent<WalletLabel>();
   label.wallet = engine::Ref<Wallet>(wallet);
-  label.text =
-      engine::Ref<engine::UiText>(engine::uibuild::Label(box, 10, engine::TextAlign::Center));
+  auto& text = engine::uibuild::Label(box, 8, engine::TextAlign::Center);
+  text.color = engine::palette::white;
+  label.text = engine::Ref<engine::UiText>(text);
   label.Update();
 }
 
