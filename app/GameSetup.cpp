@@ -29,6 +29,7 @@
 #include "game/party/ZephletParty.h"
 #include "game/story/DialogueDatabase.h"
 #include "game/story/DialogueManager.h"
+#include "game/trade/CookingSetup.h"
 #include "game/trade/TradeSetup.h"
 #include "game/trade/Wallet.h"
 #include "game/ui/DialogueUi.h"
@@ -100,6 +101,7 @@ std::vector<game::PartStep> GameSetup::GameParts() {
       {"party links", game::InstallPartyLinks},
       {"game window", game::InstallGameWindow},
       {"trade", game::InstallTrade},
+      {"cooking", game::InstallCooking},
   };
 }
 
@@ -149,6 +151,7 @@ bool GameSetup::Start(StateDump& dump, std::string& error) {
   // the one a new game empties or a save brings.
   if (parts_->items && !FillTesterBag(*parts_->items, options_, error)) return false;
   if (options_.money && game::Wallet::i) game::Wallet::i->SetMoney(*options_.money);
+  if (!options_.recipes.empty() && !game::ApplyRecipesOption(options_.recipes, error)) return false;
   if (!MakeParty(error) || !MakeStorage(error)) return false;
   SaveTesterStart();
   return true;
@@ -233,7 +236,7 @@ bool GameSetup::ShowsTitle() const {
   const Options& o = options_;
   return !o.newGame && !o.continueGame && !o.map && !o.pos && o.time.empty() && o.day.empty() &&
          o.party.empty() && o.movement.empty() && o.storage.empty() && o.bag.empty() &&
-         o.cards <= 0 && !o.energy && !o.hotBar && !o.money;
+         o.cards <= 0 && !o.energy && !o.hotBar && !o.money && o.recipes.empty();
 }
 
 // The party, the bag and the energy are set after the new game's first save (or the load):
@@ -241,7 +244,7 @@ bool GameSetup::ShowsTitle() const {
 void GameSetup::SaveTesterStart() {
   const Options& o = options_;
   const bool changed = !o.party.empty() || !o.storage.empty() || !o.bag.empty() || o.cards > 0 ||
-                       o.energy || o.hotBar || o.money;
+                       o.energy || o.hotBar || o.money || !o.recipes.empty();
   game::SaveLoad* saves = parts_->saves;
   if (changed && saves && saves->gameStarted) saves->SaveAll();
 }

@@ -162,6 +162,7 @@ const std::map<std::string, Setter>& ValueOptions() {
       {"--storage", Storage},
       {"--hotbar", HotBar},
       {"--money", Money},
+      {"--recipes", NonEmpty(&Options::recipes, "--recipes", "all, none or a record")},
       {"--record", File(&Options::recordFile, "--record")},
   };
   return table;
@@ -253,6 +254,7 @@ const char* UsageText() {
          "  --storage SPECIES:LEVEL[,...] monsters in the storage cloud, as --party\n"
          "  --hotbar PLACE              the hot-bar place in hand, 0 to 7 (key 1 picks 0)\n"
          "  --money N                   the wallet's Zephins, 0 to 2147483647\n"
+         "  --recipes all|none|RECORD   the recipes known (RECORD: 1 or 0 a recipe, \"1,0,1\")\n"
          "  --verbose                   print the log's info lines too\n"
          "  --help, -h                  this text\n"
          "window only:\n"

@@ -325,6 +325,11 @@ def add_shipping_chest(m):
     m.obj("ShippingChest", "ShippingChest", 24, 38)
 
 
+def add_camp_fire(m):
+    """A camp fire beside the fields' path: cook in the open."""
+    m.obj("NorthCampFire", "FirePit", 25, 126)
+
+
 def north_fields():
     m = MapDraft(0, 96, 64, 48)
     m.fill("ground", 0, 96, 63, 143, "grass")
@@ -336,6 +341,7 @@ def north_fields():
     m.obj("NorthFromFarm", "MapLoader", 18, 96, [prop("map", 4)], w=5)
     m.obj("NorthSign", "MapSign", 21, 131, [prop("text", "The north fields.")])
     m.obj("NorthStart", "Spawn", 19, 129)
+    add_camp_fire(m)
     north_fields_terrain(m)
     return m, outdoor_props("music_route", "3")
 
@@ -363,7 +369,13 @@ def player_house():
     m.obj("HomeChair", "Chair", 207, 5, [prop("isHorizontal", True)])
     m.obj("HomeLamp", "Lamp", 204, 4, [prop("radius", 2)])
     m.obj("HomeCloudTerminal", "ZephletPC", 203, 6)
+    add_kitchen_top(m)
     return m, props
+
+
+def add_kitchen_top(m):
+    """A stove against the house's back wall: the cooking menu."""
+    m.obj("HomeKitchen", "KitchenTop", 206, 6)
 
 
 def town_house():

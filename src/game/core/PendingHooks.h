@@ -14,7 +14,6 @@ inline constexpr std::string_view kPendingHooks[] = {
     // records of the save owned by later parts
     "save.quests",
     "save.cutscenes",
-    "save.recipes",
     "save.skills",
     "save.farm",
     // the hot bar's pull-out tab on the watch (the bag and hot bar's part)

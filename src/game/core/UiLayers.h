@@ -23,6 +23,7 @@ enum class UiLayer {
   Party,        // over the bag, which opens it to choose a member
   InfoMenu,     // over the party screen, which opens it
   Shop,         // a shop visit's goods or the bag to sell from; its questions over it
+  Cooking,      // the recipes of a kitchen top or a camp fire
   Dialogue,     // over the menus: a deposit's message shows over the party screen
   Notices,      // a short message reads over whatever is open
   Title,        // the splash and the title over the world's widgets

@@ -23,6 +23,7 @@
 #include "game/items/ItemBase.h"
 #include "game/items/ItemDatabase.h"
 #include "game/items/ItemSystem.h"
+#include "game/trade/CookingSetup.h"
 #include "game/trade/Merchant.h"
 #include "game/trade/ShippingChest.h"
 #include "game/trade/ShopController.h"
@@ -184,10 +185,12 @@ void DeclareTradeObjectTypes(engine::Templates& templates) {
   templates.Declare("ShopCounter", kCounterKeys);
   templates.Declare("VendingMachine", kMachineKeys);
   templates.Declare("ShippingChest", engine::Templates::Keys{});
+  DeclareCookingObjectTypes(templates);
 }
 
 bool InstallTradeMapObjects(PartContext& context) {
   if (context.itemDb) RegisterTradeObjectTypes(context.engine.templates(), *context.itemDb);
+  RegisterCookingObjectTypes(context.engine.templates());
   return true;
 }
 
