@@ -61,3 +61,49 @@ TEST_F(Runner, MoneyIsRefusedOutsideItsRange) {
 }
 
 }  // namespace
+
+namespace {
+
+// At the stove of the player's house: open the menu, the first recipe (Salad) is known; Right
+// to Cook, then the cooking step; Escape closes the menu.
+TEST_F(Runner, CookingASaladTakesItsIngredientsAndTheMenuHoldsTheMode) {
+  WriteFile("cook.txt", "wait 10\ntap Up\nwait 20\ntap Space\nwait 30\ndump " + Path("open.json") +
+                            "\ntap Right\nwait 5\ntap Return\nwait 150\n" +
+                            "tap Escape\nwait 20\npause\n");
+  auto r =
+      Exec("--headless --map 5 --pos 206.5,5.5 --bag Tomato:1,Carrot:1 --recipes 1,0 --store " +
+           Path("s.db") + " --input " + Path("cook.txt") + " --dump-state " + Path("out.json"));
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  auto open = Dump("open.json");
+  EXPECT_EQ(open["gameState"].AsString(), "Cooking");
+  EXPECT_TRUE(open["cooking"]["canCook"].AsBool());
+  auto out = Dump("out.json");
+  EXPECT_EQ(out["gameState"].AsString(), "FreeRoam");
+  EXPECT_TRUE(out["cooking"].IsNull());
+  std::string foods;
+  for (size_t k = 0; k < out["bag"].Size(); ++k) foods += out["bag"][k]["name"].AsString() + ",";
+  EXPECT_NE(foods.find("Salad,"), std::string::npos) << foods;
+  EXPECT_EQ(foods.find("Tomato,"), std::string::npos) << foods;
+  EXPECT_EQ(foods.find("Carrot,"), std::string::npos) << foods;
+  EXPECT_TRUE(out["recipes"][0]["unlocked"].AsBool());
+  EXPECT_FALSE(out["recipes"][1]["unlocked"].AsBool());
+  auto back = Exec("--headless --continue --store " + Path("s.db") + " --frames 2 --dump-state " +
+                   Path("back.json"));
+  ASSERT_EQ(back.exitCode, 0) << back.output;
+  EXPECT_FALSE(Dump("back.json")["recipes"][1]["unlocked"].AsBool());
+  EXPECT_TRUE(Dump("back.json")["recipes"][0]["unlocked"].AsBool());
+}
+
+TEST_F(Runner, ANewGameKnowsTwoRecipes) {
+  auto r = Exec("--headless --new-game --frames 2 --dump-state " + Path("out.json"));
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  auto out = Dump("out.json");
+  int known = 0;
+  ASSERT_GE(out["recipes"].Size(), 8u);
+  for (size_t k = 0; k < out["recipes"].Size(); ++k)
+    known += out["recipes"][k]["unlocked"].AsBool();
+  EXPECT_EQ(known, 2);
+  EXPECT_EQ(out["money"].AsInt(), 0);
+}
+
+}  // namespace
