@@ -10,7 +10,9 @@
 #include "game/core/GameController.h"
 #include "game/core/GameCore.h"
 #include "game/core/PartContext.h"
+#include "game/items/CountSelectorUI.h"
 #include "game/items/Inventory.h"
+#include "game/items/InventoryUI.h"
 #include "game/items/ItemDatabase.h"
 #include "game/items/ItemSetup.h"
 #include "game/items/ItemSystem.h"
@@ -141,6 +143,42 @@ TEST_F(ShopTest, SellingAWholeStackRemovesItsSlot) {
   h.Step(2);
   EXPECT_FALSE(shop->InVisit());
   EXPECT_EQ(context.controller->state(), game::GameState::FreeRoam);
+}
+
+// The farm's chest through the bag menu: the starting axe is refused, the crops go in; the
+// clock passing 19:30 sells them with a notice.
+TEST_F(ShopTest, TheShippingChestTakesCropsAndTheyAreSoldAtHalfPastSeven) {
+  shop->CloseList();
+  std::vector<std::string> notices;
+  context.controller->hooks.ui.localMessage = [&notices](std::string m) { notices.push_back(m); };
+  bag().AddItem(Item("l0"), 10);
+  game::ShippingChest& chest = h.engine().CreateObject("Chest").AddComponent<game::ShippingChest>();
+  h.engine().scheduler().Start(chest.Interact());
+  h.Step();
+  game::InventoryUI& menu = *context.items->inventoryMenu;
+  ASSERT_TRUE(menu.IsOpen());
+  menu.ItemSelected(0);  // the axe
+  menu.UseItemButton();
+  if (menu.countSelector && menu.countSelector->IsShown()) menu.UseItemButton();
+  EXPECT_EQ(notices.back(), game::ShippingChest::kRefusal);
+  EXPECT_TRUE(context.items->shippingChest->slots().empty());
+  for (int k = 0; k < static_cast<int>(menu.invItemButtons.size()); ++k) {
+    const game::ItemSlot* s = menu.invItemButtons[static_cast<size_t>(k)].itemSlot;
+    if (s && s->item == &Item("l0")) menu.ItemSelected(k);
+  }
+  menu.UseItemButton();
+  menu.countSelector->currCount = 10;
+  menu.UseItemButton();
+  ASSERT_EQ(context.items->shippingChest->slots().size(), 1u);
+  menu.CloseInventory();
+  h.Step(2);
+  EXPECT_EQ(context.controller->state(), game::GameState::FreeRoam);
+  const int before = wallet->money();
+  context.controller->clock.gameTime = {19, 25};
+  h.StepSeconds(12);
+  EXPECT_EQ(wallet->money(), before + 10 * Item("l0").price / 4);
+  EXPECT_TRUE(context.items->shippingChest->slots().empty());
+  EXPECT_NE(notices.back().find("sold for"), std::string::npos);
 }
 
 TEST(ShippingSale, EverySlotIsSoldAndTheChestEmptied) {
