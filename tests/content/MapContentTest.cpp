@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "game/trade/CookingSetup.h"
 #include "game/trade/TradeSetup.h"
 
 #include <string>
@@ -30,6 +31,7 @@ void RegisterEveryPart(engine::Engine& engine) {
   game::RegisterWorldObjectTypes(engine.templates());
   game::RegisterPartyTemplates(engine);
   game::BattleTemplates::Register(engine, db, ZEPH_CONTENT_DIR);
+  game::RegisterCookingObjectTypes(engine.templates());
   game::RegisterTradeObjectTypes(
       engine.templates(),
       game::CreateItemDatabase(engine, std::string(ZEPH_CONTENT_DIR) + "/data/items.json",
