@@ -239,6 +239,7 @@ def town():
         m.obj("TownLamp%d" % i, "Lamp", x, y, [prop("radius", 3)])
     open_town_north(m)
     open_general_store(m)
+    open_healing_hall(m)
     return m, outdoor_props("music_town_day", "1,7", safe=True)
 
 
@@ -258,6 +259,15 @@ def open_general_store(m):
            prop("noAccessText", "The General Store is open from 8:00 to 19:00.")])
     m.obj("ShopSign", "MapSign", 142, 20,
           [prop("text", "General Store. Open from 8:00 to 19:00.")])
+
+
+def open_healing_hall(m):
+    """The healer's door leads into the Healing Hall, open from 8:00 to 20:00."""
+    m.objects = [o for o in m.objects if o["name"] != "HealerDoor"]
+    m.obj("HealerDoor", "Portal", 127, 21,
+          [prop("destination", "HallInsideDoor"), prop("door", "door"), prop("mapToLoad", 10),
+           prop("spawnDir", "Down"), prop("openHours", "8:00-20:00"),
+           prop("noAccessText", "The Healing Hall is open from 8:00 to 20:00.")])
 
 
 def forest_path():
@@ -299,9 +309,16 @@ def lake_shore():
         m.put("objects", x, y, "rock")
     m.obj("LakeFromForest", "MapLoader", 111, 49, [prop("map", 8)], h=3)
     m.obj("LakeSign", "MapSign", 108, 51, [prop("text", "Lake shore. Mind the reeds.")])
+    add_bait_machine(m)
     add_trainers(m, 8)
     add_map_monsters(m, 8)
     return m, outdoor_props("music_route", "7")
+
+
+def add_bait_machine(m):
+    """A machine of bait on the shore, north of the path in."""
+    m.obj("BaitMachine", "VendingMachine", 97, 52,
+          [prop("goods", "m0,m1,m2,m3"), prop("farewell", "Tight lines!")])
 
 
 def farm():
@@ -405,6 +422,18 @@ def general_store():
     return m, props
 
 
+def healing_hall():
+    m, props = interior(260, 0, 12, 9, 265, "HallInsideDoor", "HealerDoor", 2, "floor_stone")
+    m.obj("HallHealStation", "MapSign", 265, 6,
+          [prop("text", "The heal station. The healer is out on rounds.")])
+    m.obj("HallVending", "VendingMachine", 262, 6,
+          [prop("goods", "p0,p1,p6,p7,p8,p9,p10,p11,f9,f8"), prop("farewell", "Stay healthy!")])
+    m.obj("HallKitchen", "KitchenTop", 269, 6, [prop("sprite", "kitchen_top")])
+    m.obj("HallLamp", "Lamp", 268, 4, [prop("radius", 2)])
+    props["music"] = "music_town_day"
+    return m, props
+
+
 MAPS = [
     (1, "Route", "map1.tmj", route),
     (2, "Town", "map2.tmj", town),
@@ -415,6 +444,7 @@ MAPS = [
     (7, "ForestPath", "map7.tmj", forest_path),
     (8, "LakeShore", "map8.tmj", lake_shore),
     (9, "GeneralStore", "map9.tmj", general_store),
+    (10, "HealingHall", "map10.tmj", healing_hall),
 ]
 
 

@@ -5,6 +5,7 @@
 
 #include "engine/Engine.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Time.h"
 #include "engine/seq/Wait.h"
 #include "game/core/GameController.h"
 #include "game/items/Inventory.h"
@@ -21,6 +22,9 @@ namespace {
 constexpr int kBuy = 0;
 constexpr int kSell = 1;
 constexpr int kQuit = 2;
+// The press that opened a list (the interact key is also a submit key) still reads as
+// pressed for a frame or two.
+constexpr long long kSettleFrames = 3;
 constexpr const char* kBuySound = "buy";
 constexpr const char* kSellSound = "sell";
 
@@ -89,6 +93,7 @@ void ShopController::OpenList(bool selling) {
   top_ = 0;
   focusedRow = 0;
   infoText = selling ? "Pick an item to sell." : "Pick an item to buy.";
+  openedFrame_ = engine().time().frameCount;
   panel.Refresh(*this, true);
 }
 
@@ -130,6 +135,7 @@ int ShopController::EntryHeld(int index) const {
 // items that cannot be carried.
 void ShopController::PickEntry(int index) {
   if (state != ShopState::Buying && state != ShopState::Selling) return;
+  if (engine().time().frameCount - openedFrame_ < kSettleFrames) return;
   const ItemBase* item = EntryItem(index);
   Inventory* b = bag.Get();
   if (!item || !b) return;

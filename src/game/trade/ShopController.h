@@ -78,6 +78,7 @@ class ShopController : public engine::Component {
   const ItemSlot* BagSlot(int index) const;
 
   int picked_ = -1;
+  long long openedFrame_ = 0;  // the key that opened the list does not pick from it
   const ItemBase* pickedItem_ = nullptr;
   int top_ = 0;
   bool visiting_ = false;

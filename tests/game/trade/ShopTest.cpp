@@ -49,7 +49,7 @@ class ShopTest : public ::testing::Test {
     wallet = game::Wallet::i;
     wallet->SetMoney(100);
     h.engine().scheduler().Start(shop->StartTrading({&Item("s0"), &Item("s5")}, false, ""));
-    h.Step();
+    h.Step(3);  // the list takes no pick in the frames of the press that opened it
   }
 
   const game::ItemBase& Item(const std::string& code) { return *context.itemDb->GetItemType(code); }
@@ -123,7 +123,7 @@ TEST_F(ShopTest, SellingAWholeStackRemovesItsSlot) {
   };
   bag().AddItem(Item("l0"), 3);
   h.engine().scheduler().Start(shop->StartTrading({&Item("s0")}, true, ""));
-  h.Step();
+  h.Step(3);
   ASSERT_EQ(shop->state, game::ShopState::Selling);
   int row = -1;
   for (int k = 0; k < shop->EntryCount(); ++k)
