@@ -107,3 +107,24 @@ TEST_F(Runner, ANewGameKnowsTwoRecipes) {
 }
 
 }  // namespace
+
+namespace {
+
+// Into the Healing Hall at 9:00 and to its vending machine: the goods list opens at once,
+// with no question first, and no pick from the key that opened it.
+TEST_F(Runner, TheHallsVendingMachineOpensItsGoods) {
+  WriteFile("hall.txt",
+            "hold Up 20\nwait 120\nhold Left 40\nwait 10\nhold Up 60\nwait 20\ntap Space\n"
+            "wait 30\n");
+  auto r = Exec("--headless --map 2 --pos 127.5,20.5 --time 09:00 --input " + Path("hall.txt") +
+                " --dump-state " + Path("out.json"));
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  auto out = Dump("out.json");
+  EXPECT_EQ(out["map"].AsInt(), 10);
+  ASSERT_FALSE(out["shop"].IsNull());
+  EXPECT_EQ(out["shop"]["state"].AsString(), "Buying");
+  EXPECT_FALSE(out["shop"]["merchant"].AsBool());
+  EXPECT_FALSE(out["shop"]["selector"]["open"].AsBool());
+}
+
+}  // namespace
