@@ -20,6 +20,7 @@
 #include "game/core/GameCore.h"
 #include "game/items/ItemSetup.h"
 #include "game/party/PartySetup.h"
+#include "game/trade/TradeSetup.h"
 #include "game/world/Character.h"
 #include "game/world/CharacterAnimator.h"
 #include "game/world/WorldSetup.h"
@@ -84,6 +85,7 @@ struct Spine {
     game::BattleTemplates::Declare(engine.templates());
     game::DeclareItemObjectTypes(engine.templates());
     game::DeclarePartyObjectTypes(engine.templates());
+    game::DeclareTradeObjectTypes(engine.templates());
     if (!game::CreateWorld(engine, gc, options, world, error)) std::abort();
     for (int i = 0; i < kFigures; ++i) AddTownsperson(engine, i);
   }
