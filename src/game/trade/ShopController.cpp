@@ -25,6 +25,7 @@ constexpr int kQuit = 2;
 // The press that opened a list (the interact key is also a submit key) still reads as
 // pressed for a frame or two.
 constexpr long long kSettleFrames = 3;
+constexpr size_t kInfoCapacity = 128;
 constexpr const char* kBuySound = "buy";
 constexpr const char* kSellSound = "sell";
 
@@ -32,8 +33,10 @@ constexpr const char* kSellSound = "sell";
 
 ShopController* ShopController::i = nullptr;
 
+// The info line is rewritten in place on every pick: a steady visit does not allocate.
 void ShopController::Awake() {
   i = this;
+  infoText.reserve(kInfoCapacity);
 }
 
 void ShopController::OnDestroy() {
@@ -147,7 +150,7 @@ void ShopController::PickEntry(int index) {
       return;
     }
     selector = {true, 1, std::min(TradeRules::kMaxBuyCount, room), item->price};
-    infoText = "How many " + item->itemName + " to buy?";
+    infoText.assign("How many ").append(item->itemName).append(" to buy?");
   } else {
     if (!TradeRules::CanSell(*item)) {
       infoText = kCantSell;
@@ -155,7 +158,7 @@ void ShopController::PickEntry(int index) {
       return;
     }
     selector = {true, 1, std::max(1, EntryHeld(index)), TradeRules::SellUnit(item->price)};
-    infoText = "How many " + item->itemName + " to sell?";
+    infoText.assign("How many ").append(item->itemName).append(" to sell?");
   }
   picked_ = index;
   pickedItem_ = item;
@@ -180,7 +183,7 @@ void ShopController::ConfirmSelector() {
 
 void ShopController::CancelSelector() {
   if (!selector.open) return;
-  infoText = pickedItem_ ? pickedItem_->GetDescription() : std::string();
+  infoText.assign(pickedItem_ ? std::string_view(pickedItem_->description) : std::string_view());
   EndSelector();
 }
 
@@ -222,10 +225,10 @@ void ShopController::Sell() {
   if (!b || !w || !slot || slot->item != pickedItem_) return;
   const int count = std::min(selector.count, slot->quantity);
   const long long total = TradeRules::Total(selector.unit, count);
-  const std::string name = pickedItem_->itemName;
+  infoText.assign("Turned over ").append(pickedItem_->itemName).append(" and received ");
+  infoText.append(std::to_string(total)).append("!");
   b->RemoveItem(*slot, count);
   w->AddMoney(total);
-  infoText = "Turned over " + name + " and received " + std::to_string(total) + "!";
   engine().audio().PlayOneShot(kSellSound);
 }
 
