@@ -30,6 +30,9 @@
 #include "game/party/ZephletParty.h"
 #include "game/story/DialogueDatabase.h"
 #include "game/story/DialogueManager.h"
+#include "game/trade/CookingSetup.h"
+#include "game/trade/TradeSetup.h"
+#include "game/trade/Wallet.h"
 #include "game/ui/DialogueUi.h"
 #include "game/ui/GameWindow.h"
 #include "game/ui/GameWindowHooks.h"
@@ -89,6 +92,7 @@ std::vector<game::PartStep> GameSetup::GameParts() {
       {"battle map objects", game::InstallBattleMapObjects},
       {"item map objects", game::InstallItemMapObjects},
       {"townspeople map objects", game::InstallNpcMapObjects},
+      {"trade map objects", game::InstallTradeMapObjects},
       {"world", game::InstallWorld},
       {"party", game::InstallParty},
       {"sleep", game::InstallSleep},
@@ -99,6 +103,8 @@ std::vector<game::PartStep> GameSetup::GameParts() {
       {"party links", game::InstallPartyLinks},
       {"townspeople", game::InstallNpcs},
       {"game window", game::InstallGameWindow},
+      {"trade", game::InstallTrade},
+      {"cooking", game::InstallCooking},
   };
 }
 
@@ -147,6 +153,8 @@ bool GameSetup::Start(StateDump& dump, std::string& error) {
   // After the new game, which gives the bag its starting tools; the tester's party replaces
   // the one a new game empties or a save brings.
   if (parts_->items && !FillTesterBag(*parts_->items, options_, error)) return false;
+  if (options_.money && game::Wallet::i) game::Wallet::i->SetMoney(*options_.money);
+  if (!options_.recipes.empty() && !game::ApplyRecipesOption(options_.recipes, error)) return false;
   if (!MakeParty(error) || !MakeStorage(error)) return false;
   SaveTesterStart();
   return true;
@@ -231,7 +239,7 @@ bool GameSetup::ShowsTitle() const {
   const Options& o = options_;
   return !o.newGame && !o.continueGame && !o.map && !o.pos && o.time.empty() && o.day.empty() &&
          o.party.empty() && o.movement.empty() && o.storage.empty() && o.bag.empty() &&
-         o.cards <= 0 && !o.energy && !o.hotBar;
+         o.cards <= 0 && !o.energy && !o.hotBar && !o.money && o.recipes.empty();
 }
 
 // The party, the bag and the energy are set after the new game's first save (or the load):
@@ -239,7 +247,7 @@ bool GameSetup::ShowsTitle() const {
 void GameSetup::SaveTesterStart() {
   const Options& o = options_;
   const bool changed = !o.party.empty() || !o.storage.empty() || !o.bag.empty() || o.cards > 0 ||
-                       o.energy || o.hotBar;
+                       o.energy || o.hotBar || o.money || !o.recipes.empty();
   game::SaveLoad* saves = parts_->saves;
   if (changed && saves && saves->gameStarted) saves->SaveAll();
 }

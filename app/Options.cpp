@@ -88,6 +88,14 @@ std::string HotBar(Options& o, const std::string& v) {
   return {};
 }
 
+std::string Money(Options& o, const std::string& v) {
+  long long m = 0;
+  if (!engine::TryParseInt64(v, m) || m < 0 || m > 2147483647)
+    return "--money needs a sum from 0 to 2147483647, not \"" + v + "\"";
+  o.money = static_cast<int>(m);
+  return {};
+}
+
 std::string Seed(Options& o, const std::string& v) {
   long long s = 0;
   if (!engine::TryParseInt64(v, s) || s < 0) return "--seed needs a number, not \"" + v + "\"";
@@ -153,6 +161,8 @@ const std::map<std::string, Setter>& ValueOptions() {
       {"--cards", [](Options& o, const std::string& v) { return Count(v, o.cards, "cards"); }},
       {"--storage", Storage},
       {"--hotbar", HotBar},
+      {"--money", Money},
+      {"--recipes", NonEmpty(&Options::recipes, "--recipes", "all, none or a record")},
       {"--record", File(&Options::recordFile, "--record")},
   };
   return table;
@@ -245,6 +255,8 @@ const char* UsageText() {
          "  --cards N                   N basic catching cards into the bag\n"
          "  --storage SPECIES:LEVEL[,...] monsters in the storage cloud, as --party\n"
          "  --hotbar PLACE              the hot-bar place in hand, 0 to 7 (key 1 picks 0)\n"
+         "  --money N                   the wallet's Zephins, 0 to 2147483647\n"
+         "  --recipes all|none|RECORD   the recipes known (RECORD: 1 or 0 a recipe, \"1,0,1\")\n"
          "  --verbose                   print the log's info lines too\n"
          "  --help, -h                  this text\n"
          "window only:\n"

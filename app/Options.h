@@ -43,6 +43,8 @@ struct Options {
   std::string storage;        // SPECIES:LEVEL[,SPECIES:LEVEL...] into the storage cloud
   std::optional<int> hotBar;  // --hotbar PLACE: 0..7, the place in hand
   std::string recordFile;     // --record FILE (windowed): the session's inputs as a script
+  std::optional<int> money;   // --money N: the wallet, 0..2147483647
+  std::string recipes;        // --recipes all|none|RECORD
 };
 
 struct OptionsResult {

@@ -21,6 +21,7 @@
 #include "game/items/ItemSetup.h"
 #include "game/npcs/NpcSetup.h"
 #include "game/party/PartySetup.h"
+#include "game/trade/TradeSetup.h"
 #include "game/world/Character.h"
 #include "game/world/CharacterAnimator.h"
 #include "game/world/WorldSetup.h"
@@ -86,6 +87,7 @@ struct Spine {
     game::DeclareItemObjectTypes(engine.templates());
     game::DeclarePartyObjectTypes(engine.templates());
     game::DeclareNpcObjectTypes(engine.templates());
+    game::DeclareTradeObjectTypes(engine.templates());
     if (!game::CreateWorld(engine, gc, options, world, error)) std::abort();
     for (int i = 0; i < kFigures; ++i) AddTownsperson(engine, i);
   }

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include "game/trade/CookingSetup.h"
+#include "game/trade/TradeSetup.h"
 
 #include <string>
 
@@ -31,10 +33,12 @@ void RegisterEveryPart(engine::Engine& engine) {
   game::RegisterWorldObjectTypes(engine.templates());
   game::RegisterPartyTemplates(engine);
   game::BattleTemplates::Register(engine, db, ZEPH_CONTENT_DIR);
-  const game::ItemDatabase& items = game::CreateItemDatabase(
+  game::ItemDatabase& items = game::CreateItemDatabase(
       engine, std::string(ZEPH_CONTENT_DIR) + "/data/items.json", db.Moves());
   game::RegisterNpcObjectTypes(engine, &items, db, ZEPH_CONTENT_DIR,
                                std::make_shared<game::NpcServices>());
+  game::RegisterCookingObjectTypes(engine.templates());
+  game::RegisterTradeObjectTypes(engine.templates(), items);
 }
 
 // Builds the given maps (Tiled JSON texts) and links them; the error text, empty when fine.

@@ -6,6 +6,7 @@
 #include "game/items/ItemSetup.h"
 #include "game/npcs/NpcSetup.h"
 #include "game/party/PartySetup.h"
+#include "game/trade/TradeSetup.h"
 
 namespace gametest {
 
@@ -17,6 +18,7 @@ inline void DeclareObjectTypesOfEveryPart(engine::Engine& engine) {
   game::DeclareItemObjectTypes(engine.templates());
   game::DeclarePartyObjectTypes(engine.templates());
   game::DeclareNpcObjectTypes(engine.templates());
+  game::DeclareTradeObjectTypes(engine.templates());
 }
 
 }  // namespace gametest

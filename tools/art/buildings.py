@@ -388,6 +388,24 @@ def mailbox():
     return cv
 
 
+def camp_fire():
+    """Logs crossed in a ring of stones with a flame over them."""
+    cv = tile()
+    for x, y in ((3, 12), (6, 14), (10, 14), (13, 12), (2, 9), (14, 9)):
+        cv.ellipse(x, y, 1.5, 1.2, "stone")
+    cv.hline(4, 12, 12, "wood")
+    cv.hline(5, 11, 11, "bark")
+    cv.ellipse(8, 8, 3, 4, "orange")
+    cv.ellipse(8, 9, 2, 2.5, "gold")
+    cv.put(8, 4, "red")
+    cv.outline()
+    return cv
+
+
+def add_camp_fire(a):
+    a.add("camp_fire", camp_fire())
+
+
 def build():
     a = Atlas("buildings")
     for style in WALLS:
@@ -449,4 +467,5 @@ def build():
     a.add("cloud_terminal", cloud_terminal(), pivot=(0.5, 0.6667))
     a.add("sprinkler", sprinkler())
     a.add("mailbox", mailbox(), pivot=(0.5, 0.6667))
+    add_camp_fire(a)
     return [a]

@@ -139,3 +139,18 @@ EFFECTS = {
                                            release=0.08))]),
     "quest_done": lambda: notes(["G5", "G5", "C6", "E6"], 0.1, duty=0.25, vol=0.28),
 }
+
+
+def trade_effects():
+    """The shipment's coins counted out, and a pan sizzling as food cooks."""
+    return {
+        "ship_notice": lambda: seq([(i * 0.07, tone("square", freq(n), 0.06, 0.22, duty=0.25,
+                                                     release=0.05))
+                                    for i, n in enumerate(["E6", "G6", "B6", "E7"])]),
+        "cooking": lambda: seq([(0, tone("noise", 4500, 0.5, 0.18, attack=0.04, sustain=0.7,
+                                         vibrato=0.4, release=0.1)),
+                                (0.45, notes(["C6", "G6"], 0.06, duty=0.25, vol=0.22))]),
+    }
+
+
+EFFECTS.update(trade_effects())

@@ -256,6 +256,8 @@ def town():
         m.obj("TownLamp%d" % i, "Lamp", x, y, [prop("radius", 3)])
     open_town_north(m)
     add_townspeople(m, 2)
+    open_general_store(m)
+    open_healing_hall(m)
     return m, outdoor_props("music_town_day", "1,7", safe=True)
 
 
@@ -277,6 +279,26 @@ def crown_trees(m):
             cx, cy = x + dx, y + dy
             if m.ox <= cx < m.ox + m.w and m.oy <= cy < m.oy + m.h:
                 m.put("above", cx, cy, "tree_top_" + name)
+
+
+def open_general_store(m):
+    """The shop front becomes the General Store's door, open from 8:00 to 19:00."""
+    m.objects = [o for o in m.objects if o["name"] not in ("ShopDoor", "ShopSign")]
+    m.obj("StoreDoor", "Portal", 140, 21,
+          [prop("destination", "StoreInsideDoor"), prop("door", "door_shop"),
+           prop("mapToLoad", 9), prop("spawnDir", "Down"), prop("openHours", "8:00-19:00"),
+           prop("noAccessText", "The General Store is open from 8:00 to 19:00.")])
+    m.obj("ShopSign", "MapSign", 142, 20,
+          [prop("text", "General Store. Open from 8:00 to 19:00.")])
+
+
+def open_healing_hall(m):
+    """The healer's door leads into the Healing Hall, open from 8:00 to 20:00."""
+    m.objects = [o for o in m.objects if o["name"] != "HealerDoor"]
+    m.obj("HealerDoor", "Portal", 127, 21,
+          [prop("destination", "HallInsideDoor"), prop("door", "door"), prop("mapToLoad", 10),
+           prop("spawnDir", "Down"), prop("openHours", "8:00-20:00"),
+           prop("noAccessText", "The Healing Hall is open from 8:00 to 20:00.")])
 
 
 def forest_path():
@@ -320,10 +342,17 @@ def lake_shore():
         m.put("objects", x, y, "rock")
     m.obj("LakeFromForest", "MapLoader", 111, 49, [prop("map", 8)], h=3)
     m.obj("LakeSign", "MapSign", 108, 51, [prop("text", "Lake shore. Mind the reeds.")])
+    add_bait_machine(m)
     add_trainers(m, 8)
     add_map_monsters(m, 8)
     add_townspeople(m, 8)
     return m, outdoor_props("music_route", "7")
+
+
+def add_bait_machine(m):
+    """A machine of bait on the shore, north of the path in."""
+    m.obj("BaitMachine", "VendingMachine", 97, 52,
+          [prop("goods", "m0,m1,m2,m3"), prop("farewell", "Tight lines!")])
 
 
 def farm():
@@ -337,9 +366,20 @@ def farm():
     m.obj("FarmFromHome", "MapLoader", 20, 32, [prop("map", 3)], w=3)
     m.obj("FarmFromNorth", "MapLoader", 18, 95, [prop("map", 3)], w=5)
     m.obj("FarmSign", "MapSign", 23, 34, [prop("text", "The farm. North: the fields.")])
+    add_shipping_chest(m)
     farm_terrain(m)
     add_townspeople(m, 3)
     return m, outdoor_props("music_farm", "0,4", safe=True)
+
+
+def add_shipping_chest(m):
+    """Beside the path into the fields: what goes in is sold at 19:30."""
+    m.obj("ShippingChest", "ShippingChest", 24, 38)
+
+
+def add_camp_fire(m):
+    """A camp fire beside the fields' path: cook in the open."""
+    m.obj("NorthCampFire", "FirePit", 25, 126)
 
 
 def north_fields():
@@ -353,6 +393,7 @@ def north_fields():
     m.obj("NorthFromFarm", "MapLoader", 18, 96, [prop("map", 4)], w=5)
     m.obj("NorthSign", "MapSign", 21, 131, [prop("text", "The north fields.")])
     m.obj("NorthStart", "Spawn", 19, 129)
+    add_camp_fire(m)
     north_fields_terrain(m)
     return m, outdoor_props("music_route", "3")
 
@@ -381,7 +422,13 @@ def player_house():
     m.obj("HomeLamp", "Lamp", 204, 4, [prop("radius", 2)])
     # Clear of the storage chest the new game puts at (203, 5): it is used from below.
     m.obj("HomeCloudTerminal", "ZephletPC", 205, 6)
+    add_kitchen_top(m)
     return m, props
+
+
+def add_kitchen_top(m):
+    """A stove against the house's back wall: the cooking menu."""
+    m.obj("HomeKitchen", "KitchenTop", 206, 6)
 
 
 def town_house():
@@ -397,6 +444,33 @@ def town_house():
     return m, props
 
 
+# Seeds by price, the cheapest first; each crop ships for more than its seed costs.
+STORE_GOODS = "s5,s0,s1,s2,s3,s9,s4,s7,s6,s8"
+
+
+def general_store():
+    m, props = interior(240, 0, 12, 9, 245, "StoreInsideDoor", "StoreDoor", 2, "floor_tile")
+    m.obj("StoreCounter", "ShopCounter", 245, 5,
+          [prop("openHours", "8:00-19:00"), prop("goods", STORE_GOODS),
+           prop("name", "General Store"), prop("figure", "trainer_gardener_walk_down_0"),
+           prop("farewell", "Come back soon!")])
+    m.obj("StoreLamp", "Lamp", 242, 5, [prop("radius", 2)])
+    props["music"] = "music_town_day"
+    return m, props
+
+
+def healing_hall():
+    m, props = interior(260, 0, 12, 9, 265, "HallInsideDoor", "HealerDoor", 2, "floor_stone")
+    m.obj("HallHealStation", "MapSign", 265, 6,
+          [prop("text", "The heal station. The healer is out on rounds.")])
+    m.obj("HallVending", "VendingMachine", 262, 6,
+          [prop("goods", "p0,p1,p6,p7,p8,p9,p10,p11,f9,f8"), prop("farewell", "Stay healthy!")])
+    m.obj("HallKitchen", "KitchenTop", 269, 6, [prop("sprite", "kitchen_top")])
+    m.obj("HallLamp", "Lamp", 268, 4, [prop("radius", 2)])
+    props["music"] = "music_town_day"
+    return m, props
+
+
 MAPS = [
     (1, "Route", "map1.tmj", route),
     (2, "Town", "map2.tmj", town),
@@ -406,6 +480,8 @@ MAPS = [
     (6, "TownHouse", "map6.tmj", town_house),
     (7, "ForestPath", "map7.tmj", forest_path),
     (8, "LakeShore", "map8.tmj", lake_shore),
+    (9, "GeneralStore", "map9.tmj", general_store),
+    (10, "HealingHall", "map10.tmj", healing_hall),
 ]
 
 

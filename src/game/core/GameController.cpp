@@ -218,6 +218,7 @@ void GameController::DefaultModeActions(const ModeActions& pressed) {
     case GameState::Cloud:
     case GameState::InvStorage:
     case GameState::TopMenu:
+    case GameState::Cooking:
       if (pressed.bag && hooks.gameWindow.isBagMenuVisible()) {
         hooks.gameWindow.closeInventory();
         hooks.gameWindow.closeMenu();

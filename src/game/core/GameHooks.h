@@ -302,15 +302,23 @@ struct GameHooks {
     }
   } farm;
 
-  // The wallet and the shipping chest.
+  // The wallet, shops and the shipping chest. trade/: InstallTrade (trade/TradeSetup.h).
   struct Trade {
     Hook<void()> loseMoneyOnDeath;
     Hook<void()> sellAllChestItems;
+    // The visit of the Merchant on that object (a townsperson who sells), then its farewell;
+    // nothing when it carries none.
+    Hook<engine::Co(engine::GameObject*)> merchantTrade;
+    // A quest's or a cutscene's reward: unlocks the recipe of that number (recipes.json's
+    // order); false when there is none.
+    Hook<bool(int)> unlockRecipe;
 
     template <typename V>
     void Visit(V&& v) const {
       v("loseMoneyOnDeath", loseMoneyOnDeath);
       v("sellAllChestItems", sellAllChestItems);
+      v("merchantTrade", merchantTrade);
+      v("unlockRecipe", unlockRecipe);
     }
   } trade;
 

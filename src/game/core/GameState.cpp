@@ -28,6 +28,8 @@ const char* GameStateName(GameState state) {
       return "InvStorage";
     case GameState::TopMenu:
       return "TopMenu";
+    case GameState::Cooking:
+      return "Cooking";
   }
   return "Unknown";
 }

@@ -18,6 +18,7 @@ enum class GameState : int32_t {
   Cloud = 9,
   InvStorage = 10,
   TopMenu = 11,
+  Cooking = 12,
 };
 
 const char* GameStateName(GameState state);

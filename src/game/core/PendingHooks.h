@@ -14,8 +14,6 @@ inline constexpr std::string_view kPendingHooks[] = {
     // records of the save owned by later parts
     "save.quests",
     "save.cutscenes",
-    "save.recipes",
-    "save.money",
     "save.skills",
     "save.farm",
     // the hot bar's pull-out tab on the watch (the bag and hot bar's part)
@@ -26,9 +24,6 @@ inline constexpr std::string_view kPendingHooks[] = {
     "farm.setSkyDrop",
     "farm.dailyResetAllFarmObjects",
     "farm.setUpAllFarmAutoTiles",
-    // wallet, shops and the shipping chest
-    "trade.loseMoneyOnDeath",
-    "trade.sellAllChestItems",
     // fishing, and the rod in the hot bar
     "fishing.heldRodSprite",
     "fishing.fishAt",

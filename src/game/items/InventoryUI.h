@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <string>
 #include <vector>
 
@@ -70,6 +72,10 @@ class InventoryUI : public engine::Component {
   int maxSlots = 20;
   bool canClickSelect = true;
   bool isDeathPack = false;
+  // While set, a deposit of an item it refuses shows depositRefusal and moves nothing (the
+  // shipping chest takes only what sells). Its opener clears it when the menu closes.
+  std::function<bool(const ItemBase&)> canDeposit;
+  std::string depositRefusal;
 
   bool IsOpen() const { return state != InventoryUIState::None; }
   const ItemSlot* currSlot() const;

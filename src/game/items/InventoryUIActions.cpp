@@ -233,7 +233,9 @@ void InventoryUI::Transfer(int n) {
   // A full slot takes no more: what does not fit stays where it was.
   if (state == InventoryUIState::Deposit) {
     n = std::min(n, chest->RoomFor(item));
-    if (n <= 0) {
+    if (canDeposit && !canDeposit(item)) {
+      Notice(depositRefusal);
+    } else if (n <= 0) {
       Notice("No room in storage.");
     } else {
       chest->AddItem(item, n);

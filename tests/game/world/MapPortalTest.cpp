@@ -6,6 +6,7 @@
 #include "WorldFixture.h"
 #include "engine/data/DataNode.h"
 #include "engine/data/JsonWriter.h"
+#include "engine/scene/Templates.h"
 #include "game/core/Fader.h"
 #include "game/world/DoorObject.h"
 #include "game/world/IPlayerTriggerable.h"
@@ -230,14 +231,20 @@ TEST_F(PortalRules, BattleStartedOnArrivalIsNotTurnedIntoFreeRoam) {
 
 TEST_F(PortalFixture, LockedDoorSoundsOnlyWhenUsed) {
   maps().ChangeMap(2);
-  PlaceAt({140.5f, 20.5f});  // below the shop's locked door
-  h.Hold(Key::Up, 40);       // walking into it refreshes the icon every step
+  // A locked door of its own on the town's grass, the player below it.
+  const engine::DataNode locked = engine::DataNode::Parse(R"({"isLocked": true})", "test");
+  ASSERT_NE(h.engine().templates().Instantiate("Door", locked, Vec2{120.5f, 10.5f},
+                                               &maps().MapAt(2)->gameObject()),
+            nullptr);
+  h.Step();
+  PlaceAt({120.5f, 9.5f});
+  h.Hold(Key::Up, 40);  // walking into it refreshes the icon every step
   SettleStep();
   EXPECT_EQ(h.audio().PlayCount("door_close"), 0);
   h.Tap(Key::Space);
   h.Step(5);
   EXPECT_EQ(h.audio().PlayCount("door_close"), 1);
-  EXPECT_EQ(pos(), (Vec2{140.5f, 20.5f}));
+  EXPECT_EQ(pos(), (Vec2{120.5f, 9.5f}));
 }
 
 TEST_F(PortalFixture, DoorOpensInPlaceAndLetsThePlayerThrough) {
