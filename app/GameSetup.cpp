@@ -19,6 +19,7 @@
 #include "game/core/GameCore.h"
 #include "game/core/SaveLoad.h"
 #include "game/core/StoreKeys.h"
+#include "game/farm/FarmSetup.h"
 #include "game/items/HotBarMenu.h"
 #include "game/items/ItemDatabase.h"
 #include "game/items/ItemSetup.h"
@@ -96,6 +97,7 @@ std::vector<game::PartStep> GameSetup::GameParts() {
       {"evolution", game::InstallEvolution},
       {"party links", game::InstallPartyLinks},
       {"game window", game::InstallGameWindow},
+      {"farm", game::InstallFarm},
   };
 }
 
@@ -144,6 +146,7 @@ bool GameSetup::Start(StateDump& dump, std::string& error) {
   // After the new game, which gives the bag its starting tools; the tester's party replaces
   // the one a new game empties or a save brings.
   if (parts_->items && !FillTesterBag(*parts_->items, options_, error)) return false;
+  if (parts_->farm) game::ApplyTesterFarm(*parts_->farm, options_.crops, options_.breakables);
   if (!MakeParty(error) || !MakeStorage(error)) return false;
   SaveTesterStart();
   return true;
@@ -228,7 +231,7 @@ bool GameSetup::ShowsTitle() const {
   const Options& o = options_;
   return !o.newGame && !o.continueGame && !o.map && !o.pos && o.time.empty() && o.day.empty() &&
          o.party.empty() && o.movement.empty() && o.storage.empty() && o.bag.empty() &&
-         o.cards <= 0 && !o.energy && !o.hotBar;
+         o.cards <= 0 && !o.energy && !o.hotBar && o.crops.empty() && o.breakables.empty();
 }
 
 // The party, the bag and the energy are set after the new game's first save (or the load):
@@ -236,7 +239,7 @@ bool GameSetup::ShowsTitle() const {
 void GameSetup::SaveTesterStart() {
   const Options& o = options_;
   const bool changed = !o.party.empty() || !o.storage.empty() || !o.bag.empty() || o.cards > 0 ||
-                       o.energy || o.hotBar;
+                       o.energy || o.hotBar || !o.crops.empty() || !o.breakables.empty();
   game::SaveLoad* saves = parts_->saves;
   if (changed && saves && saves->gameStarted) saves->SaveAll();
 }

@@ -154,6 +154,8 @@ const std::map<std::string, Setter>& ValueOptions() {
       {"--storage", Storage},
       {"--hotbar", HotBar},
       {"--record", File(&Options::recordFile, "--record")},
+      {"--crops", NonEmpty(&Options::crops, "--crops", "a crops record")},
+      {"--breakables", NonEmpty(&Options::breakables, "--breakables", "a breakables record")},
   };
   return table;
 }
@@ -243,6 +245,8 @@ const char* UsageText() {
          "  --cards N                   N basic catching cards into the bag\n"
          "  --storage SPECIES:LEVEL[,...] monsters in the storage cloud, as --party\n"
          "  --hotbar PLACE              the hot-bar place in hand, 0 to 7 (key 1 picks 0)\n"
+         "  --crops RECORD              the farm's plots: plant!watered!stage!x!y[,...]\n"
+         "  --breakables RECORD         the farm's objects: B,id,x,y[!...] (farm.json ids)\n"
          "  --verbose                   print the log's info lines too\n"
          "  --help, -h                  this text\n"
          "window only:\n"

@@ -43,6 +43,8 @@ struct Options {
   std::string storage;        // SPECIES:LEVEL[,SPECIES:LEVEL...] into the storage cloud
   std::optional<int> hotBar;  // --hotbar PLACE: 0..7, the place in hand
   std::string recordFile;     // --record FILE (windowed): the session's inputs as a script
+  std::string crops;          // --crops RECORD: the farm's plots, as the save writes them
+  std::string breakables;     // --breakables RECORD: the farm's rocks, trees, grass, bushes
 };
 
 struct OptionsResult {

@@ -17,7 +17,6 @@ inline constexpr std::string_view kPendingHooks[] = {
     "save.recipes",
     "save.money",
     "save.skills",
-    "save.farm",
     // the hot bar's pull-out tab on the watch (the bag and hot bar's part)
     "gameWindow.showHotBarPullOut",
     // a camera of its own for battles: today they are drawn by the world's camera
@@ -26,7 +25,6 @@ inline constexpr std::string_view kPendingHooks[] = {
     "npcs.npcTransitions",
     // farm
     "farm.setSkyDrop",
-    "farm.dailyResetAllFarmObjects",
     "farm.setUpAllFarmAutoTiles",
     // wallet, shops and the shipping chest
     "trade.loseMoneyOnDeath",
@@ -43,13 +41,8 @@ inline constexpr std::string_view kPendingHooks[] = {
     "mapManager.setAllNPCTimeState",
     "mapArea.setNPCQuestState",
     // farm plots
-    "playerController.canInteractFarm",
-    "playerController.digFarmPlot",
     "mapManager.setFarmBuildableRules",
     // tools and what breakables drop
-    "playerAnimator.showToolImage",
-    "playerAnimator.setToolAnimPos",
-    "playerMovement.collectDrop",
     // building and placement
     "playerController.placeBuildItem",
     "playerMovement.moveGridSquare",

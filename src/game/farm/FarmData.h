@@ -1,0 +1,65 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/items/ItemType.h"
+
+namespace game {
+
+class ItemBase;
+class ItemDatabase;
+
+// One kind of crop: grown from seed through growingDays watered days, then harvested.
+struct FarmPlant {
+  int plantID = -1;  // index in the catalogue (the "Crops" record's plant id)
+  std::string plantName;
+  const ItemBase* seed = nullptr;
+  const ItemBase* itemToDrop = nullptr;
+  int dropsPerHarvest = 1;
+  int growingDays = 1;
+  int seedDays = 1;    // early stages drawn under the player
+  std::string sprite;  // prefix of the stage frames "<sprite>_0".."<sprite>_4"
+
+  // The last stage: a plot at it is ripe.
+  int GetLifeTime() const { return growingDays; }
+  std::string StageSprite(int stage) const;
+};
+
+enum class BreakableType { Rock = 0, Tree = 1, Grass = 2, Stump = 3, Bush = 4 };
+
+struct ItemToGive {
+  const ItemBase* item = nullptr;
+  int minimum = 0;  // the draw is minimum <= n < maximum
+  int maximum = 0;
+};
+
+// One breakable kind, by its index (saved in the "Breakables" record).
+struct BreakableTemplate {
+  int id = 0;
+  std::string name;
+  BreakableType type = BreakableType::Rock;
+  std::string sprite;
+  std::string crown;  // a tree's crown; "" for none
+  int hitsToBreak = 1;
+  ToolType toolNeeded = ToolType::Hammer;
+  int toolLevelNeeded = 0;
+  int idToChange = -1;  // the stump a felled tree becomes
+  std::vector<ItemToGive> itemsToGive;
+};
+
+// content/data/farm.json: the crop catalogue, the breakable templates and the trough feed,
+// every reference checked against the item database.
+struct FarmData {
+  std::vector<FarmPlant> plants;
+  std::vector<BreakableTemplate> breakables;
+  const ItemBase* troughFeed = nullptr;
+
+  // Throws ContentError naming the file, the entry and the key.
+  static FarmData Load(const std::string& path, const ItemDatabase& items);
+  const FarmPlant* PlantForSeed(const ItemBase& seed) const;
+  const FarmPlant* Plant(int id) const;
+  const BreakableTemplate* Breakable(int id) const;
+};
+
+}  // namespace game

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Vec2.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/seq/Co.h"
+#include "game/farm/FarmData.h"
+#include "game/farm/FarmRecords.h"
+#include "game/items/ItemType.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace game {
+
+class Breakable;
+class DropPool;
+class FarmPlot;
+class Inventory;
+class ItemBase;
+class ItemSystem;
+class MapManager;
+
+// The farm, one per game: its plots and breakables (children of their parents, in the save
+// records' order), the turn of the day, the dig and the three records. Reached through i.
+class FarmManager : public engine::Component {
+ public:
+  static FarmManager* i;
+  static constexpr const char* kFarmland = "farmland";
+  static constexpr float kInteractRadius = 0.3f;
+  static constexpr float kSolidRadius = 0.2f;
+
+  FarmData data;
+  engine::Ref<engine::GameObject> cropParent;
+  engine::Ref<engine::GameObject> farmBreakables;
+  engine::Ref<ItemSystem> items;
+  engine::Ref<MapManager> maps;
+  engine::Ref<DropPool> drops;
+  // What the placed pieces' record held at the last load, written back as it was until
+  // placement exists.
+  std::vector<BuildableEntry> buildables;
+
+  void Awake() override;
+  void OnDestroy() override;
+
+  // What the player holds and carries.
+  const ItemBase* HeldItem() const;
+  std::string HeldItemImage() const;
+  Inventory* Bag() const;
+  bool BagHasEmptySpot() const;
+  bool HoldsTool(ToolType type) const;
+  bool HasTool(ToolType type) const;
+  // The tool that works on a breakable (the "AutoSwap" setting: 0 anywhere in the bag, 1 only
+  // in hand), or none.
+  const ItemBase* UsableTool(ToolType type) const;
+  void Harvested(const FarmPlant& plant);
+
+  // Plots.
+  FarmPlot& CreatePlot(engine::Vec2i cell);
+  FarmPlot* PlotAt(engine::Vec2i cell) const;
+  std::vector<FarmPlot*> Plots() const;
+  // The cell in front of the player, by floor on both axes.
+  engine::Vec2i FrontCell() const;
+  bool IsFarmGround(engine::Vec2i cell) const;
+  bool IsCellFree(engine::Vec2i cell) const;
+  // The shovel in hand, farm ground in front and nothing on it.
+  bool CanDig() const;
+  engine::Co DigCo();
+
+  // Breakables.
+  Breakable* CreateBreakable(int id, engine::Vec2i cell);
+  std::vector<Breakable*> Breakables() const;
+
+  // The turn of the day: every plot checks its growth.
+  void DailyResetAllFarmObjects();
+
+  // The records (a load replaces what the farm holds).
+  std::string CropsRecord() const;
+  std::string BreakablesRecord() const;
+  std::string BuildablesRecord() const;
+  void LoadCrops(std::string_view record);
+  void LoadFarmBreakables(std::string_view record);
+  void LoadFarmBuildables(std::string_view record);
+  void ClearFarm();
+  // The new game's farm: no plots, a field of rocks, trees, grass and bushes to clear.
+  void SetNewGameFarm();
+  static std::string NewGameBreakables();
+
+ private:
+  void Skipped(std::string_view record, std::string_view entry, std::string_view why) const;
+};
+
+}  // namespace game

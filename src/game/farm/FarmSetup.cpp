@@ -1,0 +1,182 @@
+#include "game/farm/FarmSetup.h"
+
+#include "engine/Engine.h"
+#include "engine/data/DataNode.h"
+#include "engine/data/JsonWriter.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "game/core/GameController.h"
+#include "game/core/PartContext.h"
+#include "game/core/SaveLoad.h"
+#include "game/core/SaveRecords.h"
+#include "game/core/StoreKeys.h"
+#include "game/farm/Breakable.h"
+#include "game/farm/DropPool.h"
+#include "game/farm/FarmManager.h"
+#include "game/farm/FarmPlot.h"
+#include "game/farm/ToolManager.h"
+#include "game/items/ItemBase.h"
+#include "game/items/ItemSystem.h"
+#include "game/world/CharacterAnimator.h"
+#include "game/world/PlayerController.h"
+#include "game/world/PlayerMovement.h"
+
+namespace game {
+
+namespace {
+
+void InstallFarmSaves(SaveLoad& saves, FarmManager& farm) {
+  engine::Ref<FarmManager> f(farm);
+  saves.Register({.name = "farm",
+                  .save =
+                      [f](SaveRecords& r) {
+                        if (!f) return;
+                        r.SetString(StoreKeys::kMonDrops, "");
+                        r.SetString(StoreKeys::kCrops, f->CropsRecord());
+                        r.SetString(StoreKeys::kBreakables, f->BreakablesRecord());
+                        r.SetString(StoreKeys::kBuildables, f->BuildablesRecord());
+                      },
+                  .load =
+                      [f](const SaveRecords& r) {
+                        if (!f) return;
+                        f->ClearFarm();
+                        f->LoadCrops(r.GetString(StoreKeys::kCrops));
+                        f->LoadFarmBreakables(r.GetString(StoreKeys::kBreakables));
+                        f->LoadFarmBuildables(r.GetString(StoreKeys::kBuildables));
+                      },
+                  .newGame =
+                      [f] {
+                        if (f) f->SetNewGameFarm();
+                      }});
+}
+
+void PlugPlayer(PlayerController& player, FarmManager& farm, ToolManager& tools) {
+  engine::Ref<FarmManager> f(farm);
+  player.canInteractFarm = [f] { return f && f->CanDig(); };
+  player.digFarmPlot = [f]() -> engine::Co {
+    if (!f) return {};
+    return f->DigCo();
+  };
+  engine::Ref<ToolManager> t(tools);
+  if (CharacterAnimator* anim = player.animator()) {
+    anim->showToolImage = [t](bool shown) {
+      if (t) t->ShowToolImage(shown);
+    };
+    anim->setToolAnimPos = [t](int tool, int frame, bool flipped) {
+      if (t) t->SetToolAnimPos(tool, frame, flipped);
+    };
+  }
+  engine::Ref<DropPool> d = farm.drops;
+  if (PlayerMovement* m = player.movement()) {
+    m->collectDrop = [d](engine::Collider& touched) {
+      if (d) d->CollectItem(touched);
+    };
+  }
+}
+
+ToolManager& MakeToolManager(engine::GameObject& root, PlayerController& player,
+                             FarmManager& farm) {
+  auto& tools = root.AddComponent<ToolManager>();
+  engine::GameObject& img = player.gameObject().CreateChild("ToolImage");
+  auto& ren = img.AddComponent<engine::SpriteRenderer>("");
+  ren.SetSortingLayer("Player");
+  img.SetActive(false);
+  tools.toolImg = engine::Ref<engine::SpriteRenderer>(ren);
+  tools.farm = engine::Ref<FarmManager>(farm);
+  return tools;
+}
+
+const char* BreakableTypeName(BreakableType t) {
+  constexpr const char* kNames[] = {"Rock", "Tree", "Grass", "Stump", "Bush"};
+  return kNames[static_cast<int>(t)];
+}
+
+void WriteRecords(const FarmManager& farm, engine::JsonWriter& out) {
+  out.Key("records").BeginObject();
+  out.Field("Crops", farm.CropsRecord());
+  out.Field("Breakables", farm.BreakablesRecord());
+  out.Field("Buildables", farm.BuildablesRecord());
+  out.EndObject();
+}
+
+}  // namespace
+
+void WriteFarmDump(const FarmManager& farm, engine::JsonWriter& out) {
+  out.Key("farm").BeginObject();
+  out.Key("plots").BeginArray();
+  for (const FarmPlot* p : farm.Plots()) {
+    const engine::Vec2 at = p->gameObject().Position();
+    out.BeginObject();
+    out.Field("x", at.x);
+    out.Field("y", at.y);
+    out.Field("crop", p->farmPlant ? p->farmPlant->plantName : std::string());
+    out.Field("stage", p->currDays);
+    out.Field("watered", p->isWatered);
+    out.EndObject();
+  }
+  out.EndArray();
+  out.Key("breakables").BeginArray();
+  for (const Breakable* b : farm.Breakables()) {
+    const engine::Vec2 at = b->gameObject().Position();
+    out.BeginObject();
+    out.Field("type", BreakableTypeName(b->breakableType));
+    out.Field("id", b->id);
+    out.Field("x", at.x);
+    out.Field("y", at.y);
+    out.Field("hitsLeft", b->hitsToBreak);
+    out.EndObject();
+  }
+  out.EndArray();
+  WriteRecords(farm, out);
+  out.EndObject();
+  out.Key("drops").BeginArray();
+  if (const DropPool* pool = farm.drops.Get()) {
+    for (const DropItem* d : pool->Shown()) {
+      const engine::Vec2 at = d->gameObject().Position();
+      out.BeginObject();
+      out.Field("code", d->itemToGet ? d->itemToGet->itemCode : std::string());
+      out.Field("qty", d->amtToGet);
+      out.Field("x", at.x);
+      out.Field("y", at.y);
+      out.EndObject();
+    }
+  }
+  out.EndArray();
+}
+
+void ApplyTesterFarm(FarmManager& farm, std::string_view crops, std::string_view breakables) {
+  if (!crops.empty()) farm.LoadCrops(crops);
+  if (!breakables.empty()) farm.LoadFarmBreakables(breakables);
+}
+
+bool InstallFarm(PartContext& context) {
+  if (!context.player || !context.items || !context.itemDb) return true;
+  engine::GameObject& root = context.engine.CreateObject("Farm");
+  auto& farm = root.AddComponent<FarmManager>();
+  try {
+    farm.data = FarmData::Load(context.contentDir + "/data/farm.json", *context.itemDb);
+  } catch (const engine::ContentError& e) {
+    context.error = e.what();
+    return false;
+  }
+  farm.cropParent = engine::Ref<engine::GameObject>(root.CreateChild("Crops"));
+  farm.farmBreakables = engine::Ref<engine::GameObject>(root.CreateChild("Breakables"));
+  auto& drops = root.CreateChild("Drops").AddComponent<DropPool>();
+  drops.bag = context.items->bag;
+  farm.drops = engine::Ref<DropPool>(drops);
+  farm.items = engine::Ref<ItemSystem>(*context.items);
+  if (context.maps) farm.maps = engine::Ref<MapManager>(*context.maps);
+  ToolManager& tools = MakeToolManager(root, *context.player, farm);
+  PlugPlayer(*context.player, farm, tools);
+  engine::Ref<FarmManager> f(farm);
+  context.controller->hooks.farm.dailyResetAllFarmObjects = [f] {
+    if (f) f->DailyResetAllFarmObjects();
+  };
+  if (context.saves) InstallFarmSaves(*context.saves, farm);
+  farm.SetNewGameFarm();
+  context.farm = &farm;
+  context.AddDump([&farm](engine::JsonWriter& w) { WriteFarmDump(farm, w); });
+  return true;
+}
+
+}  // namespace game

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+class JsonWriter;
+}
+
+namespace game {
+
+class FarmManager;
+struct PartContext;
+
+// farm {plots, breakables, records} and drops, as keys of the object being written.
+void WriteFarmDump(const FarmManager& farm, engine::JsonWriter& out);
+
+// A tester's crops or breakables record, through the save's own readers (a bad entry is
+// skipped and logged, as a save's would be).
+void ApplyTesterFarm(FarmManager& farm, std::string_view crops, std::string_view breakables);
+
+// After the items: the farm data, its plots and breakables, the drops, the tool beside the
+// player, the turn of the day, the dig, the "farm" save section and the dump.
+bool InstallFarm(PartContext& context);
+
+}  // namespace game

@@ -1,0 +1,99 @@
+#include <string>
+
+#include "RunnerFixture.h"
+
+namespace {
+
+// The player stands on farm ground facing down; the cell below is dug, sown and watered.
+constexpr const char* kOnTheFarm = "--headless --new-game --map 3 --pos 30.5,45.5 ";
+
+// Hot-bar places of a new game: 1 axe, 2 hammer, 3 can, 4 scythe, 5 shovel, 6 rod; --bag
+// puts the seeds on 7.
+TEST_F(Runner, DigSowAndWaterByDigitKeysThenTheNightGrowsTheCrop) {
+  WriteFile("s.txt",
+            "wait 30\ntap 5\nwait 3\ntap Space\nwait 90\ntap 7\nwait 3\ntap Space\nwait 90\n"
+            "tap 3\nwait 3\ntap Space\nwait 120\n");
+  auto r = Exec(std::string(kOnTheFarm) + "--bag s0:2 --input " + Path("s.txt") + " --dump-state " +
+                Path("d.json"));
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  engine::DataNode d = Dump("d.json");
+  engine::DataNode plot = d["farm"]["plots"][0];
+  EXPECT_EQ(d["farm"]["plots"].Size(), 1u);
+  EXPECT_EQ(plot["crop"].AsString(), "Turnip");
+  EXPECT_EQ(plot["stage"].AsInt(), 0);
+  EXPECT_TRUE(plot["watered"].AsBool());
+  EXPECT_FLOAT_EQ(plot["y"].AsFloat(), 44.5f);
+  // Digging and sowing are free; watering costs one.
+  EXPECT_EQ(d["player"]["energy"].AsInt(), 99);
+  EXPECT_EQ(d["farm"]["records"]["Crops"].AsString(), "0!1!0!30!44");
+
+  // The same plot over midnight: a stage up, dry again.
+  WriteFile("n.txt", "wait 1500\n");
+  r = Exec(std::string(kOnTheFarm) + "--time 23:55 --crops 0!1!0!30!44 --input " + Path("n.txt") +
+           " --dump-state " + Path("n.json"));
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  plot = Dump("n.json")["farm"]["plots"][0];
+  EXPECT_EQ(plot["stage"].AsInt(), 1);
+  EXPECT_FALSE(plot["watered"].AsBool());
+}
+
+TEST_F(Runner, ARipeCropIsHarvestedIntoTheBag) {
+  WriteFile("s.txt", "wait 30\ntap Space\nwait 120\n");
+  auto r = Exec(std::string(kOnTheFarm) + "--crops 0!0!3!30!44 --input " + Path("s.txt") +
+                " --dump-state " + Path("d.json"));
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  engine::DataNode d = Dump("d.json");
+  EXPECT_EQ(d["farm"]["plots"][0]["crop"].AsString(), "");
+  bool harvested = false;
+  for (size_t i = 0; i < d["bag"].Size(); ++i)
+    harvested =
+        harvested || (d["bag"][i]["code"].AsString() == "l0" && d["bag"][i]["qty"].AsInt() == 1);
+  EXPECT_TRUE(harvested);
+}
+
+// Three hammer hits break the rock; its stone lies until the player walks onto it. The
+// boulder beside it needs a better hammer: the record keeps it.
+TEST_F(Runner, ARockBreaksAndItsDropsAreCollectedByWalkingOverThem) {
+  WriteFile("s.txt",
+            "wait 30\ntap 2\nwait 3\ntap Space\nwait 60\ntap Space\nwait 60\ntap Space\nwait 60\n"
+            "hold Down 20\nwait 30\n");
+  auto r = Exec(std::string(kOnTheFarm) + "--breakables B,0,30,44!B,1,31,45 --input " +
+                Path("s.txt") + " --dump-state " + Path("d.json"));
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  engine::DataNode d = Dump("d.json");
+  EXPECT_EQ(d["farm"]["records"]["Breakables"].AsString(), "B,1,31,45");
+  EXPECT_EQ(d["drops"].Size(), 0u);
+  int stone = 0;
+  for (size_t i = 0; i < d["bag"].Size(); ++i)
+    if (d["bag"][i]["code"].AsString() == "a1") stone = d["bag"][i]["qty"].AsInt();
+  EXPECT_GE(stone, 1);
+  EXPECT_EQ(d["player"]["energy"].AsInt(), 97);  // a hit costs one
+}
+
+TEST_F(Runner, AWeakToolSwingsAndTiresButLeavesTheBoulder) {
+  WriteFile("s.txt", "wait 30\ntap 2\nwait 3\ntap Space\nwait 90\n");
+  auto r = Exec(std::string(kOnTheFarm) + "--breakables B,1,30,44 --input " + Path("s.txt") +
+                " --dump-state " + Path("d.json"));
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  engine::DataNode d = Dump("d.json");
+  EXPECT_EQ(d["farm"]["breakables"][0]["hitsLeft"].AsInt(), 6);
+  EXPECT_EQ(d["player"]["energy"].AsInt(), 99);
+}
+
+TEST_F(Runner, PauseThenContinueGivesTheSameFarm) {
+  WriteFile("s.txt",
+            "wait 30\ntap 5\nwait 3\ntap Space\nwait 90\ntap 7\nwait 3\ntap Space\nwait 90\n"
+            "pause\nwait 5\n");
+  auto r = Exec(std::string(kOnTheFarm) + "--bag s2:2 --store " + Path("save.db") + " --input " +
+                Path("s.txt") + " --dump-state " + Path("a.json"));
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  r = Exec("--headless --continue --store " + Path("save.db") + " --dump-state " + Path("b.json"));
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  engine::DataNode a = Dump("a.json")["farm"]["records"];
+  engine::DataNode b = Dump("b.json")["farm"]["records"];
+  EXPECT_EQ(a["Crops"].AsString(), "2!0!0!30!44");
+  for (const char* key : {"Crops", "Breakables", "Buildables"})
+    EXPECT_EQ(a[key].AsString(), b[key].AsString()) << key;
+}
+
+}  // namespace
