@@ -88,6 +88,7 @@ std::vector<game::PartStep> GameSetup::GameParts() {
       {"party map objects", game::InstallPartyMapObjects},
       {"battle map objects", game::InstallBattleMapObjects},
       {"item map objects", game::InstallItemMapObjects},
+      {"farm map objects", game::InstallFarmMapObjects},
       {"world", game::InstallWorld},
       {"party", game::InstallParty},
       {"sleep", game::InstallSleep},

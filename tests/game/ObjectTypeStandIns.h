@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/scene/Templates.h"
 #include "game/battle/BattleTemplates.h"
+#include "game/farm/FarmSetup.h"
 #include "game/items/ItemSetup.h"
 #include "game/party/PartySetup.h"
 
@@ -15,6 +16,7 @@ inline void DeclareObjectTypesOfEveryPart(engine::Engine& engine) {
   game::BattleTemplates::Declare(engine.templates());
   game::DeclareItemObjectTypes(engine.templates());
   game::DeclarePartyObjectTypes(engine.templates());
+  game::DeclareFarmObjectTypes(engine.templates());
 }
 
 }  // namespace gametest

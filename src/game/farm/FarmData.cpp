@@ -91,6 +91,23 @@ BreakableTemplate ReadBreakable(const engine::DataNode& n, size_t index,
   return b;
 }
 
+constexpr std::array<std::string_view, 3> kForageTypeNames{"Pickup", "Bush", "Tree"};
+
+ForageTemplate ReadForage(const engine::DataNode& n, size_t index, const ItemDatabase& items) {
+  n.ExpectKeys({"id", "name", "type", "item", "amount", "chanceToReset", "sprite", "picked"});
+  CheckId(n, index);
+  ForageTemplate f;
+  f.id = static_cast<int>(index);
+  f.name = n["name"].AsString();
+  f.type = ReadNamed<ForageType>(n["type"], kForageTypeNames);
+  f.item = &ReadItem(n["item"], items);
+  f.amount = n["amount"].AsInt(1, kMaxDrop);
+  f.chanceToReset = n["chanceToReset"].AsInt(0, 100);
+  f.sprite = n["sprite"].AsString();
+  f.pickedSprite = n.GetString("picked", f.sprite);
+  return f;
+}
+
 // A felled tree turns into a stump that must exist and be one.
 void CheckStumps(const engine::DataNode& list, const std::vector<BreakableTemplate>& all) {
   for (const BreakableTemplate& b : all) {
@@ -111,7 +128,7 @@ std::string FarmPlant::StageSprite(int stage) const {
 
 FarmData FarmData::Load(const std::string& path, const ItemDatabase& items) {
   const engine::DataNode root = engine::DataNode::LoadFile(path);
-  root.ExpectKeys({"crops", "breakables", "troughFeed"});
+  root.ExpectKeys({"crops", "breakables", "forage", "troughFeed"});
   FarmData d;
   const engine::DataNode crops = root["crops"];
   for (size_t i = 0; i < crops.Size(); ++i) d.plants.push_back(ReadPlant(crops[i], i, items));
@@ -119,6 +136,8 @@ FarmData FarmData::Load(const std::string& path, const ItemDatabase& items) {
   for (size_t i = 0; i < breakables.Size(); ++i)
     d.breakables.push_back(ReadBreakable(breakables[i], i, items));
   CheckStumps(breakables, d.breakables);
+  const engine::DataNode forage = root["forage"];
+  for (size_t i = 0; i < forage.Size(); ++i) d.forage.push_back(ReadForage(forage[i], i, items));
   d.troughFeed = &ReadItem(root["troughFeed"], items);
   return d;
 }
@@ -137,6 +156,11 @@ const FarmPlant* FarmData::Plant(int id) const {
 const BreakableTemplate* FarmData::Breakable(int id) const {
   if (id < 0 || id >= static_cast<int>(breakables.size())) return nullptr;
   return &breakables[static_cast<size_t>(id)];
+}
+
+const ForageTemplate* FarmData::Forage(int id) const {
+  if (id < 0 || id >= static_cast<int>(forage.size())) return nullptr;
+  return &forage[static_cast<size_t>(id)];
 }
 
 }  // namespace game

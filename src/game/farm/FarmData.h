@@ -48,11 +48,26 @@ struct BreakableTemplate {
   std::vector<ItemToGive> itemsToGive;
 };
 
+enum class ForageType { Pickup = 0, Bush = 1, Tree = 2 };
+
+// Something picked by hand on a map (a "ForageObject" names it by id).
+struct ForageTemplate {
+  int id = 0;
+  std::string name;
+  ForageType type = ForageType::Pickup;
+  const ItemBase* item = nullptr;
+  int amount = 1;
+  int chanceToReset = 50;  // percent a day
+  std::string sprite;
+  std::string pickedSprite;  // a bush or tree once picked
+};
+
 // content/data/farm.json: the crop catalogue, the breakable templates and the trough feed,
 // every reference checked against the item database.
 struct FarmData {
   std::vector<FarmPlant> plants;
   std::vector<BreakableTemplate> breakables;
+  std::vector<ForageTemplate> forage;
   const ItemBase* troughFeed = nullptr;
 
   // Throws ContentError naming the file, the entry and the key.
@@ -60,6 +75,7 @@ struct FarmData {
   const FarmPlant* PlantForSeed(const ItemBase& seed) const;
   const FarmPlant* Plant(int id) const;
   const BreakableTemplate* Breakable(int id) const;
+  const ForageTemplate* Forage(int id) const;
 };
 
 }  // namespace game

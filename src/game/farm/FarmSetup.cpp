@@ -1,7 +1,6 @@
 #include "game/farm/FarmSetup.h"
 
 #include "engine/Engine.h"
-#include "engine/data/DataNode.h"
 #include "engine/data/JsonWriter.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
@@ -150,15 +149,9 @@ void ApplyTesterFarm(FarmManager& farm, std::string_view crops, std::string_view
 }
 
 bool InstallFarm(PartContext& context) {
-  if (!context.player || !context.items || !context.itemDb) return true;
-  engine::GameObject& root = context.engine.CreateObject("Farm");
-  auto& farm = root.AddComponent<FarmManager>();
-  try {
-    farm.data = FarmData::Load(context.contentDir + "/data/farm.json", *context.itemDb);
-  } catch (const engine::ContentError& e) {
-    context.error = e.what();
-    return false;
-  }
+  if (!context.player || !context.items || !context.farm) return true;
+  FarmManager& farm = *context.farm;
+  engine::GameObject& root = farm.gameObject();
   farm.cropParent = engine::Ref<engine::GameObject>(root.CreateChild("Crops"));
   farm.farmBreakables = engine::Ref<engine::GameObject>(root.CreateChild("Breakables"));
   auto& drops = root.CreateChild("Drops").AddComponent<DropPool>();
@@ -174,7 +167,6 @@ bool InstallFarm(PartContext& context) {
   };
   if (context.saves) InstallFarmSaves(*context.saves, farm);
   farm.SetNewGameFarm();
-  context.farm = &farm;
   context.AddDump([&farm](engine::JsonWriter& w) { WriteFarmDump(farm, w); });
   return true;
 }
