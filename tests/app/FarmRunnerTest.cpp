@@ -96,4 +96,59 @@ TEST_F(Runner, PauseThenContinueGivesTheSameFarm) {
     EXPECT_EQ(a[key].AsString(), b[key].AsString()) << key;
 }
 
+// From the start cell: a piece below, one to the right of it, two to the left of it, and
+// back to the middle, facing down each time. Key 7 picks the first --bag item; `then` picks
+// what the second and third pieces are (empty: the same).
+std::string ThreeInARow(const std::string& then = "") {
+  return "wait 30\ntap 7\nwait 3\ntap Space\nwait 30\n"
+         "hold Right 12\nwait 20\ntap Down\nwait 10\n" +
+         then +
+         "tap Space\nwait 30\n"
+         "hold Left 12\nwait 10\nhold Left 12\nwait 20\ntap Down\nwait 10\ntap Space\n"
+         "wait 30\nhold Right 12\nwait 20\ntap Down\nwait 10\n";
+}
+
+std::string RuleAt(const engine::DataNode& pieces, float x) {
+  for (size_t i = 0; i < pieces.Size(); ++i)
+    if (pieces[i]["x"].AsFloat() == x)
+      return pieces[i]["code"].AsString() + ":" + std::to_string(pieces[i]["rule"].AsInt());
+  return "none";
+}
+
+// Fence rules are the sides' bits: 2 right, 8 left. Removing the middle one re-tiles both
+// ends to the rule with no sides, and takes it out of the record at once.
+TEST_F(Runner, FencesJoinTheirNeighboursAndOneHammerHitTakesAPieceBack) {
+  WriteFile("s.txt", ThreeInARow());
+  auto r = Exec(std::string(kOnTheFarm) + "--bag b0:5 --input " + Path("s.txt") + " --dump-state " +
+                Path("a.json"));
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  engine::DataNode pieces = Dump("a.json")["farm"]["buildables"];
+  EXPECT_EQ(RuleAt(pieces, 29.5f), "b0:2");
+  EXPECT_EQ(RuleAt(pieces, 30.5f), "b0:10");
+  EXPECT_EQ(RuleAt(pieces, 31.5f), "b0:8");
+  WriteFile("s.txt", ThreeInARow() + "tap 2\nwait 3\ntap Space\nwait 60\n");
+  r = Exec(std::string(kOnTheFarm) + "--bag b0:5 --input " + Path("s.txt") + " --dump-state " +
+           Path("b.json"));
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  engine::DataNode d = Dump("b.json");
+  EXPECT_EQ(RuleAt(d["farm"]["buildables"], 29.5f), "b0:0");
+  EXPECT_EQ(RuleAt(d["farm"]["buildables"], 30.5f), "none");
+  EXPECT_EQ(RuleAt(d["farm"]["buildables"], 31.5f), "b0:0");
+  EXPECT_EQ(d["farm"]["records"]["Buildables"].AsString(), "b0,0,31,44!b0,0,29,44");
+}
+
+// A gate between two fences takes the rule {Left, Right}; used, it opens and the player
+// walks through it.
+TEST_F(Runner, AGateBetweenFencesOpensAndLetsThePlayerThrough) {
+  // The gate goes in first (key 7 holds the gate), then the fences from place 8.
+  WriteFile("s.txt",
+            ThreeInARow("tap 8\nwait 3\n") + "tap Space\nwait 30\nhold Down 40\nwait 30\n");
+  auto r = Exec(std::string(kOnTheFarm) + "--bag b1:1,b0:5 --input " + Path("s.txt") +
+                " --dump-state " + Path("d.json"));
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  engine::DataNode d = Dump("d.json");
+  EXPECT_EQ(RuleAt(d["farm"]["buildables"], 30.5f), "b1:1");
+  EXPECT_LT(d["player"]["y"].AsFloat(), 44.f);
+}
+
 }  // namespace

@@ -25,7 +25,6 @@ inline constexpr std::string_view kPendingHooks[] = {
     "npcs.npcTransitions",
     // farm
     "farm.setSkyDrop",
-    "farm.setUpAllFarmAutoTiles",
     // wallet, shops and the shipping chest
     "trade.loseMoneyOnDeath",
     "trade.sellAllChestItems",
@@ -41,10 +40,8 @@ inline constexpr std::string_view kPendingHooks[] = {
     "mapManager.setAllNPCTimeState",
     "mapArea.setNPCQuestState",
     // farm plots
-    "mapManager.setFarmBuildableRules",
     // tools and what breakables drop
     // building and placement
-    "playerController.placeBuildItem",
     "playerMovement.moveGridSquare",
 };
 

@@ -21,6 +21,8 @@ constexpr int kMaxHits = 99;
 constexpr int kMaxToolLevel = 3;
 constexpr int kMaxDrop = 99;
 
+enum class FacingDirection4 { Up = 0, Down = 1, Left = 2, Right = 3 };
+
 constexpr std::array<std::string_view, 5> kBreakableTypeNames{"Rock", "Tree", "Grass", "Stump",
                                                               "Bush"};
 
@@ -108,6 +110,36 @@ ForageTemplate ReadForage(const engine::DataNode& n, size_t index, const ItemDat
   return f;
 }
 
+constexpr std::array<std::string_view, 6> kBuildCategoryNames{"None", "Deco",  "Fence",
+                                                              "Gate", "Chest", "Path"};
+constexpr std::array<std::string_view, 4> kSideNames{"Up", "Down", "Left", "Right"};
+
+RuleObject ReadRule(const engine::DataNode& n) {
+  n.ExpectKeys({"sides", "sprite", "open"});
+  RuleObject r;
+  const engine::DataNode sides = n["sides"];
+  for (size_t i = 0; i < sides.Size(); ++i)
+    r.rules.push_back(static_cast<int>(ReadNamed<FacingDirection4>(sides[i], kSideNames)));
+  std::sort(r.rules.begin(), r.rules.end());
+  r.sprite = n["sprite"].AsString();
+  r.openSprite = n.GetString("open", r.sprite);
+  return r;
+}
+
+BuildableTemplate ReadBuildable(const engine::DataNode& n, size_t index) {
+  n.ExpectKeys({"id", "name", "category", "ground", "sprite", "rules"});
+  CheckId(n, index);
+  BuildableTemplate b;
+  b.id = static_cast<int>(index);
+  b.name = n["name"].AsString();
+  b.category = ReadNamed<BuildCategory>(n["category"], kBuildCategoryNames);
+  b.ground = n["ground"].AsBool();
+  b.sprite = n["sprite"].AsString();
+  const engine::DataNode rules = n["rules"];
+  for (size_t i = 0; i < rules.Size(); ++i) b.ruleObjects.push_back(ReadRule(rules[i]));
+  return b;
+}
+
 // A felled tree turns into a stump that must exist and be one.
 void CheckStumps(const engine::DataNode& list, const std::vector<BreakableTemplate>& all) {
   for (const BreakableTemplate& b : all) {
@@ -128,7 +160,7 @@ std::string FarmPlant::StageSprite(int stage) const {
 
 FarmData FarmData::Load(const std::string& path, const ItemDatabase& items) {
   const engine::DataNode root = engine::DataNode::LoadFile(path);
-  root.ExpectKeys({"crops", "breakables", "forage", "troughFeed"});
+  root.ExpectKeys({"crops", "breakables", "forage", "buildables", "troughFeed"});
   FarmData d;
   const engine::DataNode crops = root["crops"];
   for (size_t i = 0; i < crops.Size(); ++i) d.plants.push_back(ReadPlant(crops[i], i, items));
@@ -138,6 +170,8 @@ FarmData FarmData::Load(const std::string& path, const ItemDatabase& items) {
   CheckStumps(breakables, d.breakables);
   const engine::DataNode forage = root["forage"];
   for (size_t i = 0; i < forage.Size(); ++i) d.forage.push_back(ReadForage(forage[i], i, items));
+  const engine::DataNode pieces = root["buildables"];
+  for (size_t i = 0; i < pieces.Size(); ++i) d.buildables.push_back(ReadBuildable(pieces[i], i));
   d.troughFeed = &ReadItem(root["troughFeed"], items);
   return d;
 }
@@ -156,6 +190,12 @@ const FarmPlant* FarmData::Plant(int id) const {
 const BreakableTemplate* FarmData::Breakable(int id) const {
   if (id < 0 || id >= static_cast<int>(breakables.size())) return nullptr;
   return &breakables[static_cast<size_t>(id)];
+}
+
+const BuildableTemplate* FarmData::BuildableNamed(std::string_view name) const {
+  for (const BuildableTemplate& b : buildables)
+    if (b.name == name) return &b;
+  return nullptr;
 }
 
 const ForageTemplate* FarmData::Forage(int id) const {

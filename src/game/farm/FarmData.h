@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/items/ItemType.h"
@@ -62,12 +63,33 @@ struct ForageTemplate {
   std::string pickedSprite;  // a bush or tree once picked
 };
 
+enum class BuildCategory { None = 0, Deco = 1, Fence = 2, Gate = 3, Chest = 4, Path = 5 };
+
+// A neighbour set (sides 0 Up, 1 Down, 2 Left, 3 Right, sorted) and the picture for it; a gate
+// also has its open picture.
+struct RuleObject {
+  std::vector<int> rules;
+  std::string sprite;
+  std::string openSprite;
+};
+
+// A placed piece's kind, named by its build item's "buildable".
+struct BuildableTemplate {
+  int id = 0;
+  std::string name;
+  BuildCategory category = BuildCategory::Deco;
+  bool ground = false;  // a path: shares a cell with an object piece
+  std::string sprite;
+  std::vector<RuleObject> ruleObjects;
+};
+
 // content/data/farm.json: the crop catalogue, the breakable templates and the trough feed,
 // every reference checked against the item database.
 struct FarmData {
   std::vector<FarmPlant> plants;
   std::vector<BreakableTemplate> breakables;
   std::vector<ForageTemplate> forage;
+  std::vector<BuildableTemplate> buildables;
   const ItemBase* troughFeed = nullptr;
 
   // Throws ContentError naming the file, the entry and the key.
@@ -76,6 +98,7 @@ struct FarmData {
   const FarmPlant* Plant(int id) const;
   const BreakableTemplate* Breakable(int id) const;
   const ForageTemplate* Forage(int id) const;
+  const BuildableTemplate* BuildableNamed(std::string_view name) const;
 };
 
 }  // namespace game

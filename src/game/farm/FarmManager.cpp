@@ -222,10 +222,6 @@ std::string FarmManager::BreakablesRecord() const {
   return FarmRecords::WriteBreakables(objects);
 }
 
-std::string FarmManager::BuildablesRecord() const {
-  return FarmRecords::WriteBuildables(buildables);
-}
-
 void FarmManager::Skipped(std::string_view record, std::string_view entry,
                           std::string_view why) const {
   engine().log().Warning(std::string(record) + ": entry \"" + std::string(entry) + "\" " +
@@ -261,22 +257,6 @@ void FarmManager::LoadFarmBreakables(std::string_view record) {
     // Forage does not grow on the farm: an "F" entry has no object to become.
     if (b.kind != 'B' || !CreateBreakable(b.id, {b.x, b.y}))
       skipped(FarmRecords::WriteBreakables({b}), "names no breakable");
-  }
-}
-
-void FarmManager::LoadFarmBuildables(std::string_view record) {
-  buildables.clear();
-  const ItemSystem* it = items.Get();
-  auto skipped = [this](std::string_view e, std::string_view why) {
-    Skipped(StoreKeys::kBuildables, e, why);
-  };
-  for (BuildableEntry& p : FarmRecords::ReadBuildables(record, skipped)) {
-    const ItemBase* item = it && it->db ? it->db->GetItemType(p.code) : nullptr;
-    if (!item || item->itemType != ItemType::Build) {
-      skipped(FarmRecords::WriteBuildables({p}), "names no build item");
-      continue;
-    }
-    buildables.push_back(std::move(p));
   }
 }
 

@@ -19,6 +19,8 @@ class GameObject;
 namespace game {
 
 class Breakable;
+class Buildable;
+class BuildItem;
 class DropPool;
 class FarmPlot;
 class Inventory;
@@ -41,9 +43,7 @@ class FarmManager : public engine::Component {
   engine::Ref<ItemSystem> items;
   engine::Ref<MapManager> maps;
   engine::Ref<DropPool> drops;
-  // What the placed pieces' record held at the last load, written back as it was until
-  // placement exists.
-  std::vector<BuildableEntry> buildables;
+  engine::Ref<engine::GameObject> farmBuildables;
 
   void Awake() override;
   void OnDestroy() override;
@@ -75,6 +75,16 @@ class FarmManager : public engine::Component {
   // Breakables.
   Breakable* CreateBreakable(int id, engine::Vec2i cell);
   std::vector<Breakable*> Breakables() const;
+
+  // Placed pieces (only on maps 3 and 4).
+  std::vector<Buildable*> Buildables() const;
+  // Nothing solid there, and every piece already there of the other kind (ground or object).
+  bool IsSpotEmpty(const BuildableTemplate& kind, engine::Vec2i cell) const;
+  // The held build item placed on the cell in front (the held interaction point under the
+  // turn lock); false when there is none or the cell is taken.
+  bool PlaceBuildItem();
+  Buildable* CreateBuildable(const BuildItem& item, engine::Vec2i cell);
+  void SetUpAllFarmAutoTiles();
 
   // The turn of the day: every plot checks its growth.
   void DailyResetAllFarmObjects();

@@ -1,5 +1,6 @@
 #include "game/farm/FarmSetup.h"
 
+#include <memory>
 #include "engine/Engine.h"
 #include "engine/data/JsonWriter.h"
 #include "engine/render/SpriteRenderer.h"
@@ -9,14 +10,18 @@
 #include "game/core/SaveLoad.h"
 #include "game/core/SaveRecords.h"
 #include "game/core/StoreKeys.h"
+
 #include "game/farm/Breakable.h"
+#include "game/farm/Buildable.h"
 #include "game/farm/DropPool.h"
 #include "game/farm/FarmManager.h"
 #include "game/farm/FarmPlot.h"
 #include "game/farm/ToolManager.h"
+#include "game/items/BuildItem.h"
 #include "game/items/ItemBase.h"
 #include "game/items/ItemSystem.h"
 #include "game/world/CharacterAnimator.h"
+#include "game/world/MapManager.h"
 #include "game/world/PlayerController.h"
 #include "game/world/PlayerMovement.h"
 
@@ -52,6 +57,7 @@ void InstallFarmSaves(SaveLoad& saves, FarmManager& farm) {
 void PlugPlayer(PlayerController& player, FarmManager& farm, ToolManager& tools) {
   engine::Ref<FarmManager> f(farm);
   player.canInteractFarm = [f] { return f && f->CanDig(); };
+  player.placeBuildItem = [f] { return f && f->PlaceBuildItem(); };
   player.digFarmPlot = [f]() -> engine::Co {
     if (!f) return {};
     return f->DigCo();
@@ -126,6 +132,18 @@ void WriteFarmDump(const FarmManager& farm, engine::JsonWriter& out) {
     out.EndObject();
   }
   out.EndArray();
+  out.Key("buildables").BeginArray();
+  for (const Buildable* b : farm.Buildables()) {
+    const engine::Vec2 at = b->gameObject().Position();
+    out.BeginObject();
+    out.Field("code", b->buildItem ? b->buildItem->itemCode : std::string());
+    out.Field("x", at.x);
+    out.Field("y", at.y);
+    out.Field("rule", b->currRuleIndex);
+    out.Field("open", b->hasInteracted);
+    out.EndObject();
+  }
+  out.EndArray();
   WriteRecords(farm, out);
   out.EndObject();
   out.Key("drops").BeginArray();
@@ -154,6 +172,7 @@ bool InstallFarm(PartContext& context) {
   engine::GameObject& root = farm.gameObject();
   farm.cropParent = engine::Ref<engine::GameObject>(root.CreateChild("Crops"));
   farm.farmBreakables = engine::Ref<engine::GameObject>(root.CreateChild("Breakables"));
+  farm.farmBuildables = engine::Ref<engine::GameObject>(root.CreateChild("Buildables"));
   auto& drops = root.CreateChild("Drops").AddComponent<DropPool>();
   drops.bag = context.items->bag;
   farm.drops = engine::Ref<DropPool>(drops);
@@ -165,6 +184,18 @@ bool InstallFarm(PartContext& context) {
   context.controller->hooks.farm.dailyResetAllFarmObjects = [f] {
     if (f) f->DailyResetAllFarmObjects();
   };
+  context.controller->hooks.farm.setUpAllFarmAutoTiles = [f] {
+    if (f) f->SetUpAllFarmAutoTiles();
+  };
+  if (context.maps) {
+    // Once a run, when the farm is first entered: the pieces join as the map shows them.
+    auto done = std::make_shared<bool>(false);
+    context.maps->setFarmBuildableRules = [f, done] {
+      if (!f || *done) return;
+      *done = true;
+      f->SetUpAllFarmAutoTiles();
+    };
+  }
   if (context.saves) InstallFarmSaves(*context.saves, farm);
   farm.SetNewGameFarm();
   context.AddDump([&farm](engine::JsonWriter& w) { WriteFarmDump(farm, w); });

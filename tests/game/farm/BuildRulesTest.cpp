@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "game/farm/Buildable.h"
+#include "game/farm/FarmManager.h"
+#include "game/items/BuildItem.h"
+#include "game/items/ItemDatabase.h"
+#include "game/world/GameLayers.h"
+#include "game/zephlets/ZephletDatabase.h"
+#include "testkit/Harness.h"
+
+namespace {
+
+// A farm with its data and a parent for the pieces, no player: pieces go where a test puts
+// them.
+struct BuildFixture {
+  testkit::Harness h;
+  game::ZephletDatabase zephlets = game::ZephletDatabase::Load(std::string(ZEPH_CONTENT_DIR));
+  game::ItemDatabase items;
+  game::FarmManager* farm = nullptr;
+
+  BuildFixture() {
+    items.Load(ZEPH_CONTENT_DIR "/data/items.json", zephlets.Moves());
+    h.engine().CreateObject("Layers").AddComponent<game::GameLayers>();
+    engine::GameObject& root = h.engine().CreateObject("Farm");
+    farm = &root.AddComponent<game::FarmManager>();
+    farm->data = game::FarmData::Load(ZEPH_CONTENT_DIR "/data/farm.json", items);
+    farm->farmBuildables = engine::Ref<engine::GameObject>(root.CreateChild("Buildables"));
+  }
+  const game::BuildItem& Item(const char* code) {
+    return dynamic_cast<const game::BuildItem&>(*items.GetItemType(code));
+  }
+  game::Buildable* Put(const char* code, int x, int y) {
+    return farm->CreateBuildable(Item(code), {x, y});
+  }
+  bool Free(const char* code, int x, int y) {
+    return farm->IsSpotEmpty(*farm->data.BuildableNamed(Item(code).buildable), {x, y});
+  }
+};
+
+// b0 fence (object), b2 path (ground): a ground piece and an object piece share a cell, two
+// of a kind never do, whichever of the cell's pieces the search meets first.
+TEST(BuildRules, AGroundPieceAndAnObjectPieceShareACellTwoOfAKindNever) {
+  struct Case {
+    const char* first;
+    const char* second;  // null: nothing more
+    const char* placing;
+    bool free;
+  } cases[] = {
+      {"b0", nullptr, "b2", true},  {"b2", nullptr, "b0", true}, {"b0", nullptr, "b0", false},
+      {"b2", nullptr, "b2", false}, {"b2", "b0", "b0", false},   {"b0", "b2", "b0", false},
+      {"b2", "b0", "b2", false},    {"b3", nullptr, "b2", true},
+  };
+  for (const Case& c : cases) {
+    BuildFixture f;
+    f.Put(c.first, 5, 5);
+    if (c.second) f.Put(c.second, 5, 5);
+    EXPECT_EQ(f.Free(c.placing, 5, 5), c.free)
+        << c.first << " " << (c.second ? c.second : "-") << " then " << c.placing;
+    EXPECT_TRUE(f.Free(c.placing, 6, 5));
+  }
+}
+
+// Fence rules are the sides' bits (1 up, 2 right, 4 down, 8 left); a fence does not join a
+// path beside it.
+TEST(BuildRules, PiecesJoinOnlyTheirOwnKind) {
+  BuildFixture f;
+  game::Buildable* centre = f.Put("b0", 5, 5);
+  f.Put("b0", 5, 6);
+  f.Put("b2", 6, 5);
+  f.Put("b0", 4, 5);
+  centre->SetCurrentBuildableRule();
+  EXPECT_EQ(centre->currRuleIndex, 1 + 8);
+  f.Put("b0", 5, 4);
+  EXPECT_EQ(centre->currRuleIndex, 1 + 4 + 8);  // the new neighbour re-tiles it
+}
+
+}  // namespace
