@@ -151,4 +151,31 @@ TEST_F(Runner, AGateBetweenFencesOpensAndLetsThePlayerThrough) {
   EXPECT_LT(d["player"]["y"].AsFloat(), 44.f);
 }
 
+// With a fence in hand the cursor marks the cell in front, free or taken; with nothing in
+// hand it is not shown.
+TEST_F(Runner, TheBuildCursorShowsTheCellInFrontFreeOrBlocked) {
+  struct Case {
+    const char* options;
+    const char* script;
+    bool shown;
+    bool free;
+  } cases[] = {
+      {"--bag b0:5", "wait 30\ntap 7\nwait 5\n", true, true},
+      {"--bag b0:5 --breakables B,0,30,44", "wait 30\ntap 7\nwait 5\n", true, false},
+      {"--bag b0:5", "wait 30\n", false, false},
+  };
+  for (const Case& c : cases) {
+    WriteFile("s.txt", c.script);
+    auto r = Exec(std::string(kOnTheFarm) + c.options + " --input " + Path("s.txt") +
+                  " --dump-state " + Path("d.json"));
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    engine::DataNode cursor = Dump("d.json")["buildCursor"];
+    EXPECT_EQ(cursor["shown"].AsBool(), c.shown) << c.options;
+    EXPECT_EQ(cursor["free"].AsBool(), c.free) << c.options;
+    if (c.shown) {
+      EXPECT_EQ(cursor["y"].AsInt(), 44) << c.options;
+    }
+  }
+}
+
 }  // namespace

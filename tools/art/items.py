@@ -409,8 +409,21 @@ def zephfeed():
     return _done(cv, ["grass"])
 
 
+def build_cursor():
+    # The cell a piece would go on: four white corners, tinted by the game when it is taken.
+    cv = tile()
+    for x in (0, 12):
+        for y in (0, 15):
+            cv.rect(x, y, 4, 1, "white")
+    for x in (0, 15):
+        for y in (0, 12):
+            cv.rect(x, y, 1, 4, "white")
+    return cv
+
+
 def add_farm_items(a):
     a.add("item_zephfeed", zephfeed())
+    a.add("build_cursor", build_cursor())
 
 
 def build():

@@ -39,10 +39,6 @@ inline constexpr std::string_view kPendingHooks[] = {
     // townspeople: their time of day and quest marks
     "mapManager.setAllNPCTimeState",
     "mapArea.setNPCQuestState",
-    // farm plots
-    // tools and what breakables drop
-    // building and placement
-    "playerMovement.moveGridSquare",
 };
 
 }  // namespace game

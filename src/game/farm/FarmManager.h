@@ -20,6 +20,7 @@ namespace game {
 
 class Breakable;
 class Buildable;
+class BuildCursor;
 class BuildItem;
 class DropPool;
 class FarmPlot;
@@ -43,6 +44,7 @@ class FarmManager : public engine::Component {
   engine::Ref<ItemSystem> items;
   engine::Ref<MapManager> maps;
   engine::Ref<DropPool> drops;
+  engine::Ref<BuildCursor> cursor;
   engine::Ref<engine::GameObject> farmBuildables;
 
   void Awake() override;

@@ -12,6 +12,7 @@
 #include "game/core/StoreKeys.h"
 
 #include "game/farm/Breakable.h"
+#include "game/farm/BuildCursor.h"
 #include "game/farm/Buildable.h"
 #include "game/farm/DropPool.h"
 #include "game/farm/FarmManager.h"
@@ -72,11 +73,27 @@ void PlugPlayer(PlayerController& player, FarmManager& farm, ToolManager& tools)
     };
   }
   engine::Ref<DropPool> d = farm.drops;
+  engine::Ref<BuildCursor> c = farm.cursor;
   if (PlayerMovement* m = player.movement()) {
+    m->moveGridSquare = [c](bool isMoving) {
+      if (c) c->MoveGridSquare(isMoving);
+    };
     m->collectDrop = [d](engine::Collider& touched) {
       if (d) d->CollectItem(touched);
     };
   }
+}
+
+BuildCursor& MakeBuildCursor(engine::GameObject& root, FarmManager& farm) {
+  engine::GameObject& o = root.CreateChild("BuildCursor");
+  auto& cursor = o.AddComponent<BuildCursor>();
+  engine::GameObject& square = o.CreateChild("Square");
+  auto& ren = square.AddComponent<engine::SpriteRenderer>(BuildCursor::kSprite);
+  ren.SetSortingLayer("Effects");
+  square.SetActive(false);
+  cursor.square = engine::Ref<engine::SpriteRenderer>(ren);
+  cursor.farm = engine::Ref<FarmManager>(farm);
+  return cursor;
 }
 
 ToolManager& MakeToolManager(engine::GameObject& root, PlayerController& player,
@@ -146,6 +163,13 @@ void WriteFarmDump(const FarmManager& farm, engine::JsonWriter& out) {
   out.EndArray();
   WriteRecords(farm, out);
   out.EndObject();
+  const BuildCursor* cursor = farm.cursor.Get();
+  out.Key("buildCursor").BeginObject();
+  out.Field("shown", cursor && cursor->shown);
+  out.Field("x", cursor ? cursor->cell.x : 0);
+  out.Field("y", cursor ? cursor->cell.y : 0);
+  out.Field("free", cursor && cursor->free);
+  out.EndObject();
   out.Key("drops").BeginArray();
   if (const DropPool* pool = farm.drops.Get()) {
     for (const DropItem* d : pool->Shown()) {
@@ -178,6 +202,7 @@ bool InstallFarm(PartContext& context) {
   farm.drops = engine::Ref<DropPool>(drops);
   farm.items = engine::Ref<ItemSystem>(*context.items);
   if (context.maps) farm.maps = engine::Ref<MapManager>(*context.maps);
+  farm.cursor = engine::Ref<BuildCursor>(MakeBuildCursor(root, farm));
   ToolManager& tools = MakeToolManager(root, *context.player, farm);
   PlugPlayer(*context.player, farm, tools);
   engine::Ref<FarmManager> f(farm);
