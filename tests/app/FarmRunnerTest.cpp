@@ -151,6 +151,21 @@ TEST_F(Runner, AGateBetweenFencesOpensAndLetsThePlayerThrough) {
   EXPECT_LT(d["player"]["y"].AsFloat(), 44.f);
 }
 
+// A trough placed from the hot bar fills from the feed in the bag, which is not used up.
+TEST_F(Runner, ATroughIsPlacedAndFilledWithFeed) {
+  WriteFile("s.txt", "wait 30\ntap 7\nwait 3\ntap Space\nwait 30\ntap Space\nwait 120\n");
+  auto r = Exec(std::string(kOnTheFarm) + "--bag b7:1,m10:1 --input " + Path("s.txt") +
+                " --dump-state " + Path("d.json"));
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  engine::DataNode d = Dump("d.json");
+  ASSERT_EQ(d["farm"]["troughs"].Size(), 1u);
+  EXPECT_TRUE(d["farm"]["troughs"][0]["hasFood"].AsBool());
+  int feed = 0;
+  for (size_t i = 0; i < d["bag"].Size(); ++i)
+    if (d["bag"][i]["code"].AsString() == "m10") feed = d["bag"][i]["qty"].AsInt();
+  EXPECT_EQ(feed, 1);
+}
+
 // With a fence in hand the cursor marks the cell in front, free or taken; with nothing in
 // hand it is not shown.
 TEST_F(Runner, TheBuildCursorShowsTheCellInFrontFreeOrBlocked) {

@@ -8,11 +8,14 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/seq/CoOf.h"
+#include "engine/seq/Wait.h"
 #include "game/core/Directions.h"
 #include "game/core/GameController.h"
 #include "game/farm/DropPool.h"
 #include "game/farm/FarmManager.h"
 #include "game/items/BuildItem.h"
+#include "game/items/Inventory.h"
 #include "game/world/CharacterAnimator.h"
 #include "game/world/GameLayers.h"
 #include "game/world/PlayerController.h"
@@ -22,6 +25,7 @@ namespace game {
 namespace {
 
 constexpr float kPieceSize = 0.9f;
+constexpr float kFillSeconds = 1.f;
 constexpr size_t kMaxPiecesNear = 8;
 
 // Every live piece within reach of the point: a path and a fence may share a cell.
@@ -61,6 +65,33 @@ Buildable& Buildable::Make(engine::GameObject& parent, const BuildableTemplate& 
 
 bool Buildable::IsGate() const {
   return kind && kind->category == BuildCategory::Gate;
+}
+
+bool Buildable::IsTrough() const {
+  return kind && kind->name == "Trough";
+}
+
+void Buildable::SetUpTroughOnLoad(bool food) {
+  hasFood = food;
+  if (sprite && IsTrough()) sprite->SetSprite(food ? kTroughFilled : kTroughEmpty);
+}
+
+engine::Co Buildable::FillTroughCo() {
+  FarmManager* fm = FarmManager::i;
+  GameController* gc = GameController::Instance;
+  const Inventory* bag = fm ? fm->Bag() : nullptr;
+  const ItemSlot* feed =
+      bag && fm->data.troughFeed ? bag->GetItemSlot(*fm->data.troughFeed) : nullptr;
+  if (!feed || feed->quantity <= 0) {
+    if (gc) {
+      engine::CoOf<int> said = gc->hooks.dialogue.showDialogText(kOutOfFeed, {});
+      (void)co_await said;
+    }
+    co_return;
+  }
+  engine::Ref<Buildable> self(*this);
+  co_await engine::WaitRealSeconds(kFillSeconds);
+  if (Buildable* b = self.Get()) b->SetUpTroughOnLoad(true);
 }
 
 bool Buildable::JoinsNeighbours() const {
@@ -115,7 +146,8 @@ void Buildable::CheckForGatesAround() {
 
 bool Buildable::CanInteract() {
   const FarmManager* fm = FarmManager::i;
-  return !isDestroyed && ((fm && fm->HoldsTool(toolNeeded)) || IsGate());
+  return !isDestroyed &&
+         ((fm && fm->HoldsTool(toolNeeded)) || IsGate() || (IsTrough() && !hasFood));
 }
 
 std::string Buildable::InteractImg() {
@@ -127,7 +159,11 @@ engine::Co Buildable::Interact() {
   FarmManager* fm = FarmManager::i;
   if (!CanInteract() || !fm) co_return;
   if (!fm->HoldsTool(toolNeeded)) {
-    ToggleGate();
+    if (IsTrough()) {
+      co_await FillTroughCo();
+    } else {
+      ToggleGate();
+    }
     co_return;
   }
   engine::Ref<Buildable> self(*this);

@@ -36,6 +36,7 @@ class Buildable : public engine::Component, public Interactable {
   int uniqueInt = 0;
   bool isDestroyed = false;
   bool hasInteracted = false;  // a gate is open
+  bool hasFood = false;        // a trough was filled today
   int currRuleIndex = -1;
   engine::Ref<engine::SpriteRenderer> sprite;
   engine::Ref<engine::BoxCollider> body;
@@ -43,7 +44,14 @@ class Buildable : public engine::Component, public Interactable {
   static Buildable& Make(engine::GameObject& parent, const BuildableTemplate& kind,
                          const BuildItem& item, engine::Vec2 pos);
 
+  static constexpr const char* kOutOfFeed = "You are out of Zephfeed.";
+  static constexpr const char* kTroughEmpty = "trough_empty";
+  static constexpr const char* kTroughFilled = "trough_filled";
+
   bool IsGate() const;
+  bool IsTrough() const;
+  // Filled with the feed the bag holds (the feed is not used up); shown as it is.
+  void SetUpTroughOnLoad(bool food);
   bool JoinsNeighbours() const;  // a fence or a path
   // The sides (0 Up .. 3 Right) holding a piece this one joins, in side order; the pieces
   // found are kept in currNeighbors (for a gate, only the sides).
@@ -65,6 +73,7 @@ class Buildable : public engine::Component, public Interactable {
 
  private:
   void ShowRule();
+  engine::Co FillTroughCo();
 };
 
 }  // namespace game

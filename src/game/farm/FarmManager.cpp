@@ -199,10 +199,6 @@ std::vector<Breakable*> FarmManager::Breakables() const {
   return out;
 }
 
-void FarmManager::DailyResetAllFarmObjects() {
-  for (FarmPlot* p : Plots()) p->CheckNewDay();
-}
-
 std::string FarmManager::CropsRecord() const {
   std::vector<CropEntry> crops;
   for (const FarmPlot* p : Plots()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,8 @@ class Inventory;
 class ItemBase;
 class ItemSystem;
 class MapManager;
+class MapMonster;
+class Zephlet;
 
 // The farm, one per game: its plots and breakables (children of their parents, in the save
 // records' order), the turn of the day, the dig and the three records. Reached through i.
@@ -45,6 +48,10 @@ class FarmManager : public engine::Component {
   engine::Ref<MapManager> maps;
   engine::Ref<DropPool> drops;
   engine::Ref<BuildCursor> cursor;
+  engine::Ref<engine::GameObject> monParent;
+  // The storage cloud, whose monsters with isInFarm live on the farm.
+  std::function<std::vector<Zephlet>*()> storage;
+  engine::Vec2 farmMonSpawnPos{30.5f, 62.5f};
   engine::Ref<engine::GameObject> farmBuildables;
 
   void Awake() override;
@@ -88,7 +95,15 @@ class FarmManager : public engine::Component {
   Buildable* CreateBuildable(const BuildItem& item, engine::Vec2i cell);
   void SetUpAllFarmAutoTiles();
 
-  // The turn of the day: every plot checks its growth.
+  // Troughs and the monsters living on the farm.
+  std::vector<Buildable*> Troughs() const;
+  std::vector<MapMonster*> FarmMonsters() const;
+  void SetUpAllFarmMonsters();
+  // The graze button: in with a trough placed, or back to storage; what to tell the player.
+  std::string SendMonsterToFarm(Zephlet& mon);
+
+  // The turn of the day: monsters gain friendship (more where a trough was filled, one
+  // trough a monster), then every plot checks its growth.
   void DailyResetAllFarmObjects();
 
   // The records (a load replaces what the farm holds).

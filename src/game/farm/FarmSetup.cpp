@@ -11,6 +11,7 @@
 #include "game/core/SaveRecords.h"
 #include "game/core/StoreKeys.h"
 
+#include "game/battle/MapMonster.h"
 #include "game/farm/Breakable.h"
 #include "game/farm/BuildCursor.h"
 #include "game/farm/Buildable.h"
@@ -21,10 +22,15 @@
 #include "game/items/BuildItem.h"
 #include "game/items/ItemBase.h"
 #include "game/items/ItemSystem.h"
+#include "game/party/CloudMenu.h"
+#include "game/party/PartySetup.h"
+#include "game/party/ZephletParty.h"
 #include "game/world/CharacterAnimator.h"
 #include "game/world/MapManager.h"
 #include "game/world/PlayerController.h"
 #include "game/world/PlayerMovement.h"
+#include "game/zephlets/Zephlet.h"
+#include "game/zephlets/ZephletBase.h"
 
 namespace game {
 
@@ -48,10 +54,14 @@ void InstallFarmSaves(SaveLoad& saves, FarmManager& farm) {
                         f->LoadCrops(r.GetString(StoreKeys::kCrops));
                         f->LoadFarmBreakables(r.GetString(StoreKeys::kBreakables));
                         f->LoadFarmBuildables(r.GetString(StoreKeys::kBuildables));
+                        // Troughs are not saved: every one starts the loaded game empty.
+                        f->SetUpAllFarmMonsters();
                       },
                   .newGame =
                       [f] {
-                        if (f) f->SetNewGameFarm();
+                        if (!f) return;
+                        f->SetNewGameFarm();
+                        f->SetUpAllFarmMonsters();
                       }});
 }
 
@@ -94,6 +104,20 @@ BuildCursor& MakeBuildCursor(engine::GameObject& root, FarmManager& farm) {
   cursor.square = engine::Ref<engine::SpriteRenderer>(ren);
   cursor.farm = engine::Ref<FarmManager>(farm);
   return cursor;
+}
+
+// The storage cloud's monsters with isInFarm graze here; its graze button asks the farm.
+void LinkStorage(PartContext& context, FarmManager& farm) {
+  if (!context.party) return;
+  engine::Ref<ZephletParty> party(context.party->party);
+  farm.storage = [party]() -> std::vector<Zephlet>* {
+    return party ? &party->StorageZephlets : nullptr;
+  };
+  engine::Ref<FarmManager> f(farm);
+  if (CloudMenu* cloud = context.party->cloud)
+    cloud->sendToFarm = [f](Zephlet& mon) {
+      return f ? f->SendMonsterToFarm(mon) : std::string(CloudMenu::kNoFarm);
+    };
 }
 
 ToolManager& MakeToolManager(engine::GameObject& root, PlayerController& player,
@@ -161,6 +185,26 @@ void WriteFarmDump(const FarmManager& farm, engine::JsonWriter& out) {
     out.EndObject();
   }
   out.EndArray();
+  out.Key("troughs").BeginArray();
+  for (const Buildable* t : farm.Troughs()) {
+    out.BeginObject();
+    out.Field("x", t->gameObject().Position().x);
+    out.Field("y", t->gameObject().Position().y);
+    out.Field("hasFood", t->hasFood);
+    out.EndObject();
+  }
+  out.EndArray();
+  out.Key("monsters").BeginArray();
+  for (const MapMonster* m : farm.FarmMonsters()) {
+    const Zephlet* mon = m->currMon.Get();
+    out.BeginObject();
+    out.Field("species", mon ? mon->Base().monName : std::string());
+    out.Field("x", m->gameObject().Position().x);
+    out.Field("y", m->gameObject().Position().y);
+    out.Field("friendship", mon ? static_cast<int>(mon->Friendship()) : 0);
+    out.EndObject();
+  }
+  out.EndArray();
   WriteRecords(farm, out);
   out.EndObject();
   const BuildCursor* cursor = farm.cursor.Get();
@@ -197,6 +241,8 @@ bool InstallFarm(PartContext& context) {
   farm.cropParent = engine::Ref<engine::GameObject>(root.CreateChild("Crops"));
   farm.farmBreakables = engine::Ref<engine::GameObject>(root.CreateChild("Breakables"));
   farm.farmBuildables = engine::Ref<engine::GameObject>(root.CreateChild("Buildables"));
+  farm.monParent = engine::Ref<engine::GameObject>(root.CreateChild("FarmMonsters"));
+  LinkStorage(context, farm);
   auto& drops = root.CreateChild("Drops").AddComponent<DropPool>();
   drops.bag = context.items->bag;
   farm.drops = engine::Ref<DropPool>(drops);

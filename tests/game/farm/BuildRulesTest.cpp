@@ -9,6 +9,7 @@
 #include "game/items/BuildItem.h"
 #include "game/items/ItemDatabase.h"
 #include "game/world/GameLayers.h"
+#include "game/zephlets/Zephlet.h"
 #include "game/zephlets/ZephletDatabase.h"
 #include "testkit/Harness.h"
 
@@ -76,6 +77,32 @@ TEST(BuildRules, PiecesJoinOnlyTheirOwnKind) {
   EXPECT_EQ(centre->currRuleIndex, 1 + 8);
   f.Put("b0", 5, 4);
   EXPECT_EQ(centre->currRuleIndex, 1 + 4 + 8);  // the new neighbour re-tiles it
+}
+
+// Two farm monsters and three filled troughs: the first two troughs feed them (2 + 5 each),
+// the third keeps its feed. Without monsters no trough is emptied.
+TEST(FarmMonsters, EachFilledTroughFeedsOneMonsterAtTheTurnOfTheDay) {
+  struct Case {
+    int monsters;
+    const char* troughsLeft;  // 1 still full after the night, by placing order
+    int friendship;
+  } cases[] = {{2, "001", 7}, {0, "111", 0}, {3, "000", 7}};
+  for (const Case& c : cases) {
+    BuildFixture f;
+    f.farm->monParent = engine::Ref<engine::GameObject>(f.farm->gameObject().CreateChild("Mons"));
+    std::vector<game::Zephlet> stored;
+    for (int i = 0; i < c.monsters; ++i) stored.emplace_back(*f.zephlets.Species(0), 5);
+    for (game::Zephlet& mon : stored) mon.isInFarm = 1;
+    f.farm->storage = [&stored] { return &stored; };
+    f.farm->SetUpAllFarmMonsters();
+    for (int x = 0; x < 3; ++x) f.Put("b7", 10 + 2 * x, 5)->SetUpTroughOnLoad(true);
+    f.farm->DailyResetAllFarmObjects();
+    std::string left;
+    for (const game::Buildable* t : f.farm->Troughs()) left += t->hasFood ? '1' : '0';
+    EXPECT_EQ(left, c.troughsLeft) << c.monsters;
+    for (int i = 0; i < c.monsters && i < 2; ++i)
+      EXPECT_EQ(static_cast<int>(stored[static_cast<size_t>(i)].Friendship()), c.friendship);
+  }
 }
 
 }  // namespace
