@@ -70,6 +70,27 @@ TEST_F(Runner, ARockBreaksAndItsDropsAreCollectedByWalkingOverThem) {
   EXPECT_EQ(d["player"]["energy"].AsInt(), 97);  // a hit costs one
 }
 
+// Four axe hits fell the tree (template 2): it drops its wood and stands as its stump
+// (template 3) with the stump's hit count, saved as the stump.
+TEST_F(Runner, AFelledTreeDropsItsWoodAndLeavesItsStump) {
+  WriteFile("s.txt",
+            "wait 30\ntap 1\nwait 3\ntap Space\nwait 60\ntap Space\nwait 60\ntap Space\n"
+            "wait 60\ntap Space\nwait 120\n");
+  auto r = Exec(std::string(kOnTheFarm) + "--breakables B,2,30,44 --input " + Path("s.txt") +
+                " --dump-state " + Path("d.json"));
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  engine::DataNode d = Dump("d.json");
+  ASSERT_EQ(d["farm"]["breakables"].Size(), 1u);
+  EXPECT_EQ(d["farm"]["breakables"][0]["type"].AsString(), "Stump");
+  EXPECT_EQ(d["farm"]["breakables"][0]["hitsLeft"].AsInt(), 3);
+  EXPECT_EQ(d["farm"]["records"]["Breakables"].AsString(), "B,3,30,44");
+  bool wood = false;
+  for (size_t i = 0; i < d["drops"].Size(); ++i)
+    wood = wood || d["drops"][i]["code"].AsString() == "a0";
+  EXPECT_TRUE(wood);
+  EXPECT_EQ(d["player"]["energy"].AsInt(), 96);
+}
+
 TEST_F(Runner, AWeakToolSwingsAndTiresButLeavesTheBoulder) {
   WriteFile("s.txt", "wait 30\ntap 2\nwait 3\ntap Space\nwait 90\n");
   auto r = Exec(std::string(kOnTheFarm) + "--breakables B,1,30,44 --input " + Path("s.txt") +
