@@ -187,6 +187,29 @@ TEST_F(Runner, ATroughIsPlacedAndFilledWithFeed) {
   EXPECT_EQ(feed, 1);
 }
 
+// On the farm the watch offers Build (under Party, Bag, Settings and Close): the menu makes a
+// fence from two wood, puts it on the first free hot-bar place, and Back (Escape) closes it.
+TEST_F(Runner, TheWatchsBuildMenuMakesAFenceFromWood) {
+  WriteFile("s.txt",
+            "wait 30\ntap Escape\nwait 40\ntap Down\nwait 3\ntap Down\nwait 3\ntap Down\n"
+            "wait 3\ntap Down\nwait 3\ntap Return\nwait 40\ntap Return\nwait 5\n"
+            "tap Down\nwait 3\ntap Return\nwait 5\ntap Escape\nwait 5\n");
+  auto r = Exec(std::string(kOnTheFarm) + "--bag a0:10 --input " + Path("s.txt") +
+                " --dump-state " + Path("d.json"));
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  engine::DataNode d = Dump("d.json");
+  EXPECT_FALSE(d["buildMenu"]["open"].AsBool());
+  EXPECT_EQ(d["gameState"].AsString(), "FreeRoam");
+  int wood = 0, fences = 0;
+  for (size_t i = 0; i < d["bag"].Size(); ++i) {
+    if (d["bag"][i]["code"].AsString() == "a0") wood = d["bag"][i]["qty"].AsInt();
+    if (d["bag"][i]["code"].AsString() == "b0") fences = d["bag"][i]["qty"].AsInt();
+  }
+  EXPECT_EQ(wood, 8);
+  EXPECT_EQ(fences, 1);
+  EXPECT_EQ(d["hotBar"]["slots"][7]["code"].AsString(), "b0");
+}
+
 // With a fence in hand the cursor marks the cell in front, free or taken; with nothing in
 // hand it is not shown.
 TEST_F(Runner, TheBuildCursorShowsTheCellInFrontFreeOrBlocked) {

@@ -22,6 +22,7 @@ namespace game {
 class Breakable;
 class Buildable;
 class BuildCursor;
+class BuildMenu;
 class BuildItem;
 class DropPool;
 class FarmPlot;
@@ -48,6 +49,7 @@ class FarmManager : public engine::Component {
   engine::Ref<MapManager> maps;
   engine::Ref<DropPool> drops;
   engine::Ref<BuildCursor> cursor;
+  engine::Ref<BuildMenu> buildMenu;
   engine::Ref<engine::GameObject> monParent;
   // The storage cloud, whose monsters with isInFarm live on the farm.
   std::function<std::vector<Zephlet>*()> storage;

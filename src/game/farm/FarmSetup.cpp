@@ -14,6 +14,7 @@
 #include "game/battle/MapMonster.h"
 #include "game/farm/Breakable.h"
 #include "game/farm/BuildCursor.h"
+#include "game/farm/BuildMenu.h"
 #include "game/farm/Buildable.h"
 #include "game/farm/DropPool.h"
 #include "game/farm/FarmManager.h"
@@ -25,6 +26,7 @@
 #include "game/party/CloudMenu.h"
 #include "game/party/PartySetup.h"
 #include "game/party/ZephletParty.h"
+#include "game/ui/GameWindow.h"
 #include "game/world/CharacterAnimator.h"
 #include "game/world/MapManager.h"
 #include "game/world/PlayerController.h"
@@ -120,6 +122,20 @@ void LinkStorage(PartContext& context, FarmManager& farm) {
     };
 }
 
+// The watch's Build button opens it, on the farm maps.
+void MakeBuildMenu(PartContext& context, FarmManager& farm) {
+  if (!context.itemDb) return;
+  BuildMenu& menu = BuildBuildMenu(context.engine, *context.itemDb);
+  menu.farm = engine::Ref<FarmManager>(farm);
+  menu.controller = context.controller;
+  farm.buildMenu = engine::Ref<BuildMenu>(menu);
+  engine::Ref<BuildMenu> m(menu);
+  if (context.gameWindow)
+    context.gameWindow->openBuildMenu = [m] {
+      if (m) m->OpenBuildMenu();
+    };
+}
+
 ToolManager& MakeToolManager(engine::GameObject& root, PlayerController& player,
                              FarmManager& farm) {
   auto& tools = root.AddComponent<ToolManager>();
@@ -207,6 +223,12 @@ void WriteFarmDump(const FarmManager& farm, engine::JsonWriter& out) {
   out.EndArray();
   WriteRecords(farm, out);
   out.EndObject();
+  const BuildMenu* menu = farm.buildMenu.Get();
+  out.Key("buildMenu").BeginObject();
+  out.Field("open", menu && menu->IsOpen());
+  out.Field("selected", menu ? menu->currBuildIndex : -1);
+  out.Field("canBuild", menu && menu->buildButton && menu->buildButton->activeSelf());
+  out.EndObject();
   const BuildCursor* cursor = farm.cursor.Get();
   out.Key("buildCursor").BeginObject();
   out.Field("shown", cursor && cursor->shown);
@@ -268,6 +290,7 @@ bool InstallFarm(PartContext& context) {
     };
   }
   if (context.saves) InstallFarmSaves(*context.saves, farm);
+  MakeBuildMenu(context, farm);
   farm.SetNewGameFarm();
   context.AddDump([&farm](engine::JsonWriter& w) { WriteFarmDump(farm, w); });
   return true;

@@ -4,14 +4,20 @@
 #include <string_view>
 
 namespace engine {
+class Engine;
 class JsonWriter;
 class Templates;
 }  // namespace engine
 
 namespace game {
 
+class BuildMenu;
 class FarmManager;
+class ItemDatabase;
 struct PartContext;
+
+// The build menu's canvas (hidden), one entry per build item of the database.
+BuildMenu& BuildBuildMenu(engine::Engine& engine, const ItemDatabase& db);
 
 // farm {plots, breakables, records} and drops, as keys of the object being written.
 void WriteFarmDump(const FarmManager& farm, engine::JsonWriter& out);

@@ -15,6 +15,8 @@
 #include "game/ui/SettingsMenu.h"
 #include "game/ui/WatchZoom.h"
 #include "game/world/Interactable.h"
+#include "game/world/MapManager.h"
+#include "game/world/PlayerController.h"
 
 namespace game {
 
@@ -121,6 +123,15 @@ void GameWindow::PlaySound(int index) {
 
 void GameWindow::ShowWatchButtons(bool on) {
   ShowWatchPart(topMenuButtons, on);
+  const PlayerController* p = PlayerController::Instance;
+  const bool farm = p && MapManager::IsFarmland(p->currMapID);
+  if (buildButton) buildButton->SetActive(on && openBuildMenu && farm);
+}
+
+void GameWindow::OpenBuildMenu() {
+  if (!openBuildMenu) return;
+  CloseMenu();
+  openBuildMenu();
 }
 
 void GameWindow::OpenMenu() {
