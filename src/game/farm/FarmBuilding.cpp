@@ -100,13 +100,12 @@ std::string FarmManager::BuildablesRecord() const {
 void FarmManager::LoadFarmBuildables(std::string_view record) {
   if (farmBuildables)
     for (const auto& child : farmBuildables->children()) engine().Destroy(*child);
-  const ItemSystem* it = items.Get();
   auto skipped = [this](std::string_view e, std::string_view why) {
     Skipped(StoreKeys::kBuildables, e, why);
   };
   for (const BuildableEntry& p : FarmRecords::ReadBuildables(record, skipped)) {
     const auto* item =
-        dynamic_cast<const BuildItem*>(it && it->db ? it->db->GetItemType(p.code) : nullptr);
+        dynamic_cast<const BuildItem*>(itemDb ? itemDb->GetItemType(p.code) : nullptr);
     Buildable* piece = item ? CreateBuildable(*item, {p.x, p.y}) : nullptr;
     if (!piece) {
       skipped(FarmRecords::WriteBuildables({p}), "names no build item");

@@ -28,6 +28,7 @@ class DropPool;
 class FarmPlot;
 class Inventory;
 class ItemBase;
+class ItemDatabase;
 class ItemSystem;
 class MapManager;
 class MapMonster;
@@ -46,6 +47,7 @@ class FarmManager : public engine::Component {
   engine::Ref<engine::GameObject> cropParent;
   engine::Ref<engine::GameObject> farmBreakables;
   engine::Ref<ItemSystem> items;
+  const ItemDatabase* itemDb = nullptr;  // the game's, which outlives the farm
   engine::Ref<MapManager> maps;
   engine::Ref<DropPool> drops;
   engine::Ref<BuildCursor> cursor;

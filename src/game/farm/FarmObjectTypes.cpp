@@ -85,6 +85,7 @@ bool InstallFarmMapObjects(PartContext& context) {
     return false;
   }
   context.farm = &farm;
+  farm.itemDb = context.itemDb;
   engine::Templates& templates = context.engine.templates();
   engine::Ref<FarmManager> f(farm);
   templates.Register(ForageObject::kType, kForageKeys,

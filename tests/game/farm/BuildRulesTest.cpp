@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "game/farm/Buildable.h"
 #include "game/farm/FarmManager.h"
@@ -30,6 +31,7 @@ struct BuildFixture {
     farm = &root.AddComponent<game::FarmManager>();
     farm->data = game::FarmData::Load(ZEPH_CONTENT_DIR "/data/farm.json", items);
     farm->farmBuildables = engine::Ref<engine::GameObject>(root.CreateChild("Buildables"));
+    farm->itemDb = &items;
   }
   const game::BuildItem& Item(const char* code) {
     return dynamic_cast<const game::BuildItem&>(*items.GetItemType(code));
@@ -103,6 +105,31 @@ TEST(FarmMonsters, EachFilledTroughFeedsOneMonsterAtTheTurnOfTheDay) {
     for (int i = 0; i < c.monsters && i < 2; ++i)
       EXPECT_EQ(static_cast<int>(stored[static_cast<size_t>(i)].Friendship()), c.friendship);
   }
+}
+
+// A load replaces what the farm holds (a second load in one run, the backup's, doubles
+// nothing), and an entry that names no crop, breakable or build item is skipped with a
+// warning while the rest load.
+TEST(FarmLoad, ALoadReplacesAndABadEntryIsSkippedWithAWarning) {
+  BuildFixture f;
+  std::vector<std::string> warnings;
+  f.h.engine().log().AddListener([&warnings](const engine::LogEntry& e) {
+    if (e.level == engine::LogLevel::Warning) warnings.push_back(e.message);
+  });
+  engine::GameObject& root = f.farm->gameObject();
+  f.farm->cropParent = engine::Ref<engine::GameObject>(root.CreateChild("Crops"));
+  f.farm->farmBreakables = engine::Ref<engine::GameObject>(root.CreateChild("Breakables"));
+  for (int pass = 0; pass < 2; ++pass) {
+    f.farm->LoadCrops("0!1!9!3!8,99!0!0!4!8,-1!0!0!5!8");
+    f.farm->LoadFarmBreakables("B,0,1,1!B,99,2,2!F,0,3,3!B,7,4,4");
+    f.farm->LoadFarmBuildables("b0,0,1,5!zz,0,2,5!b2,1,3,5");
+  }
+  EXPECT_EQ(f.farm->CropsRecord(), "0!1!3!3!8,-1!0!0!5!8");  // stage 9 clamps to ripe (3)
+  EXPECT_EQ(f.farm->BreakablesRecord(), "B,0,1,1!B,7,4,4");
+  EXPECT_EQ(f.farm->BuildablesRecord(), "b0,0,1,5!b2,1,3,5");
+  ASSERT_EQ(warnings.size(), 8u);  // four bad entries, each load
+  EXPECT_NE(warnings[0].find("Crops: entry \"99!0!0!4!8\" names no crop"), std::string::npos)
+      << warnings[0];
 }
 
 }  // namespace
