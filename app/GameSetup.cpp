@@ -19,6 +19,7 @@
 #include "game/core/GameCore.h"
 #include "game/core/SaveLoad.h"
 #include "game/core/StoreKeys.h"
+#include "game/farm/FarmSetup.h"
 #include "game/items/HotBarMenu.h"
 #include "game/items/ItemDatabase.h"
 #include "game/items/ItemSetup.h"
@@ -93,6 +94,7 @@ std::vector<game::PartStep> GameSetup::GameParts() {
       {"item map objects", game::InstallItemMapObjects},
       {"townspeople map objects", game::InstallNpcMapObjects},
       {"trade map objects", game::InstallTradeMapObjects},
+      {"farm map objects", game::InstallFarmMapObjects},
       {"world", game::InstallWorld},
       {"party", game::InstallParty},
       {"sleep", game::InstallSleep},
@@ -105,6 +107,7 @@ std::vector<game::PartStep> GameSetup::GameParts() {
       {"game window", game::InstallGameWindow},
       {"trade", game::InstallTrade},
       {"cooking", game::InstallCooking},
+      {"farm", game::InstallFarm},
   };
 }
 
@@ -155,6 +158,7 @@ bool GameSetup::Start(StateDump& dump, std::string& error) {
   if (parts_->items && !FillTesterBag(*parts_->items, options_, error)) return false;
   if (options_.money && game::Wallet::i) game::Wallet::i->SetMoney(*options_.money);
   if (!options_.recipes.empty() && !game::ApplyRecipesOption(options_.recipes, error)) return false;
+  if (parts_->farm) game::ApplyTesterFarm(*parts_->farm, options_.crops, options_.breakables);
   if (!MakeParty(error) || !MakeStorage(error)) return false;
   SaveTesterStart();
   return true;
@@ -239,7 +243,8 @@ bool GameSetup::ShowsTitle() const {
   const Options& o = options_;
   return !o.newGame && !o.continueGame && !o.map && !o.pos && o.time.empty() && o.day.empty() &&
          o.party.empty() && o.movement.empty() && o.storage.empty() && o.bag.empty() &&
-         o.cards <= 0 && !o.energy && !o.hotBar && !o.money && o.recipes.empty();
+         o.cards <= 0 && !o.energy && !o.hotBar && !o.money && o.recipes.empty() &&
+         o.crops.empty() && o.breakables.empty();
 }
 
 // The party, the bag and the energy are set after the new game's first save (or the load):
@@ -247,7 +252,8 @@ bool GameSetup::ShowsTitle() const {
 void GameSetup::SaveTesterStart() {
   const Options& o = options_;
   const bool changed = !o.party.empty() || !o.storage.empty() || !o.bag.empty() || o.cards > 0 ||
-                       o.energy || o.hotBar || o.money || !o.recipes.empty();
+                       o.energy || o.hotBar || o.money || !o.recipes.empty() || !o.crops.empty() ||
+                       !o.breakables.empty();
   game::SaveLoad* saves = parts_->saves;
   if (changed && saves && saves->gameStarted) saves->SaveAll();
 }

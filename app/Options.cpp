@@ -164,6 +164,8 @@ const std::map<std::string, Setter>& ValueOptions() {
       {"--money", Money},
       {"--recipes", NonEmpty(&Options::recipes, "--recipes", "all, none or a record")},
       {"--record", File(&Options::recordFile, "--record")},
+      {"--crops", NonEmpty(&Options::crops, "--crops", "a crops record")},
+      {"--breakables", NonEmpty(&Options::breakables, "--breakables", "a breakables record")},
   };
   return table;
 }
@@ -257,6 +259,8 @@ const char* UsageText() {
          "  --hotbar PLACE              the hot-bar place in hand, 0 to 7 (key 1 picks 0)\n"
          "  --money N                   the wallet's Zephins, 0 to 2147483647\n"
          "  --recipes all|none|RECORD   the recipes known (RECORD: 1 or 0 a recipe, \"1,0,1\")\n"
+         "  --crops RECORD              the farm's plots: plant!watered!stage!x!y[,...]\n"
+         "  --breakables RECORD         the farm's objects: B,id,x,y[!...] (farm.json ids)\n"
          "  --verbose                   print the log's info lines too\n"
          "  --help, -h                  this text\n"
          "window only:\n"

@@ -45,6 +45,8 @@ struct Options {
   std::string recordFile;     // --record FILE (windowed): the session's inputs as a script
   std::optional<int> money;   // --money N: the wallet, 0..2147483647
   std::string recipes;        // --recipes all|none|RECORD
+  std::string crops;          // --crops RECORD: the farm's plots, as the save writes them
+  std::string breakables;     // --breakables RECORD: the farm's rocks, trees, grass, bushes
 };
 
 struct OptionsResult {

@@ -18,6 +18,7 @@
 #include "game/battle/BattleTemplates.h"
 #include "game/core/GameController.h"
 #include "game/core/GameCore.h"
+#include "game/farm/FarmSetup.h"
 #include "game/items/ItemSetup.h"
 #include "game/npcs/NpcSetup.h"
 #include "game/party/PartySetup.h"
@@ -88,6 +89,7 @@ struct Spine {
     game::DeclarePartyObjectTypes(engine.templates());
     game::DeclareNpcObjectTypes(engine.templates());
     game::DeclareTradeObjectTypes(engine.templates());
+    game::DeclareFarmObjectTypes(engine.templates());
     if (!game::CreateWorld(engine, gc, options, world, error)) std::abort();
     for (int i = 0; i < kFigures; ++i) AddTownsperson(engine, i);
   }

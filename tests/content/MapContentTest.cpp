@@ -11,6 +11,9 @@
 #include "engine/tiles/TiledMapLoader.h"
 #include "game/ObjectTypeStandIns.h"
 #include "game/battle/BattleTemplates.h"
+#include "game/core/PartContext.h"
+#include "game/farm/FarmSetup.h"
+#include "game/farm/ForageObject.h"
 #include "game/items/ItemSetup.h"
 #include "game/npcs/NpcServices.h"
 #include "game/npcs/NpcSetup.h"
@@ -39,6 +42,10 @@ void RegisterEveryPart(engine::Engine& engine) {
                                std::make_shared<game::NpcServices>());
   game::RegisterCookingObjectTypes(engine.templates());
   game::RegisterTradeObjectTypes(engine.templates(), items);
+  game::PartContext context(engine);
+  context.contentDir = ZEPH_CONTENT_DIR;
+  context.itemDb = &items;
+  if (!game::InstallFarmMapObjects(context)) throw engine::ContentError(context.error);
 }
 
 // Builds the given maps (Tiled JSON texts) and links them; the error text, empty when fine.
@@ -217,25 +224,22 @@ TEST(MapContent, AMisspeltPropertyIsRefused) {
 }
 
 // A type of a part not built yet stands as a marker in its saved place, with a warning.
-TEST(MapContent, APendingTypeStandsAsAMarker) {
+// Forage is saved by its place, under the map's loadables, made by the farm's factory.
+TEST(MapContent, AForageObjectIsSavedByItsPlace) {
   engine::Engine engine;
-  std::vector<std::string> warnings;
-  engine.log().AddListener([&](const engine::LogEntry& e) {
-    if (e.level == engine::LogLevel::Warning) warnings.push_back(e.message);
-  });
-  game::RegisterWorldObjectTypes(engine.templates());
+  RegisterEveryPart(engine);
   engine::GameObject& holder = engine.CreateObject("MapHolder");
   game::MapBuilder builder(engine, holder);
-  game::MapArea& area =
-      builder.Add(engine::TiledMapLoader::Parse(
-                      MapText(Object(3, "Berry", "ForageObject", Prop("saveIndex", "int", "0"))),
-                      "t.tmj", kMaps),
-                  "t");
+  game::MapArea& area = builder.Add(
+      engine::TiledMapLoader::Parse(
+          MapText(Object(3, "Berry", "ForageObject",
+                         Prop("forage", "int", "0") + "," + Prop("saveIndex", "int", "0"))),
+          "t.tmj", kMaps),
+      "t");
   ASSERT_TRUE(area.loadableParent);
   ASSERT_EQ(area.loadableParent->children().size(), 1u);
   EXPECT_EQ(area.loadableParent->children()[0]->name, "Berry");
-  ASSERT_EQ(warnings.size(), 1u);
-  EXPECT_NE(warnings[0].find("ForageObject"), std::string::npos) << warnings[0];
+  EXPECT_TRUE(area.loadableParent->children()[0]->GetComponent<game::ForageObject>());
 }
 
 TEST(MapContent, SoundMapsBuild) {

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/scene/Templates.h"
 #include "game/battle/BattleTemplates.h"
+#include "game/farm/FarmSetup.h"
 #include "game/items/ItemSetup.h"
 #include "game/npcs/NpcSetup.h"
 #include "game/party/PartySetup.h"
@@ -19,6 +20,7 @@ inline void DeclareObjectTypesOfEveryPart(engine::Engine& engine) {
   game::DeclarePartyObjectTypes(engine.templates());
   game::DeclareNpcObjectTypes(engine.templates());
   game::DeclareTradeObjectTypes(engine.templates());
+  game::DeclareFarmObjectTypes(engine.templates());
 }
 
 }  // namespace gametest

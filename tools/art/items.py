@@ -398,6 +398,34 @@ def lost_pack():
     return _done(cv, ["tan"])
 
 
+def zephfeed():
+    # A trough's feed: a green sack of pellets, told apart from the lost pack by its colour.
+    cv = tile()
+    cv.ellipse(8, 10, 5, 4, "grass")
+    cv.rect(6, 4, 4, 3, "grass")
+    cv.hline(5, 10, 6, "wood")
+    for x, y in ((6, 10), (9, 11), (11, 9)):
+        cv.put(x, y, "gold")
+    return _done(cv, ["grass"])
+
+
+def build_cursor():
+    # The cell a piece would go on: four white corners, tinted by the game when it is taken.
+    cv = tile()
+    for x in (0, 12):
+        for y in (0, 15):
+            cv.rect(x, y, 4, 1, "white")
+    for x in (0, 15):
+        for y in (0, 12):
+            cv.rect(x, y, 1, 4, "white")
+    return cv
+
+
+def add_farm_items(a):
+    a.add("item_zephfeed", zephfeed())
+    a.add("build_cursor", build_cursor())
+
+
 def build():
     a = Atlas("items")
     for t in TOOLS:
@@ -456,4 +484,5 @@ def build():
     for kind in ("letter", "old_key", "map", "locket", "badge", "parcel", "toy", "lantern"):
         a.add("item_" + kind, quest(kind))
     a.add("item_lost_pack", lost_pack())
+    add_farm_items(a)
     return [a]

@@ -471,6 +471,28 @@ def healing_hall():
     return m, props
 
 
+# Things picked by hand that grow back (ids of content/data/farm.json's "forage"), and trees
+# a monster knowing Cut clears: map id -> (name, kind, forage id or None, x, y).
+FORAGE = {
+    1: [("RouteBerryBush", "ForageObject", 0, 66, 4), ("RouteMushroom", "ForageObject", 1, 105, 28),
+        ("RouteAppleTree", "ForageObject", 2, 75, 28)],
+    2: [("TownBerryBush", "ForageObject", 0, 115, 27), ("TownAppleTree", "ForageObject", 2, 156, 25)],
+    4: [("NorthBlueberries", "ForageObject", 3, 10, 100), ("NorthMushroom", "ForageObject", 1, 55, 138),
+        ("NorthAppleTree", "ForageObject", 2, 8, 135)],
+    7: [("ForestMushroom", "ForageObject", 1, 150, 40), ("ForestBerryBush", "ForageObject", 0, 120, 58),
+        ("ForestAppleTree", "ForageObject", 2, 155, 58), ("ForestSapling", "CuttableTree", None, 140, 55)],
+    8: [("LakeBerryBush", "ForageObject", 0, 66, 60), ("LakeMushroom", "ForageObject", 1, 108, 34)],
+}
+
+
+def add_forage(m, map_id):
+    """Saved by place: their indexes follow the map's other saved objects."""
+    saved = sum(1 for o in m.objects if any(p["name"] == "saveIndex" for p in o["properties"]))
+    for i, (name, kind, forage, x, y) in enumerate(FORAGE.get(map_id, ())):
+        props = [prop("forage", forage)] if forage is not None else []
+        m.obj(name, kind, x, y, props + [prop("saveIndex", saved + i)])
+
+
 MAPS = [
     (1, "Route", "map1.tmj", route),
     (2, "Town", "map2.tmj", town),
@@ -493,8 +515,9 @@ def world_json():
 
 def main(out=OUT):
     make_map0.main(out)
-    for _, _, f, make in MAPS:
+    for map_id, _, f, make in MAPS:
         draft, props = make()
+        add_forage(draft, map_id)
         make_map0.write_json(os.path.join(out, f), draft.to_json(props))
     make_map0.write_json(os.path.join(out, "world.json"), world_json())
 

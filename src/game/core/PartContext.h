@@ -22,6 +22,7 @@ namespace game {
 
 class BattleSystem;
 class DialogueManager;
+class FarmManager;
 class GameController;
 class GameWindow;
 class ItemDatabase;
@@ -96,6 +97,7 @@ struct PartContext {
   MonInfoMenu* infoMenu = nullptr;               // party links
   GameWindow* gameWindow = nullptr;              // game window
   SettingsMenu* settings = nullptr;              // game window
+  FarmManager* farm = nullptr;                   // farm
 };
 
 // One step of a set-up's ordered list.

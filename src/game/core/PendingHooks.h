@@ -15,15 +15,12 @@ inline constexpr std::string_view kPendingHooks[] = {
     "save.quests",
     "save.cutscenes",
     "save.skills",
-    "save.farm",
     // the hot bar's pull-out tab on the watch (the bag and hot bar's part)
     "gameWindow.showHotBarPullOut",
     // a camera of its own for battles: today they are drawn by the world's camera
     "gameWindow.showWorldCamera",
     // farm
     "farm.setSkyDrop",
-    "farm.dailyResetAllFarmObjects",
-    "farm.setUpAllFarmAutoTiles",
     // fishing, and the rod in the hot bar
     "fishing.heldRodSprite",
     "fishing.fishAt",
@@ -36,17 +33,6 @@ inline constexpr std::string_view kPendingHooks[] = {
     "mapArea.setNPCQuestState",
     "townsperson.questTalk",
     "townsperson.trade",
-    // farm plots
-    "playerController.canInteractFarm",
-    "playerController.digFarmPlot",
-    "mapManager.setFarmBuildableRules",
-    // tools and what breakables drop
-    "playerAnimator.showToolImage",
-    "playerAnimator.setToolAnimPos",
-    "playerMovement.collectDrop",
-    // building and placement
-    "playerController.placeBuildItem",
-    "playerMovement.moveGridSquare",
 };
 
 }  // namespace game

@@ -17,6 +17,7 @@ enum class UiLayer {
   HotBar,
   ItemGained,  // what the bag gains slides in over the hot bar
   Watch,       // the wrist watch and its buttons, the desktop's top button
+  Build,       // the farm's build menu, opened from the watch
   Sleep,
   Battle,       // the fighters' panels and the battle's box
   Bag,          // over the battle: the Bag action opens it
@@ -44,8 +45,8 @@ class UiLayers {
 
  private:
   static constexpr std::array<std::string_view, kCount> kNames{
-      "Clock",    "TouchControls", "EnergyBar", "HotBar",   "ItemGained", "Watch",
-      "Sleep",    "Battle",        "Bag",       "Party",    "InfoMenu",   "Shop",
+      "Clock",    "TouchControls", "EnergyBar", "HotBar",   "ItemGained", "Watch",      "Build",
+      "Sleep",    "Battle",        "Bag",       "Party",    "InfoMenu",   "Shop",       "Cooking",
       "Dialogue", "Notices",       "Title",     "Settings", "Fader",      "ErrorWindow"};
 };
 

@@ -213,7 +213,10 @@ bool FillBag(ItemSystem& items, std::string_view text, std::string& error) {
       error = "--bag: the bag holds " + std::to_string(bag->Capacity()) + " kinds of items";
       return false;
     }
-    bag->AddItem(*item, n);
+    ItemSlot& slot = bag->AddItem(*item, n);
+    // On the first free hot-bar place, so a script can pick it with a digit key.
+    HotBarMenu* hb = items.hotBarMenu.Get();
+    if (hb && slot.hotbarSlotID < 0) slot.hotbarSlotID = hb->GetFirstEmptyHBSlot();
   }
   if (items.hotBarMenu) items.hotBarMenu->SetAllHotBarItems();
   return true;

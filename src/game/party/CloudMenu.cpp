@@ -183,7 +183,9 @@ void CloudMenu::WithdrawMon() {
 }
 
 void CloudMenu::SendMonsterToFarmButton() {
-  Message(kNoFarm);
+  Zephlet* mon = Selected();
+  Message(sendToFarm && mon ? sendToFarm(*mon) : kNoFarm);
+  UpdateList();
   CloseChoiceMenu();
   FocusEntry(currID);
 }

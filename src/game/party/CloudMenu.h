@@ -44,6 +44,9 @@ class CloudMenu : public engine::Component {
 
   engine::Ref<ZephletParty> party;
   GameController* controller = nullptr;
+  // The farm takes the monster in or sends it back to storage; what to tell the player. Unset
+  // (no farm): kNoFarm.
+  std::function<std::string(Zephlet&)> sendToFarm;
   engine::Ref<engine::GameObject> root;
   std::vector<CloudMonUI> entries;  // one page
   engine::Ref<engine::GameObject> monPanel;

@@ -8,6 +8,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiPalette.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/UiSystem.h"
 #include "game/core/GameController.h"
 #include "game/core/SaveLoad.h"
@@ -15,6 +16,8 @@
 #include "game/ui/SettingsMenu.h"
 #include "game/ui/WatchZoom.h"
 #include "game/world/Interactable.h"
+#include "game/world/MapManager.h"
+#include "game/world/PlayerController.h"
 
 namespace game {
 
@@ -121,6 +124,21 @@ void GameWindow::PlaySound(int index) {
 
 void GameWindow::ShowWatchButtons(bool on) {
   ShowWatchPart(topMenuButtons, on);
+  const PlayerController* p = PlayerController::Instance;
+  const bool farm = p && MapManager::IsFarmland(p->currMapID);
+  const bool build = on && openBuildMenu && farm;
+  if (buildButton) buildButton->SetActive(build);
+  // Five buttons sit half a row higher, so the last stays on the face.
+  constexpr float kBuildRowShift = -8;
+  if (engine::GameObject* buttons = topMenuButtons.Get())
+    if (auto* rect = buttons->GetComponent<engine::UiRect>())
+      rect->anchoredPosition = {0, build ? kBuildRowShift : 0};
+}
+
+void GameWindow::OpenBuildMenu() {
+  if (!openBuildMenu) return;
+  CloseMenu();
+  openBuildMenu();
 }
 
 void GameWindow::OpenMenu() {

@@ -46,6 +46,9 @@ class GameWindow : public GenericWindow {
   engine::Ref<engine::GameObject> watchFront;
   engine::Ref<engine::GameObject> watchBack;
   engine::Ref<engine::GameObject> topMenuButtons;
+  // The watch's Build button, shown on the farm maps once the farm sets openBuildMenu.
+  engine::Ref<engine::GameObject> buildButton;
+  std::function<void()> openBuildMenu;
   engine::Ref<SettingsMenu> settingsMenu;
   engine::Ref<engine::GameObject> interactButton;
   engine::Ref<engine::UiImage> interactImage;
@@ -84,6 +87,8 @@ class GameWindow : public GenericWindow {
   void OpenMonMenu();
   void OpenWatchNoFrontMenu();
   void OpenSettingsMenu();
+  // The watch closes and the farm's build menu opens over the world.
+  void OpenBuildMenu();
   void SetInteractHeldColor(bool isHeld);
   void SetInteractButton(engine::GameObject* obj);
   void SetInteractImage(const std::string& sprite);

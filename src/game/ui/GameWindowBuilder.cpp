@@ -57,6 +57,12 @@ void WatchButtons(engine::GameObject& parent, GameWindow& window) {
       [](GameWindow& w) { w.OpenSettingsMenu(); }, window);
   Button(
       buttons, "Close", "Close", y0 + 3 * kButtonGap, [](GameWindow& w) { w.CloseMenu(); }, window);
+  // Under the others, shown only on the farm maps.
+  engine::UiButton& build = Button(
+      buttons, "Build", "Build", y0 + 4 * kButtonGap, [](GameWindow& w) { w.OpenBuildMenu(); },
+      window);
+  window.buildButton = engine::Ref<engine::GameObject>(build.gameObject());
+  build.gameObject().SetActive(false);
   window.topMenuButtons = engine::Ref<engine::GameObject>(buttons);
   window.firstSelected = engine::Ref<engine::UiSelectable>(party);
 }

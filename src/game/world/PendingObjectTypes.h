@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 namespace game {
@@ -13,12 +14,7 @@ struct PendingObjectType {
   bool saved;
 };
 
-inline constexpr PendingObjectType kPendingObjectTypes[] = {
-    // gathering: bushes and stones that give things once a day, and the spot that helps them
-    {"ForageObject", true},
-    {"ForageHelper", true},
-    // wood cutting
-    {"CuttableTree", true},
-};
+// Every type the maps place has its part now; the list stays for the next part to come.
+inline constexpr std::array<PendingObjectType, 0> kPendingObjectTypes{};
 
 }  // namespace game

@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/core/Log.h"
+#include "engine/render/SpriteCatalog.h"
+#include "game/farm/FarmData.h"
+#include "game/items/ItemBase.h"
+#include "game/items/ItemDatabase.h"
+#include "game/zephlets/ZephletDatabase.h"
+
+namespace {
+
+class FarmContent : public testing::Test {
+ protected:
+  FarmContent() {
+    items.Load(ZEPH_CONTENT_DIR "/data/items.json", zephlets.Moves());
+    farm = game::FarmData::Load(ZEPH_CONTENT_DIR "/data/farm.json", items);
+  }
+  game::ZephletDatabase zephlets = game::ZephletDatabase::Load(std::string(ZEPH_CONTENT_DIR));
+  game::ItemDatabase items;
+  game::FarmData farm;
+};
+
+// The shipping chest pays a quarter of the list price: a crop must ship for more than its
+// seed costs, by at least one coin for each day it grows, or farming loses money.
+TEST_F(FarmContent, EveryCropShipsForMoreThanItsSeedOverItsDays) {
+  ASSERT_GE(farm.plants.size(), 8u);
+  for (const game::FarmPlant& p : farm.plants) {
+    const int shipped = p.dropsPerHarvest * p.itemToDrop->price / 4;
+    EXPECT_GE(shipped - p.seed->price, p.growingDays) << p.plantName;
+  }
+}
+
+TEST_F(FarmContent, EverySeedOfTheItemsGrowsOneCrop) {
+  std::set<const game::ItemBase*> seeds;
+  for (const game::FarmPlant& p : farm.plants) EXPECT_TRUE(seeds.insert(p.seed).second);
+  EXPECT_EQ(seeds.size(), items.Items(game::ItemDatabase::seeds).size());
+}
+
+TEST_F(FarmContent, EveryPictureExists) {
+  engine::SpriteCatalog sprites;
+  engine::Log log;
+  ASSERT_TRUE(sprites.LoadDirectory(ZEPH_CONTENT_DIR "/art", log));
+  for (const game::FarmPlant& p : farm.plants)
+    for (int stage = 0; stage <= p.GetLifeTime(); ++stage)
+      EXPECT_TRUE(0 <= sprites.FindFrame(p.StageSprite(stage))) << p.StageSprite(stage);
+  for (const game::BreakableTemplate& b : farm.breakables) {
+    EXPECT_TRUE(0 <= sprites.FindFrame(b.sprite)) << b.name;
+    if (!b.crown.empty()) {
+      EXPECT_TRUE(0 <= sprites.FindFrame(b.crown)) << b.name;
+    }
+  }
+  EXPECT_TRUE(0 <= sprites.FindFrame(farm.troughFeed->icon));
+}
+
+TEST(FarmContentErrors, AMisspeltKeyOrABadReferenceIsRefusedByName) {
+  game::ZephletDatabase zephlets = game::ZephletDatabase::Load(std::string(ZEPH_CONTENT_DIR));
+  game::ItemDatabase items;
+  items.Load(ZEPH_CONTENT_DIR "/data/items.json", zephlets.Moves());
+  struct Case {
+    const char* json;
+    const char* message;
+  } cases[] = {
+      {R"({"crops":[{"id":0,"name":"Turnip","seed":"s0","crop":"l0","growingDays":3,
+           "yeld":1,"seedDays":1,"sprite":"crop_turnip"}],"breakables":[],"troughFeed":"m10"})",
+       "unknown key \"yeld\""},
+      {R"({"crops":[{"id":0,"name":"Turnip","seed":"l0","crop":"l0","growingDays":3,
+           "yield":1,"seedDays":1,"sprite":"crop_turnip"}],"breakables":[],"troughFeed":"m10"})",
+       "is not a seed"},
+      {R"({"crops":[],"breakables":[{"id":0,"name":"Tree","type":"Tree","sprite":"tree",
+           "crown":"tree_crown","stump":0,"hits":2,"tool":"Axe","toolLevel":0,"drops":[]}],
+           "troughFeed":"m10"})",
+       "names no stump template"},
+      {R"({"crops":[],"breakables":[{"id":0,"name":"Rock","type":"Rock","sprite":"rock",
+           "hits":2,"tool":"Axe","toolLevel":0,"drops":[{"item":"a1","min":3,"max":2}]}],
+           "troughFeed":"m10"})",
+       "max"},
+  };
+  const std::string path = testing::TempDir() + "farm_bad.json";
+  for (const Case& c : cases) {
+    {
+      FILE* f = fopen(path.c_str(), "w");
+      fputs(c.json, f);
+      fclose(f);
+    }
+    try {
+      (void)game::FarmData::Load(path, items);
+      ADD_FAILURE() << c.message;
+    } catch (const engine::ContentError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+    }
+  }
+}
+
+}  // namespace
