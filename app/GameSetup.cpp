@@ -19,6 +19,7 @@
 #include "game/core/GameCore.h"
 #include "game/core/SaveLoad.h"
 #include "game/core/StoreKeys.h"
+#include "game/cutscenes/StarterSetup.h"
 #include "game/items/HotBarMenu.h"
 #include "game/items/ItemDatabase.h"
 #include "game/items/ItemSetup.h"
@@ -87,6 +88,7 @@ std::vector<game::PartStep> GameSetup::GameParts() {
       {"party map objects", game::InstallPartyMapObjects},
       {"battle map objects", game::InstallBattleMapObjects},
       {"item map objects", game::InstallItemMapObjects},
+      {"starter map objects", game::InstallStarterMapObjects},
       {"world", game::InstallWorld},
       {"party", game::InstallParty},
       {"sleep", game::InstallSleep},
@@ -95,6 +97,7 @@ std::vector<game::PartStep> GameSetup::GameParts() {
       {"battle bag", game::InstallBattleBag},
       {"evolution", game::InstallEvolution},
       {"party links", game::InstallPartyLinks},
+      {"starters", game::InstallStarters},
       {"game window", game::InstallGameWindow},
   };
 }

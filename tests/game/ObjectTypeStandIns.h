@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/scene/Templates.h"
 #include "game/battle/BattleTemplates.h"
+#include "game/cutscenes/StarterSetup.h"
 #include "game/items/ItemSetup.h"
 #include "game/party/PartySetup.h"
 
@@ -15,6 +16,7 @@ inline void DeclareObjectTypesOfEveryPart(engine::Engine& engine) {
   game::BattleTemplates::Declare(engine.templates());
   game::DeclareItemObjectTypes(engine.templates());
   game::DeclarePartyObjectTypes(engine.templates());
+  game::DeclareStarterObjectTypes(engine.templates());
 }
 
 }  // namespace gametest

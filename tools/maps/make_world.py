@@ -6,7 +6,8 @@ Usage: python3 tools/maps/make_world.py   (runs make_map0.py too; same bytes on 
 
 Map ids (saved games store them; append only):
   0 Home (make_map0.py)   1 Route   2 Town   3 Farm   4 North fields
-  5 Player's house (inside)   6 Town house (inside)
+  5 Player's house (inside)   6 Town house (inside)   7 Forest path   8 Lake shore
+  9 Ranger Post (inside)
 """
 import json
 import os
@@ -238,6 +239,7 @@ def town():
     for i, (x, y) in enumerate(((130, 12), (142, 12), (136, 18))):
         m.obj("TownLamp%d" % i, "Lamp", x, y, [prop("radius", 3)])
     open_town_north(m)
+    ranger_post_town_sign(m)
     return m, outdoor_props("music_town_day", "1,7", safe=True)
 
 
@@ -270,6 +272,7 @@ def forest_path():
           [prop("text", "Forest path. South: the town. West: the lake.")])
     add_trainers(m, 7)
     add_map_monsters(m, 7)
+    ranger_post_front(m)
     return m, outdoor_props("music_route", "2,8")
 
 
@@ -348,6 +351,40 @@ def player_house():
     return m, props
 
 
+RANGER_POST = 9
+STARTERS = ("Tindle", "Drizzop", "Sproutle")
+
+
+def ranger_post_front(m):
+    """The Ranger Post on the forest path, its door a step east of the path."""
+    m.house(137, 42, 6, "green", door_x=139)
+    m.fill("ground", 136, 41, 139, 41, "path")
+    m.obj("RangerPostDoor", "Portal", 139, 42,
+          [prop("destination", "RangerPostInsideDoor"), prop("door", "door"),
+           prop("mapToLoad", RANGER_POST), prop("spawnDir", "Down")])
+    m.obj("RangerPostSign", "MapSign", 141, 41,
+          [prop("text", "Ranger Post. New trainers: come in and choose your first Zephlet.")])
+
+
+def ranger_post_town_sign(m):
+    m.obj("TownNorthSign", "MapSign", 137, 29,
+          [prop("text", "North: the Ranger Post. Every new trainer's first Zephlet waits there.")])
+
+
+def ranger_post():
+    """Three starter traps behind the counter; one of them leaves with the player."""
+    m, props = interior(272, 0, 12, 9, 277, "RangerPostInsideDoor", "RangerPostDoor", 7,
+                        "floor_stone")
+    for i, species in enumerate(STARTERS):
+        m.obj("StarterTrap%d" % i, "FirstMonster", 275 + 2 * i, 5,
+              [prop("species", species), prop("saveIndex", i)])
+    m.obj("RangerPostNote", "MapSign", 274, 3,
+          [prop("text", "Look at each Zephlet in its trap, then choose one to take with you. "
+                        "Only one may leave.")])
+    m.obj("RangerPostLamp", "Lamp", 280, 3, [prop("radius", 2)])
+    return m, props
+
+
 def town_house():
     m, props = interior(220, 0, 12, 9, 225, "TownHouseInsideDoor", "TownHouseDoor", 2,
                         "floor_carpet")
@@ -369,6 +406,7 @@ MAPS = [
     (6, "TownHouse", "map6.tmj", town_house),
     (7, "ForestPath", "map7.tmj", forest_path),
     (8, "LakeShore", "map8.tmj", lake_shore),
+    (RANGER_POST, "RangerPost", "map%d.tmj" % RANGER_POST, ranger_post),
 ]
 
 

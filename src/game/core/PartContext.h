@@ -37,6 +37,7 @@ class Zephlet;
 class ZephletDatabase;
 struct PartyLinks;
 struct PartyParts;
+struct StarterLinks;
 
 // What every part's install function reads and adds to. Each part has one
 // `Install<Part>(PartContext&)` in its own folder that makes its objects, plugs its hooks,
@@ -92,6 +93,7 @@ struct PartContext {
   BattleSystem* battle = nullptr;                // battle
   ItemSystem* items = nullptr;                   // items
   MonInfoMenu* infoMenu = nullptr;               // party links
+  std::shared_ptr<StarterLinks> starters;        // starter map objects
   GameWindow* gameWindow = nullptr;              // game window
   SettingsMenu* settings = nullptr;              // game window
 };
