@@ -28,6 +28,8 @@
 #include "game/party/PartyInstall.h"
 #include "game/party/PartySetup.h"
 #include "game/party/ZephletParty.h"
+#include "game/quests/QuestBook.h"
+#include "game/quests/QuestSetup.h"
 #include "game/story/DialogueDatabase.h"
 #include "game/story/DialogueManager.h"
 #include "game/ui/DialogueUi.h"
@@ -89,6 +91,7 @@ std::vector<game::PartStep> GameSetup::GameParts() {
       {"battle map objects", game::InstallBattleMapObjects},
       {"item map objects", game::InstallItemMapObjects},
       {"starter map objects", game::InstallStarterMapObjects},
+      {"quest map objects", game::InstallQuestMapObjects},
       {"world", game::InstallWorld},
       {"party", game::InstallParty},
       {"sleep", game::InstallSleep},
@@ -98,6 +101,7 @@ std::vector<game::PartStep> GameSetup::GameParts() {
       {"evolution", game::InstallEvolution},
       {"party links", game::InstallPartyLinks},
       {"starters", game::InstallStarters},
+      {"quests", game::InstallQuests},
       {"game window", game::InstallGameWindow},
   };
 }
@@ -147,6 +151,7 @@ bool GameSetup::Start(StateDump& dump, std::string& error) {
   // After the new game, which gives the bag its starting tools; the tester's party replaces
   // the one a new game empties or a save brings.
   if (parts_->items && !FillTesterBag(*parts_->items, options_, error)) return false;
+  SetTesterQuests();
   if (!MakeParty(error) || !MakeStorage(error)) return false;
   SaveTesterStart();
   return true;
@@ -231,7 +236,7 @@ bool GameSetup::ShowsTitle() const {
   const Options& o = options_;
   return !o.newGame && !o.continueGame && !o.map && !o.pos && o.time.empty() && o.day.empty() &&
          o.party.empty() && o.movement.empty() && o.storage.empty() && o.bag.empty() &&
-         o.cards <= 0 && !o.energy && !o.hotBar;
+         o.cards <= 0 && !o.energy && !o.hotBar && o.quests.empty();
 }
 
 // The party, the bag and the energy are set after the new game's first save (or the load):
@@ -239,9 +244,15 @@ bool GameSetup::ShowsTitle() const {
 void GameSetup::SaveTesterStart() {
   const Options& o = options_;
   const bool changed = !o.party.empty() || !o.storage.empty() || !o.bag.empty() || o.cards > 0 ||
-                       o.energy || o.hotBar;
+                       o.energy || o.hotBar || !o.quests.empty();
   game::SaveLoad* saves = parts_->saves;
   if (changed && saves && saves->gameStarted) saves->SaveAll();
+}
+
+// The tester's --quests, read as a saved "Quests" record is.
+void GameSetup::SetTesterQuests() {
+  if (!options_.quests.empty() && parts_->quests)
+    game::QuestRecord::Read(parts_->quests->quests, options_.quests);
 }
 
 // Only a content folder with art: tests and tools may run a game on data alone.

@@ -154,6 +154,7 @@ const std::map<std::string, Setter>& ValueOptions() {
       {"--storage", Storage},
       {"--hotbar", HotBar},
       {"--record", File(&Options::recordFile, "--record")},
+      {"--quests", NonEmpty(&Options::quests, "--quests", "a record such as 1,0,2")},
   };
   return table;
 }
@@ -242,6 +243,7 @@ const char* UsageText() {
          "                              seeded choice of moves, run, switch and cards)\n"
          "  --cards N                   N basic catching cards into the bag\n"
          "  --storage SPECIES:LEVEL[,...] monsters in the storage cloud, as --party\n"
+         "  --quests RECORD        the quests' statuses in list order (0 none, 1 started, 2 done)\n"
          "  --hotbar PLACE              the hot-bar place in hand, 0 to 7 (key 1 picks 0)\n"
          "  --verbose                   print the log's info lines too\n"
          "  --help, -h                  this text\n"

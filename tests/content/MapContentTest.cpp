@@ -29,6 +29,7 @@ void RegisterEveryPart(engine::Engine& engine) {
   game::RegisterWorldObjectTypes(engine.templates());
   game::RegisterPartyTemplates(engine);
   game::RegisterStarterTemplates(engine, {std::shared_ptr<const game::ZephletDatabase>{}, &db});
+  game::DeclareQuestObjectTypes(engine.templates());
   game::BattleTemplates::Register(engine, db, ZEPH_CONTENT_DIR);
   game::CreateItemDatabase(engine, std::string(ZEPH_CONTENT_DIR) + "/data/items.json", db.Moves());
 }

@@ -6,6 +6,7 @@
 #include "game/cutscenes/StarterSetup.h"
 #include "game/items/ItemSetup.h"
 #include "game/party/PartySetup.h"
+#include "game/quests/QuestSetup.h"
 
 namespace gametest {
 
@@ -17,6 +18,7 @@ inline void DeclareObjectTypesOfEveryPart(engine::Engine& engine) {
   game::DeclareItemObjectTypes(engine.templates());
   game::DeclarePartyObjectTypes(engine.templates());
   game::DeclareStarterObjectTypes(engine.templates());
+  game::DeclareQuestObjectTypes(engine.templates());
 }
 
 }  // namespace gametest

@@ -450,6 +450,7 @@ def build():
     a.add("sprinkler", sprinkler())
     a.add("mailbox", mailbox(), pivot=(0.5, 0.6667))
     add_starter_traps(a)
+    a.add("quest_board", quest_board(), pivot=(0.5, 0.5))
     return [a]
 
 
@@ -473,3 +474,18 @@ def starter_trap(full):
 def add_starter_traps(a):
     a.add("starter_trap_full", starter_trap(True), pivot=(0.5, 0.5))
     a.add("starter_trap_empty", starter_trap(False), pivot=(0.5, 0.5))
+
+
+def quest_board():
+    """A notice board on two posts with pinned papers."""
+    cv = tile()
+    cv.vline(3, 9, 15, "bark")
+    cv.vline(12, 9, 15, "bark")
+    cv.rect(1, 2, 14, 9, "wood")
+    cv.rect(2, 3, 12, 7, "tan")
+    cv.rect(3, 4, 4, 4, "white")
+    cv.rect(8, 4, 5, 3, "sand")
+    cv.put(5, 4, "red")
+    cv.put(10, 4, "blue")
+    cv.outline()
+    return cv

@@ -385,6 +385,23 @@ def ranger_post():
     return m, props
 
 
+# Notice boards, each giving one quest of content/data/quests.json: map id, cell, quest.
+QUEST_BOARDS = (
+    (2, 133, 16, "Firewood for the Stove"),
+    (2, 139, 16, "The Lost Letter"),
+    (7, 137, 36, "Herbs for the Healer"),
+    (8, 106, 52, "Bait for the Lake"),
+    (3, 25, 34, "Harvest Help"),
+    (4, 24, 131, "Berry Basket"),
+)
+
+
+def add_quest_boards(m, map_id):
+    for i, (board_map, x, y, quest) in enumerate(QUEST_BOARDS):
+        if board_map == map_id:
+            m.obj("QuestBoard%d" % i, "QuestBoard", x, y, [prop("quest", quest)])
+
+
 def town_house():
     m, props = interior(220, 0, 12, 9, 225, "TownHouseInsideDoor", "TownHouseDoor", 2,
                         "floor_carpet")
@@ -418,8 +435,9 @@ def world_json():
 
 def main(out=OUT):
     make_map0.main(out)
-    for _, _, f, make in MAPS:
+    for map_id, _, f, make in MAPS:
         draft, props = make()
+        add_quest_boards(draft, map_id)
         make_map0.write_json(os.path.join(out, f), draft.to_json(props))
     make_map0.write_json(os.path.join(out, "world.json"), world_json())
 

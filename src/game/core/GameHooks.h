@@ -306,13 +306,35 @@ struct GameHooks {
   struct Trade {
     Hook<void()> loseMoneyOnDeath;
     Hook<void()> sellAllChestItems;
+    // A quest's reward: the recipe of that name can be cooked from now on.
+    Hook<void(std::string)> unlockRecipe;
 
     template <typename V>
     void Visit(V&& v) const {
       v("loseMoneyOnDeath", loseMoneyOnDeath);
       v("sellAllChestItems", sellAllChestItems);
+      v("unlockRecipe", unlockRecipe);
     }
   } trade;
+
+  // The quest list, as townspeople and scenes use it (quests by their place in the list).
+  struct Quests {
+    Hook<int(std::string)> findQuest;  // -1 when no quest has that name
+    Hook<int(int)> questStatus;        // 0 None, 1 During, 2 Completed; 0 for no quest
+    Hook<bool(int)> canBeCompleted;
+    // 0 resets, 1 starts, any other value completes (taking and giving as a hand-in does).
+    Hook<engine::Co(int, int)> alterQuestStatus;
+    Hook<void()> openQuestMenu;  // the watch's Quests page
+
+    template <typename V>
+    void Visit(V&& v) const {
+      v("findQuest", findQuest);
+      v("questStatus", questStatus);
+      v("canBeCompleted", canBeCompleted);
+      v("alterQuestStatus", alterQuestStatus);
+      v("openQuestMenu", openQuestMenu);
+    }
+  } quests;
 
   // Fishing and the rod in the hot bar, as water uses them.
   struct Fishing {
@@ -346,6 +368,7 @@ struct GameHooks {
     VisitGroup("farm", farm, v);
     VisitGroup("trade", trade, v);
     VisitGroup("fishing", fishing, v);
+    VisitGroup("quests", quests, v);
   }
 
   // The hooks kept on components, registered by the parts that make them.

@@ -38,6 +38,8 @@ class ZephletDatabase;
 struct PartyLinks;
 struct PartyParts;
 struct StarterLinks;
+struct QuestLinks;
+class QuestBook;
 
 // What every part's install function reads and adds to. Each part has one
 // `Install<Part>(PartContext&)` in its own folder that makes its objects, plugs its hooks,
@@ -94,6 +96,8 @@ struct PartContext {
   ItemSystem* items = nullptr;                   // items
   MonInfoMenu* infoMenu = nullptr;               // party links
   std::shared_ptr<StarterLinks> starters;        // starter map objects
+  std::shared_ptr<QuestLinks> questLinks;        // quest map objects
+  QuestBook* quests = nullptr;                   // quests
   GameWindow* gameWindow = nullptr;              // game window
   SettingsMenu* settings = nullptr;              // game window
 };

@@ -12,7 +12,6 @@ namespace game {
 // hook kept on a component (GameHooks::components).
 inline constexpr std::string_view kPendingHooks[] = {
     // records of the save owned by later parts
-    "save.quests",
     "save.cutscenes",
     "save.recipes",
     "save.money",
@@ -31,6 +30,7 @@ inline constexpr std::string_view kPendingHooks[] = {
     // wallet, shops and the shipping chest
     "trade.loseMoneyOnDeath",
     "trade.sellAllChestItems",
+    "trade.unlockRecipe",
     // fishing, and the rod in the hot bar
     "fishing.heldRodSprite",
     "fishing.fishAt",

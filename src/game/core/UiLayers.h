@@ -15,8 +15,10 @@ enum class UiLayer {
   TouchControls,  // the on-screen pad or stick and buttons
   EnergyBar,      // beside the clock
   HotBar,
-  ItemGained,  // what the bag gains slides in over the hot bar
-  Watch,       // the wrist watch and its buttons, the desktop's top button
+  ItemGained,   // what the bag gains slides in over the hot bar
+  QuestBanner,  // a quest started or completed, over the hot bar
+  Watch,        // the wrist watch and its buttons, the desktop's top button
+  QuestMenu,    // the watch's Quests page, over the watch
   Sleep,
   Battle,       // the fighters' panels and the battle's box
   Bag,          // over the battle: the Bag action opens it
@@ -42,9 +44,9 @@ class UiLayers {
 
  private:
   static constexpr std::array<std::string_view, kCount> kNames{
-      "Clock",   "TouchControls", "EnergyBar", "HotBar", "ItemGained", "Watch",
-      "Sleep",   "Battle",        "Bag",       "Party",  "InfoMenu",   "Dialogue",
-      "Notices", "Title",         "Settings",  "Fader",  "ErrorWindow"};
+      "Clock",     "TouchControls", "EnergyBar", "HotBar", "ItemGained", "QuestBanner", "Watch",
+      "QuestMenu", "Sleep",         "Battle",    "Bag",    "Party",      "InfoMenu",    "Dialogue",
+      "Notices",   "Title",         "Settings",  "Fader",  "ErrorWindow"};
 };
 
 }  // namespace game
