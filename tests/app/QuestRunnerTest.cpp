@@ -54,3 +54,42 @@ TEST_F(Runner, WithTooFewItemsTheBoardShowsTheProgressAndNothingChanges) {
 }
 
 }  // namespace
+
+namespace {
+
+// The watch's third button opens the Quests page: the quests in progress in list order and
+// the first one's text; Back returns to the watch.
+TEST_F(Runner, TheWatchsQuestsPageListsTheQuestsInProgress) {
+  WriteFile("m.txt",
+            "wait 10\ntap Escape\nwait 40\ntap Down\nwait 5\ntap Down\nwait 5\n"
+            "tap Return\nwait 30\ndump " +
+                Path("open.json") + "\ntap Escape\nwait 30\n");
+  auto r = Exec("--headless --new-game --quests 1,0,0,0,1 --input " + Path("m.txt") +
+                " --dump-state " + Path("out.json"));
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  auto open = Dump("open.json");
+  EXPECT_TRUE(open["questMenu"]["open"].AsBool());
+  ASSERT_EQ(open["questMenu"]["entries"].Size(), 2u);
+  EXPECT_EQ(open["questMenu"]["entries"][0].AsString(), "Firewood for the Stove");
+  EXPECT_EQ(open["questMenu"]["entries"][1].AsString(), "A Sproutle in Bloom");
+  EXPECT_EQ(open["questMenu"]["title"].AsString(), "Firewood for the Stove");
+  auto out = Dump("out.json");
+  EXPECT_FALSE(out["questMenu"]["open"].AsBool());
+  EXPECT_EQ(out["gameState"].AsString(), "TopMenu");
+  EXPECT_TRUE(out["gameWindow"]["topMenu"].AsBool());
+}
+
+TEST_F(Runner, WithNoQuestInProgressThePageSaysSo) {
+  WriteFile("m.txt",
+            "wait 10\ntap Escape\nwait 40\ntap Down\nwait 5\ntap Down\nwait 5\n"
+            "tap Return\nwait 30\n");
+  auto r =
+      Exec("--headless --new-game --input " + Path("m.txt") + " --dump-state " + Path("out.json"));
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  auto out = Dump("out.json");
+  EXPECT_TRUE(out["questMenu"]["open"].AsBool());
+  EXPECT_EQ(out["questMenu"]["entries"].Size(), 0u);
+  EXPECT_EQ(out["questMenu"]["info"].AsString(), "You don't have any quests");
+}
+
+}  // namespace

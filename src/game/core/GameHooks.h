@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -324,7 +325,8 @@ struct GameHooks {
     Hook<bool(int)> canBeCompleted;
     // 0 resets, 1 starts, any other value completes (taking and giving as a hand-in does).
     Hook<engine::Co(int, int)> alterQuestStatus;
-    Hook<void()> openQuestMenu;  // the watch's Quests page
+    // The watch's Quests page; onClosed runs when the player leaves it.
+    Hook<void(std::function<void()>)> openQuestMenu;
 
     template <typename V>
     void Visit(V&& v) const {

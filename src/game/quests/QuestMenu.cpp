@@ -50,8 +50,10 @@ void QuestMenu::QuestClicked(int id) {
 }
 
 void QuestMenu::Close() {
-  if (panel) panel->SetActive(false);
+  if (!IsOpen()) return;
+  panel->SetActive(false);
   if (controller) controller->LeaveMode(this);
+  if (std::function<void()> closed = std::move(onClosed)) closed();
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,7 @@ class QuestBook;
 // and description; Back or Menu closes it.
 class QuestMenu : public engine::Component {
  public:
-  static constexpr int kMaxRows = 6;
+  static constexpr int kMaxRows = 4;
 
   engine::Ref<QuestBook> book;
   GameController* controller = nullptr;
@@ -27,6 +28,7 @@ class QuestMenu : public engine::Component {
   engine::Ref<engine::UiText> titleText;
   engine::Ref<engine::UiText> infoText;
   engine::Ref<engine::GameObject> panel;
+  std::function<void()> onClosed;
 
   // The quest ids listed, in list order.
   std::vector<int> entries;

@@ -39,6 +39,10 @@ namespace {
 
 constexpr float kBoardBody = 0.9f;
 constexpr float kFont = 10;
+constexpr float kMenuFont = 8;
+constexpr float kSmallFont = 7;
+constexpr engine::Vec2 kMenuSize{140, 122};
+constexpr float kMenuInset = 8;
 const engine::Templates::Keys kBoardKeys = {"quest"};
 
 using engine::uibuild::Box;
@@ -55,9 +59,10 @@ void MakeBoard(engine::GameObject& o, const engine::DataNode& config,
 }
 
 engine::UiText& Text(engine::GameObject& parent, const char* name, engine::Vec2 anchor,
-                     engine::Vec2 size, engine::Vec2 offset, engine::TextAlign align) {
+                     engine::Vec2 size, engine::Vec2 offset, engine::TextAlign align,
+                     float font = kFont) {
   engine::GameObject& o = Box(parent, name, anchor, size, offset);
-  return engine::uibuild::Label(o, kFont, align);
+  return engine::uibuild::Label(o, font, align);
 }
 
 // The banner: a strip at the top left with the quest's name and, once done, "Completed".
@@ -84,25 +89,30 @@ void BuildBanner(engine::Engine& engine, QuestBook& book) {
   };
 }
 
+// One column that fits inside the watch's round face: the quests in progress, then the
+// chosen one's title and text.
 QuestMenu& BuildMenu(engine::Engine& engine, QuestBook& book, GameController& controller) {
   engine::GameObject& canvas =
       engine::uibuild::CanvasRoot(engine, "QuestMenuCanvas", UiLayers::Order(UiLayer::QuestMenu));
   canvas.AddComponent<CustomCanvasScaler>();
-  engine::GameObject& panel = Box(canvas, "QuestMenu", {0.5f, 0.5f}, {200, 150}, {});
+  engine::GameObject& panel = Box(canvas, "QuestMenu", {0.5f, 0.5f}, {kMenuSize.x, kMenuSize.y});
   engine::uibuild::Image(panel, "ui_panel", true);
   auto& menu = panel.AddComponent<QuestMenu>();
   menu.book = engine::Ref<QuestBook>(book);
   menu.controller = &controller;
   menu.panel = engine::Ref<engine::GameObject>(panel);
-  Text(panel, "Heading", {0.5f, 0}, {180, 12}, {0, 6}, engine::TextAlign::Center).text = "Quests";
+  const float inner = kMenuSize.x - 2 * kMenuInset;
+  Text(panel, "Heading", {0.5f, 0}, {inner, 10}, {0, 4}, engine::TextAlign::Center, kMenuFont)
+      .text = "Quests";
   for (int r = 0; r < QuestMenu::kMaxRows; ++r) {
-    engine::UiText& row =
-        Text(panel, "Row", {0, 0}, {90, 11}, {8, 22.f + 12.f * r}, engine::TextAlign::Left);
+    engine::UiText& row = Text(panel, "Row", {0, 0}, {inner, 9}, {kMenuInset, 16.f + 9.f * r},
+                               engine::TextAlign::Left, kSmallFont);
     menu.rows.emplace_back(row);
   }
-  menu.titleText = engine::Ref<engine::UiText>(
-      Text(panel, "Title", {0, 0}, {90, 11}, {102, 22}, engine::TextAlign::Left));
-  engine::UiText& info = Text(panel, "Info", {0, 0}, {92, 100}, {102, 36}, engine::TextAlign::Left);
+  menu.titleText = engine::Ref<engine::UiText>(Text(
+      panel, "Title", {0, 0}, {inner, 10}, {kMenuInset, 54}, engine::TextAlign::Left, kMenuFont));
+  engine::UiText& info = Text(panel, "Info", {0, 0}, {inner, 52}, {kMenuInset, 65},
+                              engine::TextAlign::Left, kSmallFont);
   info.wrap = true;
   info.verticalAlignment = engine::TextVerticalAlign::Top;
   menu.infoText = engine::Ref<engine::UiText>(info);
@@ -141,8 +151,10 @@ void PlugHooks(GameHooks::Quests& h, QuestBook& book, QuestMenu& menu) {
     if (!b) return {};
     return b->AlterQuestStatusFromInt(id, value);
   };
-  h.openQuestMenu = [m] {
-    if (m && !m->IsOpen()) m->OpenQuestMenu();
+  h.openQuestMenu = [m](std::function<void()> onClosed) {
+    if (!m || m->IsOpen()) return;
+    m->onClosed = std::move(onClosed);
+    m->OpenQuestMenu();
   };
 }
 

@@ -84,6 +84,7 @@ class GameWindow : public GenericWindow {
   void OpenMonMenu();
   void OpenWatchNoFrontMenu();
   void OpenSettingsMenu();
+  void OpenQuestMenu();
   void SetInteractHeldColor(bool isHeld);
   void SetInteractButton(engine::GameObject* obj);
   void SetInteractImage(const std::string& sprite);
