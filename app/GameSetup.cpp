@@ -19,6 +19,7 @@
 #include "game/core/GameCore.h"
 #include "game/core/SaveLoad.h"
 #include "game/core/StoreKeys.h"
+#include "game/cutscenes/CutsceneSetup.h"
 #include "game/cutscenes/StarterSetup.h"
 #include "game/items/HotBarMenu.h"
 #include "game/items/ItemDatabase.h"
@@ -103,6 +104,7 @@ std::vector<game::PartStep> GameSetup::GameParts() {
       {"starters", game::InstallStarters},
       {"quests", game::InstallQuests},
       {"game window", game::InstallGameWindow},
+      {"cutscenes", game::InstallCutscenes},
   };
 }
 
@@ -152,6 +154,10 @@ bool GameSetup::Start(StateDump& dump, std::string& error) {
   // the one a new game empties or a save brings.
   if (parts_->items && !FillTesterBag(*parts_->items, options_, error)) return false;
   SetTesterQuests();
+  // A tester's new game skips the opening cutscene as it skips the intro; a loaded one only
+  // when asked.
+  if (options_.skipTutorial || (!ShowsTitle() && !options_.continueGame))
+    game::SkipTutorial(*parts_);
   if (!MakeParty(error) || !MakeStorage(error)) return false;
   SaveTesterStart();
   return true;
@@ -236,7 +242,7 @@ bool GameSetup::ShowsTitle() const {
   const Options& o = options_;
   return !o.newGame && !o.continueGame && !o.map && !o.pos && o.time.empty() && o.day.empty() &&
          o.party.empty() && o.movement.empty() && o.storage.empty() && o.bag.empty() &&
-         o.cards <= 0 && !o.energy && !o.hotBar && o.quests.empty();
+         o.cards <= 0 && !o.energy && !o.hotBar && o.quests.empty() && !o.skipTutorial;
 }
 
 // The party, the bag and the energy are set after the new game's first save (or the load):

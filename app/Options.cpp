@@ -187,6 +187,10 @@ OptionsResult ParseOptions(const std::vector<std::string>& args) {
       r.options.continueGame = true;
       continue;
     }
+    if (a == "--skip-tutorial") {
+      r.options.skipTutorial = true;
+      continue;
+    }
     if (a == "--help" || a == "-h") {
       r.options.help = true;
       continue;
@@ -221,6 +225,7 @@ const char* UsageText() {
          "       zephlets --headless [options]   no window or sound, 1/60 s a frame\n"
          "\n"
          "  --new-game                  a new game: map 0 at 44.5,14.5, day 1, 6:00\n"
+         "  --skip-tutorial             the opening cutscene counts as played\n"
          "  --continue                  load the saved game of --store\n"
          "  --map ID                    start on map ID, beside its first way in\n"
          "  --pos X,Y                   start at X,Y (a point on that map)\n"

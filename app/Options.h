@@ -42,6 +42,7 @@ struct Options {
   bool help = false;
   std::string storage;        // SPECIES:LEVEL[,SPECIES:LEVEL...] into the storage cloud
   std::string quests;         // the quests' statuses as the "Quests" record holds them
+  bool skipTutorial = false;  // the opening cutscene counts as played
   std::optional<int> hotBar;  // --hotbar PLACE: 0..7, the place in hand
   std::string recordFile;     // --record FILE (windowed): the session's inputs as a script
 };

@@ -40,6 +40,7 @@ struct PartyParts;
 struct StarterLinks;
 struct QuestLinks;
 class QuestBook;
+class CutscenePlayer;
 
 // What every part's install function reads and adds to. Each part has one
 // `Install<Part>(PartContext&)` in its own folder that makes its objects, plugs its hooks,
@@ -98,6 +99,7 @@ struct PartContext {
   std::shared_ptr<StarterLinks> starters;        // starter map objects
   std::shared_ptr<QuestLinks> questLinks;        // quest map objects
   QuestBook* quests = nullptr;                   // quests
+  CutscenePlayer* cutscenes = nullptr;           // cutscenes
   GameWindow* gameWindow = nullptr;              // game window
   SettingsMenu* settings = nullptr;              // game window
 };

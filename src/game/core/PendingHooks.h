@@ -12,7 +12,6 @@ namespace game {
 // hook kept on a component (GameHooks::components).
 inline constexpr std::string_view kPendingHooks[] = {
     // records of the save owned by later parts
-    "save.cutscenes",
     "save.recipes",
     "save.money",
     "save.skills",
@@ -35,8 +34,7 @@ inline constexpr std::string_view kPendingHooks[] = {
     "fishing.heldRodSprite",
     "fishing.fishAt",
     // hooks kept on components, by the part that plugs them
-    // cutscenes: the opening one, the map's current ones, each map's cutscene objects
-    "window.playFirstCutscene",
+    // cutscenes: the map's current ones, each map's cutscene objects
     "mapManager.checkSetCurrentCutscenes",
     "mapArea.checkCutscene",
     // townspeople: their time of day and quest marks
