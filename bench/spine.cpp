@@ -18,8 +18,10 @@
 #include "game/battle/BattleTemplates.h"
 #include "game/core/GameController.h"
 #include "game/core/GameCore.h"
+#include "game/cutscenes/StarterSetup.h"
 #include "game/items/ItemSetup.h"
 #include "game/party/PartySetup.h"
+#include "game/quests/QuestSetup.h"
 #include "game/world/Character.h"
 #include "game/world/CharacterAnimator.h"
 #include "game/world/WorldSetup.h"
@@ -84,6 +86,8 @@ struct Spine {
     game::BattleTemplates::Declare(engine.templates());
     game::DeclareItemObjectTypes(engine.templates());
     game::DeclarePartyObjectTypes(engine.templates());
+    game::DeclareStarterObjectTypes(engine.templates());
+    game::DeclareQuestObjectTypes(engine.templates());
     if (!game::CreateWorld(engine, gc, options, world, error)) std::abort();
     for (int i = 0; i < kFigures; ++i) AddTownsperson(engine, i);
   }

@@ -363,12 +363,12 @@ def ranger_post_front(m):
           [prop("destination", "RangerPostInsideDoor"), prop("door", "door"),
            prop("mapToLoad", RANGER_POST), prop("spawnDir", "Down")])
     m.obj("RangerPostSign", "MapSign", 141, 41,
-          [prop("text", "Ranger Post. New trainers: come in and choose your first Zephlet.")])
+          [prop("text", "Ranger Post. Choose your first Zephlet inside.")])
 
 
 def ranger_post_town_sign(m):
     m.obj("TownNorthSign", "MapSign", 137, 29,
-          [prop("text", "North: the Ranger Post. Every new trainer's first Zephlet waits there.")])
+          [prop("text", "North: the Ranger Post, for your first Zephlet.")])
 
 
 def ranger_post():
@@ -379,8 +379,7 @@ def ranger_post():
         m.obj("StarterTrap%d" % i, "FirstMonster", 275 + 2 * i, 5,
               [prop("species", species), prop("saveIndex", i)])
     m.obj("RangerPostNote", "MapSign", 274, 3,
-          [prop("text", "Look at each Zephlet in its trap, then choose one to take with you. "
-                        "Only one may leave.")])
+          [prop("text", "Look at each Zephlet, then choose one to keep.")])
     m.obj("RangerPostLamp", "Lamp", 280, 3, [prop("radius", 2)])
     return m, props
 
