@@ -7,11 +7,18 @@
 namespace {
 
 // From the forest path below the Ranger Post's door: in, up to the middle trap, no to the
-// stats, yes to the choice, read on, then pause (which saves).
+// stats, yes to the choice, read on through the ranger's scene, then pause (which saves).
 const char* kChooseScript =
     "wait 10\nhold W 40\nwait 60\nhold W 50\nwait 20\ntap Space\nwait 120\ntap Space\nwait 30\n"
     "tap Down\nwait 5\ntap Space\nwait 120\ntap Space\nwait 30\ntap Space\nwait 120\n"
-    "tap Space\nwait 60\npause\nwait 5\n";
+    "tap Space\nwait 60\ntap Space\nwait 150\ntap Space\nwait 150\ntap Space\nwait 150\n"
+    "pause\nwait 5\n";
+
+bool Finished(const engine::DataNode& cutscenes, const std::string& name) {
+  for (size_t i = 0; i < cutscenes.Size(); ++i)
+    if (cutscenes[i]["name"].AsString() == name) return cutscenes[i]["finished"].AsBool();
+  return false;
+}
 
 TEST_F(Runner, AWalkToTheRangerPostGivesTheFirstZephletAndTheTrapStaysEmpty) {
   WriteFile("choose.txt", kChooseScript);
@@ -26,6 +33,9 @@ TEST_F(Runner, AWalkToTheRangerPostGivesTheFirstZephletAndTheTrapStaysEmpty) {
   EXPECT_EQ(chosen["party"][0]["species"].AsString(), "Drizzop");
   EXPECT_EQ(chosen["party"][0]["level"].AsInt(), 4);
   EXPECT_TRUE(chosen["story"]["starterTaken"].AsBool());
+  EXPECT_TRUE(chosen["cutscene"].IsNull());
+  EXPECT_TRUE(Finished(chosen["cutscenes"], "StarterChosen"));
+  EXPECT_EQ(chosen["quests"][1]["status"].AsString(), "During") << "the ranger's errand";
   EXPECT_EQ(chosen["log"].Size(), 0u);
 
   WriteFile("again.txt", "wait 10\ntap W\nwait 10\ntap Space\nwait 120\ndump " +
@@ -39,6 +49,8 @@ TEST_F(Runner, AWalkToTheRangerPostGivesTheFirstZephletAndTheTrapStaysEmpty) {
   EXPECT_TRUE(out["story"]["starterTaken"].AsBool());
   EXPECT_EQ(out["party"].Size(), 1u);
   EXPECT_EQ(out["gameState"].AsString(), "FreeRoam");
+  EXPECT_TRUE(Finished(out["cutscenes"], "StarterChosen"));
+  EXPECT_EQ(out["quests"][1]["status"].AsString(), "During");
 }
 
 }  // namespace

@@ -338,6 +338,17 @@ struct GameHooks {
     }
   } quests;
 
+  // The cutscenes, as townspeople, scenes and the starter traps start them.
+  struct Cutscenes {
+    // Plays the scene of that name and waits for it; at once when it is unknown or off.
+    Hook<engine::Co(std::string)> playCutscene;
+
+    template <typename V>
+    void Visit(V&& v) const {
+      v("playCutscene", playCutscene);
+    }
+  } cutscenes;
+
   // Fishing and the rod in the hot bar, as water uses them.
   struct Fishing {
     // The rod's tool sprite while the hot bar's current slot holds the fishing rod, else "".
@@ -371,6 +382,7 @@ struct GameHooks {
     VisitGroup("trade", trade, v);
     VisitGroup("fishing", fishing, v);
     VisitGroup("quests", quests, v);
+    VisitGroup("cutscenes", cutscenes, v);
   }
 
   // The hooks kept on components, registered by the parts that make them.

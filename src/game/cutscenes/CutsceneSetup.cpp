@@ -148,6 +148,10 @@ bool InstallCutscenes(PartContext& context) {
     };
   }
   engine::Ref<CutscenePlayer> p(player);
+  context.controller->hooks.cutscenes.playCutscene = [p](std::string name) -> engine::Co {
+    if (!p) return {};
+    return p->PlayAndWait(p->Find(name));
+  };
   context.AddDump([p](engine::JsonWriter& w) {
     if (p) WriteDump(*p.Get(), w);
   });

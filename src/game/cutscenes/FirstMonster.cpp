@@ -97,6 +97,7 @@ engine::Co FirstMonster::InteractCo(engine::Ref<FirstMonster> self) {
   const std::optional<int> choose = co_await ask(ChooseQuestion(name), kYesNo);
   if (!self || choose != kYes || !self->Take()) co_return;
   co_await ask(ChosenText(name), {});
+  co_await gc->hooks.cutscenes.playCutscene(kChosenCutscene);
 }
 
 }  // namespace game

@@ -35,6 +35,8 @@ class FirstMonster : public engine::Component, public Interactable, public ILoad
   static constexpr const char* kEmptySprite = "starter_trap_empty";
   static constexpr const char* kIcon = "ui_icon_look";
   static constexpr int kStarterLevel = 4;
+  // The scene after the choice.
+  static constexpr const char* kChosenCutscene = "StarterChosen";
   static constexpr const char* kEmpty = "The trap is empty";
   static constexpr const char* kClosed =
       "The trap stays closed: you already have your first Zephlet.";
