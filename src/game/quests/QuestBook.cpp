@@ -13,6 +13,8 @@
 #include "game/items/ItemSlot.h"
 #include "game/items/ItemSystem.h"
 #include "game/party/ZephletParty.h"
+#include "game/story/Dialog.h"
+#include "game/story/DialogueManager.h"
 #include "game/world/MapManager.h"
 #include "game/zephlets/Zephlet.h"
 #include "game/zephlets/ZephletDatabase.h"
@@ -104,7 +106,12 @@ engine::CoOf<bool> QuestBook::CompleteCo(engine::Ref<QuestBook> self, int id) {
     const ItemBase* item = ItemOf(self->items.Get(), done.rewardItem);
     const std::string text =
         Quest::RewardText(self->PlayerName(), done.rewardsAmt, item ? item->itemName : "");
-    co_await self->controller->hooks.dialogue.showDialogText(text, {});
+    // As a dialogue of its own, so it reads in whatever mode completed it (a scene's too).
+    if (DialogueManager* d = self->dialogue.Get()) {
+      Dialog said;
+      said.lines.push_back(text);
+      co_await d->ShowDialog(std::move(said));
+    }
   }
   if (!self) co_return true;
   if (self->maps) self->maps->checkSetCurrentCutscenes();
@@ -175,22 +182,34 @@ void QuestBook::QueueBanner(int id) {
   StartCo(BannerCo(engine::Ref<QuestBook>(*this)));
 }
 
+bool QuestBook::ShowNextBanner() {
+  if (bannerQueue_.empty()) {
+    bannerRunning_ = false;
+    return false;
+  }
+  const int id = bannerQueue_.front();
+  bannerQueue_.pop_front();
+  const Quest* q = Get(id);
+  bannerQuest = q ? q->questName : "";
+  bannerCompleted = q && q->status == QuestStatus::Completed;
+  bannerShown = true;
+  if (onBannerChanged) onBannerChanged();
+  return true;
+}
+
+void QuestBook::HideBanner() {
+  bannerShown = false;
+  if (onBannerChanged) onBannerChanged();
+}
+
 engine::Co QuestBook::BannerCo(engine::Ref<QuestBook> self) {
-  while (self && !self->bannerQueue_.empty()) {
-    const int id = self->bannerQueue_.front();
-    self->bannerQueue_.pop_front();
-    const Quest* q = self->Get(id);
-    self->bannerQuest = q ? q->questName : "";
-    self->bannerCompleted = q && q->status == QuestStatus::Completed;
-    self->bannerShown = true;
-    if (self->onBannerChanged) self->onBannerChanged();
-    co_await engine::WaitRealSeconds(kSlideSeconds * 2 + kHoldSeconds);
+  const float seconds = kSlideSeconds * 2 + kHoldSeconds;
+  while (self && self->ShowNextBanner()) {
+    co_await engine::WaitRealSeconds(seconds);
     if (!self) co_return;
-    self->bannerShown = false;
-    if (self->onBannerChanged) self->onBannerChanged();
+    self->HideBanner();
     co_await engine::WaitFrame();
   }
-  if (self) self->bannerRunning_ = false;
 }
 
 }  // namespace game

@@ -13,6 +13,7 @@
 
 namespace game {
 
+class DialogueManager;
 class GameController;
 class ItemSystem;
 class MapManager;
@@ -33,6 +34,7 @@ class QuestBook : public engine::Component {
   engine::Ref<ItemSystem> items;
   engine::Ref<ZephletParty> party;
   engine::Ref<MapManager> maps;
+  engine::Ref<DialogueManager> dialogue;
   std::shared_ptr<const ZephletDatabase> zephlets;
   GameController* controller = nullptr;
 
@@ -72,6 +74,8 @@ class QuestBook : public engine::Component {
   static engine::CoOf<bool> CompleteCo(engine::Ref<QuestBook> self, int id);
   static engine::Co BannerCo(engine::Ref<QuestBook> self);
   static engine::Co AlterCo(engine::Ref<QuestBook> self, int id, int value);
+  bool ShowNextBanner();  // false, and the runner ends, when none waits
+  void HideBanner();
   bool GiveReward(Quest& q);
   void TakeRequired(const Quest& q);
   std::string PlayerName() const;

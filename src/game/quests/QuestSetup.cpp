@@ -29,6 +29,7 @@
 #include "game/quests/QuestBook.h"
 #include "game/quests/QuestLoader.h"
 #include "game/quests/QuestMenu.h"
+#include "game/story/DialogueManager.h"
 #include "game/ui/CustomCanvasScaler.h"
 #include "game/world/GameLayers.h"
 #include "game/world/MapManager.h"
@@ -207,6 +208,7 @@ bool InstallQuests(PartContext& context) {
   if (context.items) book.items = engine::Ref<ItemSystem>(*context.items);
   if (context.party) book.party = engine::Ref<ZephletParty>(context.party->party);
   if (context.maps) book.maps = engine::Ref<MapManager>(*context.maps);
+  if (context.dialogue) book.dialogue = engine::Ref<DialogueManager>(*context.dialogue);
   try {
     const ItemDatabase* items = context.items ? context.items->db.Get() : nullptr;
     book.quests =

@@ -49,6 +49,7 @@ TEST_F(QuestBookFixture, ThreeCompletionsInOneFrameGiveThreeBannersInOrder) {
   EXPECT_FALSE(book->bannerShown);
   // The runner ended; a later request starts a new one.
   book->StartQuest(1);
+  ASSERT_EQ(shown.size(), 4u);
   EXPECT_EQ(shown.back(), "Beta");
   EXPECT_FALSE(book->bannerCompleted);
 }
