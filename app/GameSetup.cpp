@@ -19,6 +19,8 @@
 #include "game/core/GameCore.h"
 #include "game/core/SaveLoad.h"
 #include "game/core/StoreKeys.h"
+#include "game/cutscenes/CutsceneSetup.h"
+#include "game/cutscenes/StarterSetup.h"
 #include "game/farm/FarmSetup.h"
 #include "game/items/HotBarMenu.h"
 #include "game/items/ItemDatabase.h"
@@ -29,6 +31,8 @@
 #include "game/party/PartyInstall.h"
 #include "game/party/PartySetup.h"
 #include "game/party/ZephletParty.h"
+#include "game/quests/QuestBook.h"
+#include "game/quests/QuestSetup.h"
 #include "game/story/DialogueDatabase.h"
 #include "game/story/DialogueManager.h"
 #include "game/trade/CookingSetup.h"
@@ -95,6 +99,8 @@ std::vector<game::PartStep> GameSetup::GameParts() {
       {"townspeople map objects", game::InstallNpcMapObjects},
       {"trade map objects", game::InstallTradeMapObjects},
       {"farm map objects", game::InstallFarmMapObjects},
+      {"starter map objects", game::InstallStarterMapObjects},
+      {"quest map objects", game::InstallQuestMapObjects},
       {"world", game::InstallWorld},
       {"party", game::InstallParty},
       {"sleep", game::InstallSleep},
@@ -104,10 +110,13 @@ std::vector<game::PartStep> GameSetup::GameParts() {
       {"evolution", game::InstallEvolution},
       {"party links", game::InstallPartyLinks},
       {"townspeople", game::InstallNpcs},
+      {"starters", game::InstallStarters},
+      {"quests", game::InstallQuests},
       {"game window", game::InstallGameWindow},
       {"trade", game::InstallTrade},
       {"cooking", game::InstallCooking},
       {"farm", game::InstallFarm},
+      {"cutscenes", game::InstallCutscenes},
   };
 }
 
@@ -159,6 +168,11 @@ bool GameSetup::Start(StateDump& dump, std::string& error) {
   if (options_.money && game::Wallet::i) game::Wallet::i->SetMoney(*options_.money);
   if (!options_.recipes.empty() && !game::ApplyRecipesOption(options_.recipes, error)) return false;
   if (parts_->farm) game::ApplyTesterFarm(*parts_->farm, options_.crops, options_.breakables);
+  SetTesterQuests();
+  // A tester's new game skips the opening cutscene as it skips the intro; a loaded one only
+  // when asked.
+  if (options_.skipTutorial || (!ShowsTitle() && !options_.continueGame))
+    game::SkipTutorial(*parts_);
   if (!MakeParty(error) || !MakeStorage(error)) return false;
   SaveTesterStart();
   return true;
@@ -244,7 +258,7 @@ bool GameSetup::ShowsTitle() const {
   return !o.newGame && !o.continueGame && !o.map && !o.pos && o.time.empty() && o.day.empty() &&
          o.party.empty() && o.movement.empty() && o.storage.empty() && o.bag.empty() &&
          o.cards <= 0 && !o.energy && !o.hotBar && !o.money && o.recipes.empty() &&
-         o.crops.empty() && o.breakables.empty();
+         o.crops.empty() && o.breakables.empty() && o.quests.empty() && !o.skipTutorial;
 }
 
 // The party, the bag and the energy are set after the new game's first save (or the load):
@@ -253,9 +267,15 @@ void GameSetup::SaveTesterStart() {
   const Options& o = options_;
   const bool changed = !o.party.empty() || !o.storage.empty() || !o.bag.empty() || o.cards > 0 ||
                        o.energy || o.hotBar || o.money || !o.recipes.empty() || !o.crops.empty() ||
-                       !o.breakables.empty();
+                       !o.breakables.empty() || !o.quests.empty();
   game::SaveLoad* saves = parts_->saves;
   if (changed && saves && saves->gameStarted) saves->SaveAll();
+}
+
+// The tester's --quests, read as a saved "Quests" record is.
+void GameSetup::SetTesterQuests() {
+  if (!options_.quests.empty() && parts_->quests)
+    game::QuestRecord::Read(parts_->quests->quests, options_.quests);
 }
 
 // Only a content folder with art: tests and tools may run a game on data alone.

@@ -60,6 +60,7 @@ class GameSetup {
   bool StartGame(std::optional<game::GameTime> time, std::optional<int> day);
   bool ContinueGame(std::string& error);
   bool ShowsTitle() const;
+  void SetTesterQuests();
   void SaveTesterStart();
   bool CheckSprites(std::string& error);
   void StartTitle(StateDump& dump);

@@ -166,6 +166,7 @@ const std::map<std::string, Setter>& ValueOptions() {
       {"--record", File(&Options::recordFile, "--record")},
       {"--crops", NonEmpty(&Options::crops, "--crops", "a crops record")},
       {"--breakables", NonEmpty(&Options::breakables, "--breakables", "a breakables record")},
+      {"--quests", NonEmpty(&Options::quests, "--quests", "a record such as 1,0,2")},
   };
   return table;
 }
@@ -196,6 +197,10 @@ OptionsResult ParseOptions(const std::vector<std::string>& args) {
     }
     if (a == "--continue") {
       r.options.continueGame = true;
+      continue;
+    }
+    if (a == "--skip-tutorial") {
+      r.options.skipTutorial = true;
       continue;
     }
     if (a == "--help" || a == "-h") {
@@ -232,6 +237,7 @@ const char* UsageText() {
          "       zephlets --headless [options]   no window or sound, 1/60 s a frame\n"
          "\n"
          "  --new-game                  a new game: map 0 at 44.5,14.5, day 1, 6:00\n"
+         "  --skip-tutorial             the opening cutscene counts as played\n"
          "  --continue                  load the saved game of --store\n"
          "  --map ID                    start on map ID, beside its first way in\n"
          "  --pos X,Y                   start at X,Y (a point on that map)\n"
@@ -256,6 +262,7 @@ const char* UsageText() {
          "                              of moves, run, switch and cards)\n"
          "  --cards N                   N basic catching cards into the bag\n"
          "  --storage SPECIES:LEVEL[,...] monsters in the storage cloud, as --party\n"
+         "  --quests RECORD        the quests' statuses in list order (0 none, 1 started, 2 done)\n"
          "  --hotbar PLACE              the hot-bar place in hand, 0 to 7 (key 1 picks 0)\n"
          "  --money N                   the wallet's Zephins, 0 to 2147483647\n"
          "  --recipes all|none|RECORD   the recipes known (RECORD: 1 or 0 a recipe, \"1,0,1\")\n"

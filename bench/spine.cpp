@@ -18,10 +18,12 @@
 #include "game/battle/BattleTemplates.h"
 #include "game/core/GameController.h"
 #include "game/core/GameCore.h"
+#include "game/cutscenes/StarterSetup.h"
 #include "game/farm/FarmSetup.h"
 #include "game/items/ItemSetup.h"
 #include "game/npcs/NpcSetup.h"
 #include "game/party/PartySetup.h"
+#include "game/quests/QuestSetup.h"
 #include "game/trade/TradeSetup.h"
 #include "game/world/Character.h"
 #include "game/world/CharacterAnimator.h"
@@ -90,6 +92,8 @@ struct Spine {
     game::DeclareNpcObjectTypes(engine.templates());
     game::DeclareTradeObjectTypes(engine.templates());
     game::DeclareFarmObjectTypes(engine.templates());
+    game::DeclareStarterObjectTypes(engine.templates());
+    game::DeclareQuestObjectTypes(engine.templates());
     if (!game::CreateWorld(engine, gc, options, world, error)) std::abort();
     for (int i = 0; i < kFigures; ++i) AddTownsperson(engine, i);
   }

@@ -280,8 +280,9 @@ TEST(GameWindowInteract, TheButtonShowsWhatItWillUse) {
   EXPECT_EQ(gw.interactImage->sprite, "ui_icon_look");
 }
 
-// The opening cutscene is not built: the tutorial still ends at step 1.
-TEST(GameWindowTutorial, ANewGameFinishesTheFirstStep) {
+// A new game plays the opening cutscene; read through, it ends in free roam at step 1 and
+// stays finished.
+TEST(GameWindowTutorial, ANewGamePlaysTheOpeningCutsceneAndFinishesTheFirstStep) {
   GameRun run(engine::PlatformType::PC, "", true);
   ASSERT_TRUE(run.started);
   ASSERT_NE(game::SaveLoad::sl, nullptr);
@@ -291,6 +292,13 @@ TEST(GameWindowTutorial, ANewGameFinishesTheFirstStep) {
   EXPECT_EQ(game::SaveLoad::sl->tutorial, 0);
   run.setup->startUp()->title->openGame();
   run.h.Step(5);
+  EXPECT_EQ(run.gc().state(), GameState::Cutscene);
+  for (int i = 0; i < 40 && run.gc().state() != GameState::FreeRoam; ++i) {
+    run.h.StepSeconds(2);
+    run.h.Tap(engine::Key::Space);
+  }
+  run.h.Step(5);
+  EXPECT_EQ(run.gc().state(), GameState::FreeRoam);
   EXPECT_EQ(game::SaveLoad::sl->tutorial, 1);
   EXPECT_EQ(game::SaveLoad::sl->secure().GetInt(game::StoreKeys::kTutorial, -1), 1);
 }

@@ -35,6 +35,8 @@ void RegisterEveryPart(engine::Engine& engine) {
   static const game::ZephletDatabase db = game::ZephletDatabase::Load(ZEPH_CONTENT_DIR);
   game::RegisterWorldObjectTypes(engine.templates());
   game::RegisterPartyTemplates(engine);
+  game::RegisterStarterTemplates(engine, {std::shared_ptr<const game::ZephletDatabase>{}, &db});
+  game::DeclareQuestObjectTypes(engine.templates());
   game::BattleTemplates::Register(engine, db, ZEPH_CONTENT_DIR);
   game::ItemDatabase& items = game::CreateItemDatabase(
       engine, std::string(ZEPH_CONTENT_DIR) + "/data/items.json", db.Moves());

@@ -3,10 +3,12 @@
 #include "engine/Engine.h"
 #include "engine/scene/Templates.h"
 #include "game/battle/BattleTemplates.h"
+#include "game/cutscenes/StarterSetup.h"
 #include "game/farm/FarmSetup.h"
 #include "game/items/ItemSetup.h"
 #include "game/npcs/NpcSetup.h"
 #include "game/party/PartySetup.h"
+#include "game/quests/QuestSetup.h"
 #include "game/trade/TradeSetup.h"
 
 namespace gametest {
@@ -21,6 +23,8 @@ inline void DeclareObjectTypesOfEveryPart(engine::Engine& engine) {
   game::DeclareNpcObjectTypes(engine.templates());
   game::DeclareTradeObjectTypes(engine.templates());
   game::DeclareFarmObjectTypes(engine.templates());
+  game::DeclareStarterObjectTypes(engine.templates());
+  game::DeclareQuestObjectTypes(engine.templates());
 }
 
 }  // namespace gametest

@@ -468,4 +468,43 @@ def build():
     a.add("sprinkler", sprinkler())
     a.add("mailbox", mailbox(), pivot=(0.5, 0.6667))
     add_camp_fire(a)
+    add_starter_traps(a)
+    a.add("quest_board", quest_board(), pivot=(0.5, 0.5))
     return [a]
+
+
+def starter_trap(full):
+    """A ranger's holding trap: a stone base under a glass dome; a live field while full."""
+    cv = tile()
+    cv.rect(1, 12, 14, 4, "stone")
+    cv.hline(1, 14, 12, "mist")
+    cv.hline(1, 14, 15, "slate")
+    cv.rect(5, 13, 6, 2, "mint" if full else "night")
+    cv.ellipse(8, 7, 6, 5.5, "ice", alpha=110 if full else 60)
+    if full:
+        for y in (4, 7, 10):
+            cv.hline(4, 12, y, "mint")
+    else:
+        cv.line(5, 4, 10, 10, "slate")
+    cv.outline()
+    return cv
+
+
+def add_starter_traps(a):
+    a.add("starter_trap_full", starter_trap(True), pivot=(0.5, 0.5))
+    a.add("starter_trap_empty", starter_trap(False), pivot=(0.5, 0.5))
+
+
+def quest_board():
+    """A notice board on two posts with pinned papers."""
+    cv = tile()
+    cv.vline(3, 9, 15, "bark")
+    cv.vline(12, 9, 15, "bark")
+    cv.rect(1, 2, 14, 9, "wood")
+    cv.rect(2, 3, 12, 7, "tan")
+    cv.rect(3, 4, 4, 4, "white")
+    cv.rect(8, 4, 5, 3, "sand")
+    cv.put(5, 4, "red")
+    cv.put(10, 4, "blue")
+    cv.outline()
+    return cv

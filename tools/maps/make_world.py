@@ -6,7 +6,8 @@ Usage: python3 tools/maps/make_world.py   (runs make_map0.py too; same bytes on 
 
 Map ids (saved games store them; append only):
   0 Home (make_map0.py)   1 Route   2 Town   3 Farm   4 North fields
-  5 Player's house (inside)   6 Town house (inside)
+  5 Player's house (inside)   6 Town house (inside)   7 Forest path   8 Lake shore
+  9 Ranger Post (inside)
 """
 import json
 import os
@@ -258,6 +259,7 @@ def town():
     add_townspeople(m, 2)
     open_general_store(m)
     open_healing_hall(m)
+    ranger_post_town_sign(m)
     return m, outdoor_props("music_town_day", "1,7", safe=True)
 
 
@@ -325,6 +327,7 @@ def forest_path():
     add_trainers(m, 7)
     add_map_monsters(m, 7)
     add_townspeople(m, 7)
+    ranger_post_front(m)
     return m, outdoor_props("music_route", "2,8")
 
 
@@ -431,6 +434,56 @@ def add_kitchen_top(m):
     m.obj("HomeKitchen", "KitchenTop", 206, 6)
 
 
+RANGER_POST = 11
+STARTERS = ("Tindle", "Drizzop", "Sproutle")
+
+
+def ranger_post_front(m):
+    """The Ranger Post on the forest path, its door a step east of the path."""
+    m.house(137, 42, 6, "green", door_x=139)
+    m.fill("ground", 136, 41, 139, 41, "path")
+    m.obj("RangerPostDoor", "Portal", 139, 42,
+          [prop("destination", "RangerPostInsideDoor"), prop("door", "door"),
+           prop("mapToLoad", RANGER_POST), prop("spawnDir", "Down")])
+    m.obj("RangerPostSign", "MapSign", 141, 41,
+          [prop("text", "Ranger Post. Choose your first Zephlet inside.")])
+
+
+def ranger_post_town_sign(m):
+    m.obj("TownNorthSign", "MapSign", 137, 29,
+          [prop("text", "North: the Ranger Post, for your first Zephlet.")])
+
+
+def ranger_post():
+    """Three starter traps behind the counter; one of them leaves with the player."""
+    m, props = interior(272, 0, 12, 9, 277, "RangerPostInsideDoor", "RangerPostDoor", 7,
+                        "floor_stone")
+    for i, species in enumerate(STARTERS):
+        m.obj("StarterTrap%d" % i, "FirstMonster", 275 + 2 * i, 5,
+              [prop("species", species), prop("saveIndex", i)])
+    m.obj("RangerPostNote", "MapSign", 274, 3,
+          [prop("text", "Look at each Zephlet, then choose one to keep.")])
+    m.obj("RangerPostLamp", "Lamp", 280, 3, [prop("radius", 2)])
+    return m, props
+
+
+# Notice boards, each giving one quest of content/data/quests.json: map id, cell, quest.
+QUEST_BOARDS = (
+    (2, 133, 16, "Firewood for the Stove"),
+    (2, 139, 16, "The Lost Letter"),
+    (7, 137, 36, "Herbs for the Healer"),
+    (8, 106, 52, "Bait for the Lake"),
+    (3, 25, 34, "Harvest Help"),
+    (4, 24, 131, "Berry Basket"),
+)
+
+
+def add_quest_boards(m, map_id):
+    for i, (board_map, x, y, quest) in enumerate(QUEST_BOARDS):
+        if board_map == map_id:
+            m.obj("QuestBoard%d" % i, "QuestBoard", x, y, [prop("quest", quest)])
+
+
 def town_house():
     m, props = interior(220, 0, 12, 9, 225, "TownHouseInsideDoor", "TownHouseDoor", 2,
                         "floor_carpet")
@@ -504,6 +557,7 @@ MAPS = [
     (8, "LakeShore", "map8.tmj", lake_shore),
     (9, "GeneralStore", "map9.tmj", general_store),
     (10, "HealingHall", "map10.tmj", healing_hall),
+    (RANGER_POST, "RangerPost", "map%d.tmj" % RANGER_POST, ranger_post),
 ]
 
 
@@ -518,6 +572,7 @@ def main(out=OUT):
     for map_id, _, f, make in MAPS:
         draft, props = make()
         add_forage(draft, map_id)
+        add_quest_boards(draft, map_id)
         make_map0.write_json(os.path.join(out, f), draft.to_json(props))
     make_map0.write_json(os.path.join(out, "world.json"), world_json())
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -309,9 +310,9 @@ struct GameHooks {
     // The visit of the Merchant on that object (a townsperson who sells), then its farewell;
     // nothing when it carries none.
     Hook<engine::Co(engine::GameObject*)> merchantTrade;
-    // A quest's or a cutscene's reward: unlocks the recipe of that number (recipes.json's
-    // order); false when there is none.
-    Hook<bool(int)> unlockRecipe;
+    // A quest's or a cutscene's reward: unlocks the recipe of that food (recipes.json's
+    // "food"); false when there is none.
+    Hook<bool(std::string)> unlockRecipe;
 
     template <typename V>
     void Visit(V&& v) const {
@@ -321,6 +322,37 @@ struct GameHooks {
       v("unlockRecipe", unlockRecipe);
     }
   } trade;
+
+  // The quest list, as townspeople and scenes use it (quests by their place in the list).
+  struct Quests {
+    Hook<int(std::string)> findQuest;  // -1 when no quest has that name
+    Hook<int(int)> questStatus;        // 0 None, 1 During, 2 Completed; 0 for no quest
+    Hook<bool(int)> canBeCompleted;
+    // 0 resets, 1 starts, any other value completes (taking and giving as a hand-in does).
+    Hook<engine::Co(int, int)> alterQuestStatus;
+    // The watch's Quests page; onClosed runs when the player leaves it.
+    Hook<void(std::function<void()>)> openQuestMenu;
+
+    template <typename V>
+    void Visit(V&& v) const {
+      v("findQuest", findQuest);
+      v("questStatus", questStatus);
+      v("canBeCompleted", canBeCompleted);
+      v("alterQuestStatus", alterQuestStatus);
+      v("openQuestMenu", openQuestMenu);
+    }
+  } quests;
+
+  // The cutscenes, as townspeople, scenes and the starter traps start them.
+  struct Cutscenes {
+    // Plays the scene of that name and waits for it; at once when it is unknown or off.
+    Hook<engine::Co(std::string)> playCutscene;
+
+    template <typename V>
+    void Visit(V&& v) const {
+      v("playCutscene", playCutscene);
+    }
+  } cutscenes;
 
   // Fishing and the rod in the hot bar, as water uses them.
   struct Fishing {
@@ -354,6 +386,8 @@ struct GameHooks {
     VisitGroup("farm", farm, v);
     VisitGroup("trade", trade, v);
     VisitGroup("fishing", fishing, v);
+    VisitGroup("quests", quests, v);
+    VisitGroup("cutscenes", cutscenes, v);
   }
 
   // The hooks kept on components, registered by the parts that make them.

@@ -39,6 +39,10 @@ class ZephletDatabase;
 struct NpcServices;
 struct PartyLinks;
 struct PartyParts;
+struct StarterLinks;
+struct QuestLinks;
+class QuestBook;
+class CutscenePlayer;
 
 // What every part's install function reads and adds to. Each part has one
 // `Install<Part>(PartContext&)` in its own folder that makes its objects, plugs its hooks,
@@ -95,6 +99,10 @@ struct PartContext {
   BattleSystem* battle = nullptr;                // battle
   ItemSystem* items = nullptr;                   // items
   MonInfoMenu* infoMenu = nullptr;               // party links
+  std::shared_ptr<StarterLinks> starters;        // starter map objects
+  std::shared_ptr<QuestLinks> questLinks;        // quest map objects
+  QuestBook* quests = nullptr;                   // quests
+  CutscenePlayer* cutscenes = nullptr;           // cutscenes
   GameWindow* gameWindow = nullptr;              // game window
   SettingsMenu* settings = nullptr;              // game window
   FarmManager* farm = nullptr;                   // farm

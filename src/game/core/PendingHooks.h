@@ -12,8 +12,6 @@ namespace game {
 // hook kept on a component (GameHooks::components).
 inline constexpr std::string_view kPendingHooks[] = {
     // records of the save owned by later parts
-    "save.quests",
-    "save.cutscenes",
     "save.skills",
     // the hot bar's pull-out tab on the watch (the bag and hot bar's part)
     "gameWindow.showHotBarPullOut",
@@ -25,8 +23,7 @@ inline constexpr std::string_view kPendingHooks[] = {
     "fishing.heldRodSprite",
     "fishing.fishAt",
     // hooks kept on components, by the part that plugs them
-    // cutscenes: the opening one, the map's current ones, each map's cutscene objects
-    "window.playFirstCutscene",
+    // cutscenes: the map's current ones, each map's cutscene objects
     "mapManager.checkSetCurrentCutscenes",
     "mapArea.checkCutscene",
     // quests and shops as the townspeople reach them: quest marks, quest talk, the shop

@@ -15,9 +15,11 @@ enum class UiLayer {
   TouchControls,  // the on-screen pad or stick and buttons
   EnergyBar,      // beside the clock
   HotBar,
-  ItemGained,  // what the bag gains slides in over the hot bar
-  Watch,       // the wrist watch and its buttons, the desktop's top button
-  Build,       // the farm's build menu, opened from the watch
+  ItemGained,   // what the bag gains slides in over the hot bar
+  QuestBanner,  // a quest started or completed, over the hot bar
+  Watch,        // the wrist watch and its buttons, the desktop's top button
+  QuestMenu,    // the watch's Quests page, over the watch
+  Build,        // the farm's build menu, opened from the watch
   Sleep,
   Battle,       // the fighters' panels and the battle's box
   Bag,          // over the battle: the Bag action opens it
@@ -45,9 +47,10 @@ class UiLayers {
 
  private:
   static constexpr std::array<std::string_view, kCount> kNames{
-      "Clock",    "TouchControls", "EnergyBar", "HotBar",   "ItemGained", "Watch",      "Build",
-      "Sleep",    "Battle",        "Bag",       "Party",    "InfoMenu",   "Shop",       "Cooking",
-      "Dialogue", "Notices",       "Title",     "Settings", "Fader",      "ErrorWindow"};
+      "Clock", "TouchControls", "EnergyBar", "HotBar",     "ItemGained", "QuestBanner",
+      "Watch", "QuestMenu",     "Build",     "Sleep",      "Battle",     "Bag",
+      "Party", "InfoMenu",      "Shop",      "Cooking",    "Dialogue",   "Notices",
+      "Title", "Settings",      "Fader",     "ErrorWindow"};
 };
 
 }  // namespace game

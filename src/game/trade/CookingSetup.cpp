@@ -115,7 +115,14 @@ bool InstallCooking(PartContext& context) {
   BuildCookingPanel(canvas, menu);
   if (context.saves) RegisterRecipesSave(*context.saves, book);
   engine::Ref<RecipeBook> b(book);
-  context.controller->hooks.trade.unlockRecipe = [b](int recipe) { return b && b->Unlock(recipe); };
+  context.controller->hooks.trade.unlockRecipe = [b](std::string food) {
+    if (!b) return false;
+    for (int i = 0; const Recipe& r : b->recipes) {
+      if (r.food && r.food->itemName == food) return b->Unlock(i);
+      ++i;
+    }
+    return false;
+  };
   engine::Ref<CookingMenu> m(menu);
   context.AddDump([b, m](engine::JsonWriter& out) { WriteCookingDump(b.Get(), m.Get(), out); });
   return true;

@@ -280,6 +280,17 @@ void GameWindow::OpenSettingsMenu() {
   ScaleWatch(true);
 }
 
+// The quests' page comes from their part; leaving it comes back to the watch's buttons.
+void GameWindow::OpenQuestMenu() {
+  if (!controller_) return;
+  PlaySound(kMenuOpenedSound);
+  ShowWatchButtons(false);
+  engine::Ref<GameWindow> self(*this);
+  controller_->hooks.quests.openQuestMenu([self] {
+    if (self) self->BackToTopMenu();
+  });
+}
+
 void GameWindow::SetInteractHeldColor(bool isHeld) {
   engine::GameObject* button = interactButton.Get();
   if (auto* image = button ? button->GetComponent<engine::UiImage>() : nullptr)

@@ -89,6 +89,7 @@ class GameWindow : public GenericWindow {
   void OpenSettingsMenu();
   // The watch closes and the farm's build menu opens over the world.
   void OpenBuildMenu();
+  void OpenQuestMenu();
   void SetInteractHeldColor(bool isHeld);
   void SetInteractButton(engine::GameObject* obj);
   void SetInteractImage(const std::string& sprite);
