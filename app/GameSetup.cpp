@@ -27,6 +27,7 @@
 #include "game/party/PartyInstall.h"
 #include "game/party/PartySetup.h"
 #include "game/party/ZephletParty.h"
+#include "game/skills/SkillsSetup.h"
 #include "game/story/DialogueDatabase.h"
 #include "game/story/DialogueManager.h"
 #include "game/ui/DialogueUi.h"
@@ -96,6 +97,7 @@ std::vector<game::PartStep> GameSetup::GameParts() {
       {"evolution", game::InstallEvolution},
       {"party links", game::InstallPartyLinks},
       {"game window", game::InstallGameWindow},
+      {"skills", game::InstallSkills},
   };
 }
 
@@ -144,6 +146,7 @@ bool GameSetup::Start(StateDump& dump, std::string& error) {
   // After the new game, which gives the bag its starting tools; the tester's party replaces
   // the one a new game empties or a save brings.
   if (parts_->items && !FillTesterBag(*parts_->items, options_, error)) return false;
+  if (options_.skills) parts_->controller->lifeSkills.lifeSkillExp = *options_.skills;
   if (!MakeParty(error) || !MakeStorage(error)) return false;
   SaveTesterStart();
   return true;
@@ -165,6 +168,7 @@ void GameSetup::FillContext(StateDump& dump) {
   c.applyMoveStateOnStart = options_.movement.empty();
   c.battleSpeed = settings_.battleSpeed;
   c.battleAgent = options_.battleAgent;
+  c.fishingAgent = options_.fishingAgent;
   c.seed = options_.seed;
   c.communityUrl = ZEPH_COMMUNITY_URL;
   c.supportUrl = ZEPH_SUPPORT_URL;

@@ -117,6 +117,31 @@ std::string BattleAgent(Options& o, const std::string& v) {
   return {};
 }
 
+std::string FishingAgent(Options& o, const std::string& v) {
+  if (v != "reel" && v != "early") return "--fishing-agent needs reel or early, not \"" + v + "\"";
+  o.fishingAgent = v;
+  return {};
+}
+
+// Four whole experience values, none negative.
+std::string Skills(Options& o, const std::string& v) {
+  const std::string bad = "--skills needs four experience values F,H,C,R, not \"" + v + "\"";
+  std::array<int, 4> exp{};
+  size_t start = 0;
+  for (size_t i = 0; i < exp.size(); ++i) {
+    const size_t end = v.find(',', start);
+    const bool last = i + 1 == exp.size();
+    if ((end == std::string::npos) != last) return bad;
+    long long n = 0;
+    const std::string field = v.substr(start, last ? std::string::npos : end - start);
+    if (!engine::TryParseInt64(field, n) || n < 0 || n > 1000000000) return bad;
+    exp[i] = static_cast<int>(n);
+    start = end + 1;
+  }
+  o.skills = exp;
+  return {};
+}
+
 std::string Movement(Options& o, const std::string& v) {
   if (v != "grid" && v != "free") return "--movement needs grid or free, not \"" + v + "\"";
   o.movement = v;
@@ -154,6 +179,8 @@ const std::map<std::string, Setter>& ValueOptions() {
       {"--storage", Storage},
       {"--hotbar", HotBar},
       {"--record", File(&Options::recordFile, "--record")},
+      {"--fishing-agent", FishingAgent},
+      {"--skills", Skills},
   };
   return table;
 }
@@ -243,6 +270,10 @@ const char* UsageText() {
          "  --cards N                   N basic catching cards into the bag\n"
          "  --storage SPECIES:LEVEL[,...] monsters in the storage cloud, as --party\n"
          "  --hotbar PLACE              the hot-bar place in hand, 0 to 7 (key 1 picks 0)\n"
+         "  --fishing-agent reel|early  answer the fishing prompts: reel the fish in, or pull\n"
+         "                              before the bite\n"
+         "  --skills F,H,C,R            life-skill experience: fishing, herbalism, camping,\n"
+         "                              ranching\n"
          "  --verbose                   print the log's info lines too\n"
          "  --help, -h                  this text\n"
          "window only:\n"

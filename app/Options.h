@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,6 +44,8 @@ struct Options {
   std::string storage;        // SPECIES:LEVEL[,SPECIES:LEVEL...] into the storage cloud
   std::optional<int> hotBar;  // --hotbar PLACE: 0..7, the place in hand
   std::string recordFile;     // --record FILE (windowed): the session's inputs as a script
+  std::string fishingAgent;   // reel|early: answers the fishing prompts
+  std::optional<std::array<int, 4>> skills;  // --skills F,H,C,R: life-skill experience
 };
 
 struct OptionsResult {

@@ -16,7 +16,6 @@ inline constexpr std::string_view kPendingHooks[] = {
     "save.cutscenes",
     "save.recipes",
     "save.money",
-    "save.skills",
     "save.farm",
     // the hot bar's pull-out tab on the watch (the bag and hot bar's part)
     "gameWindow.showHotBarPullOut",
@@ -31,9 +30,6 @@ inline constexpr std::string_view kPendingHooks[] = {
     // wallet, shops and the shipping chest
     "trade.loseMoneyOnDeath",
     "trade.sellAllChestItems",
-    // fishing, and the rod in the hot bar
-    "fishing.heldRodSprite",
-    "fishing.fishAt",
     // hooks kept on components, by the part that plugs them
     // cutscenes: the opening one, the map's current ones, each map's cutscene objects
     "window.playFirstCutscene",

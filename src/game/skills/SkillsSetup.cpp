@@ -1,0 +1,104 @@
+#include "game/skills/SkillsSetup.h"
+
+#include "engine/Engine.h"
+#include "engine/data/DataNode.h"
+#include "engine/data/JsonWriter.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "game/core/GameController.h"
+#include "game/core/PartContext.h"
+#include "game/items/ItemDatabase.h"
+#include "game/items/ItemSystem.h"
+#include "game/items/ToolBase.h"
+#include "game/skills/FishingAgent.h"
+#include "game/skills/FishingGame.h"
+#include "game/skills/FishingWaters.h"
+#include "game/world/PlayerController.h"
+
+namespace game {
+
+namespace {
+
+engine::Ref<engine::GameObject> Effect(engine::GameObject& parent, const char* name,
+                                       const char* sprite) {
+  engine::GameObject& o = parent.CreateChild(name);
+  auto& ren = o.AddComponent<engine::SpriteRenderer>(sprite);
+  ren.SetSortingLayer("Above");
+  o.SetActive(false);
+  return engine::Ref<engine::GameObject>(o);
+}
+
+// The float, the fish's shadow, the fish held up and the ripple ride on the player, so their
+// positions are the cast's offsets.
+void MakeEffects(FishingGame& game, PlayerController& player) {
+  engine::GameObject& root = player.gameObject().CreateChild("Fishing");
+  game.bobble = Effect(root, "Bobble", FishingGame::kBobbleSprites[0]);
+  game.fishShadow = Effect(root, "FishShadow", FishingGame::kShadow);
+  game.fishImg = Effect(root, "Fish", "");
+  game.ripple = Effect(root, "Ripple", "splash_0");
+}
+
+void PlugHooks(GameController& gc, FishingGame& game, ItemSystem& items) {
+  engine::Ref<ItemSystem> it(items);
+  gc.hooks.fishing.heldRodSprite = [it]() -> std::string {
+    const auto* tool = it ? dynamic_cast<const ToolBase*>(it->HeldItem()) : nullptr;
+    if (!tool || tool->toolType != ToolType::FishingRod) return {};
+    return tool->GetToolSprite();
+  };
+  engine::Ref<FishingGame> g(game);
+  gc.hooks.fishing.fishAt = [g](int area, bool canFish) -> engine::Co {
+    if (!g) return {};
+    return g->FishAt(area, canFish);
+  };
+}
+
+}  // namespace
+
+void WriteSkillsDump(const LifeSkills& skills, engine::JsonWriter& w) {
+  w.Key("skills").BeginArray();
+  for (int i = 0; i < LifeSkills::kSkills; ++i) {
+    const auto s = static_cast<LifeSkill>(i);
+    w.BeginObject();
+    w.Field("skill", LifeSkills::kNames[static_cast<size_t>(i)]);
+    w.Field("exp", skills.Exp(s));
+    w.Field("level", skills.GetLifeSkillLevel(s));
+    w.EndObject();
+  }
+  w.EndArray();
+}
+
+bool InstallSkills(PartContext& context) {
+  GameController* gc = context.controller;
+  if (!gc) return true;
+  const LifeSkills* skills = &gc->lifeSkills;
+  context.AddDump([skills](engine::JsonWriter& w) { WriteSkillsDump(*skills, w); });
+  if (!context.player || !context.items || !context.itemDb) return true;
+  FishingWaters waters;
+  try {
+    waters = FishingWaters::Load(context.contentDir + "/data/fishing.json", *context.itemDb);
+  } catch (const engine::ContentError& e) {
+    context.error = e.what();
+    return false;
+  }
+  engine::GameObject& o = context.engine.CreateObject("FishingGame");
+  auto& game = o.AddComponent<FishingGame>();
+  game.player = engine::Ref<PlayerController>(*context.player);
+  game.bag = context.items->bag;
+  game.baitMenu = context.items->inventoryMenu;
+  if (context.camera) game.camera = engine::Ref<engine::GameObject>(*context.camera);
+  game.pondFish = std::move(waters.pond);
+  game.riverFish = std::move(waters.river);
+  game.oceanFish = std::move(waters.ocean);
+  MakeEffects(game, *context.player);
+  PlugHooks(*gc, game, *context.items);
+  if (!context.fishingAgent.empty()) {
+    auto& agent = o.AddComponent<FishingAgent>();
+    agent.game = engine::Ref<FishingGame>(game);
+    agent.early = context.fishingAgent == "early";
+  }
+  const FishingGame* shown = &game;
+  context.AddDump([shown](engine::JsonWriter& w) { shown->WriteDump(w); });
+  return true;
+}
+
+}  // namespace game
