@@ -306,11 +306,13 @@ struct GameHooks {
   struct Trade {
     Hook<void()> loseMoneyOnDeath;
     Hook<void()> sellAllChestItems;
+    Hook<int()> getMoney;  // the wallet's money, as the player information shows it
 
     template <typename V>
     void Visit(V&& v) const {
       v("loseMoneyOnDeath", loseMoneyOnDeath);
       v("sellAllChestItems", sellAllChestItems);
+      v("getMoney", getMoney);
     }
   } trade;
 
@@ -321,11 +323,17 @@ struct GameHooks {
     // The way into fishing at a water (its fish area type, whether fishing is allowed):
     // the bag's room and bait checks, their messages and the fishing game.
     Hook<engine::Co(int, bool)> fishAt;
+    // The watch's Player button: the player information menu, which calls back when closed;
+    // and Back while it is shown.
+    Hook<void(std::function<void()>)> openPlayerInfo;
+    Hook<void()> closePlayerInfo;
 
     template <typename V>
     void Visit(V&& v) const {
       v("heldRodSprite", heldRodSprite);
       v("fishAt", fishAt);
+      v("openPlayerInfo", openPlayerInfo);
+      v("closePlayerInfo", closePlayerInfo);
     }
   } fishing;
 

@@ -30,6 +30,7 @@ inline constexpr std::string_view kPendingHooks[] = {
     // wallet, shops and the shipping chest
     "trade.loseMoneyOnDeath",
     "trade.sellAllChestItems",
+    "trade.getMoney",
     // hooks kept on components, by the part that plugs them
     // cutscenes: the opening one, the map's current ones, each map's cutscene objects
     "window.playFirstCutscene",

@@ -22,6 +22,7 @@ enum class UiLayer {
   Bag,          // over the battle: the Bag action opens it
   Party,        // over the bag, which opens it to choose a member
   InfoMenu,     // over the party screen, which opens it
+  PlayerInfo,   // the player's pages, opened from the watch
   Dialogue,     // over the menus: a deposit's message shows over the party screen
   Notices,      // a short message reads over whatever is open
   Title,        // the splash and the title over the world's widgets
@@ -42,9 +43,9 @@ class UiLayers {
 
  private:
   static constexpr std::array<std::string_view, kCount> kNames{
-      "Clock",   "TouchControls", "EnergyBar", "HotBar", "ItemGained", "Watch",
-      "Sleep",   "Battle",        "Bag",       "Party",  "InfoMenu",   "Dialogue",
-      "Notices", "Title",         "Settings",  "Fader",  "ErrorWindow"};
+      "Clock",    "TouchControls", "EnergyBar", "HotBar",   "ItemGained", "Watch",
+      "Sleep",    "Battle",        "Bag",       "Party",    "InfoMenu",   "PlayerInfo",
+      "Dialogue", "Notices",       "Title",     "Settings", "Fader",      "ErrorWindow"};
 };
 
 }  // namespace game

@@ -13,6 +13,8 @@
 #include "game/skills/FishingAgent.h"
 #include "game/skills/FishingGame.h"
 #include "game/skills/FishingWaters.h"
+#include "game/skills/PlayerInfoBuilder.h"
+#include "game/skills/PlayerInfoMenu.h"
 #include "game/world/PlayerController.h"
 
 namespace game {
@@ -52,6 +54,23 @@ void PlugHooks(GameController& gc, FishingGame& game, ItemSystem& items) {
   };
 }
 
+// The watch's Player button opens the menu; the watch hands it Back.
+void InstallPlayerInfo(PartContext& context, GameController& gc) {
+  PlayerInfoMenu& menu = BuildPlayerInfoMenu(context.engine);
+  if (context.player) menu.player = engine::Ref<PlayerController>(*context.player);
+  if (context.items) menu.bag = context.items->bag;
+  menu.saves = context.saves;
+  engine::Ref<PlayerInfoMenu> m(menu);
+  gc.hooks.fishing.openPlayerInfo = [m](std::function<void()> closed) {
+    if (m) m->Open(std::move(closed));
+  };
+  gc.hooks.fishing.closePlayerInfo = [m] {
+    if (m) m->Close();
+  };
+  const PlayerInfoMenu* shown = &menu;
+  context.AddDump([shown](engine::JsonWriter& w) { shown->WriteDump(w); });
+}
+
 }  // namespace
 
 void WriteSkillsDump(const LifeSkills& skills, engine::JsonWriter& w) {
@@ -72,6 +91,7 @@ bool InstallSkills(PartContext& context) {
   if (!gc) return true;
   const LifeSkills* skills = &gc->lifeSkills;
   context.AddDump([skills](engine::JsonWriter& w) { WriteSkillsDump(*skills, w); });
+  InstallPlayerInfo(context, *gc);
   if (!context.player || !context.items || !context.itemDb) return true;
   FishingWaters waters;
   try {

@@ -84,6 +84,9 @@ void GameWindow::HandleBack() {
     case WatchMenu::Bag:
       controller_->hooks.gameWindow.closeInventory();
       break;
+    case WatchMenu::Player:
+      controller_->hooks.fishing.closePlayerInfo();
+      break;
   }
 }
 
@@ -109,6 +112,8 @@ const char* GameWindow::WatchMenuName() const {
       return "bag";
     case WatchMenu::Settings:
       return "settings";
+    case WatchMenu::Player:
+      return "player";
     case WatchMenu::None:
       break;
   }
@@ -196,6 +201,11 @@ void GameWindow::HideWatchMenus() {
     controller_->hooks.gameWindow.closeInventory();
     closing_ = false;
   }
+  if (menu_ == WatchMenu::Player && controller_) {
+    closing_ = true;
+    controller_->hooks.fishing.closePlayerInfo();
+    closing_ = false;
+  }
   menu_ = WatchMenu::None;
 }
 
@@ -259,6 +269,19 @@ void GameWindow::OpenSettingsMenu() {
   };
   s->backOnEscape = false;
   s->OpenSettingsMenu();
+  ScaleWatch(true);
+}
+
+void GameWindow::OpenPlayerInfo() {
+  if (!controller_ || !controller_->hooks.fishing.openPlayerInfo) return;
+  PlaySound(kMenuOpenedSound);
+  menu_ = WatchMenu::Player;
+  controller_->hooks.ui.showActionButtons(false);
+  ShowWatchButtons(false);
+  engine::Ref<GameWindow> self(*this);
+  controller_->hooks.fishing.openPlayerInfo([self] {
+    if (self) self->BackToTopMenu();
+  });
   ScaleWatch(true);
 }
 

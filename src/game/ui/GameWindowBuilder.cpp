@@ -44,19 +44,22 @@ engine::UiButton& Button(engine::GameObject& parent, const char* name, const cha
   });
 }
 
-// LATER(window): the player information and quest buttons, once those menus exist.
+// LATER(window): the quest button, once that menu exists.
 void WatchButtons(engine::GameObject& parent, GameWindow& window) {
-  engine::GameObject& buttons = Box(parent, "TopMenuButtons", {0.5f, 0.5f}, {kButton.x, 64}, {});
-  const float y0 = -1.5f * kButtonGap;
+  engine::GameObject& buttons = Box(parent, "TopMenuButtons", {0.5f, 0.5f}, {kButton.x, 80}, {});
+  const float y0 = -2.f * kButtonGap;
   engine::UiButton& party = Button(
       buttons, "Party", "Party", y0, [](GameWindow& w) { w.OpenMonMenu(); }, window);
   Button(
       buttons, "Bag", "Bag", y0 + kButtonGap, [](GameWindow& w) { w.OpenBagButton(); }, window);
   Button(
-      buttons, "Settings", "Settings", y0 + 2 * kButtonGap,
+      buttons, "Player", "Player", y0 + 2 * kButtonGap, [](GameWindow& w) { w.OpenPlayerInfo(); },
+      window);
+  Button(
+      buttons, "Settings", "Settings", y0 + 3 * kButtonGap,
       [](GameWindow& w) { w.OpenSettingsMenu(); }, window);
   Button(
-      buttons, "Close", "Close", y0 + 3 * kButtonGap, [](GameWindow& w) { w.CloseMenu(); }, window);
+      buttons, "Close", "Close", y0 + 4 * kButtonGap, [](GameWindow& w) { w.CloseMenu(); }, window);
   window.topMenuButtons = engine::Ref<engine::GameObject>(buttons);
   window.firstSelected = engine::Ref<engine::UiSelectable>(party);
 }
