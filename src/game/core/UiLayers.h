@@ -13,6 +13,7 @@ namespace game {
 enum class UiLayer {
   Clock,          // the time and the date over the world
   TouchControls,  // the on-screen pad or stick and buttons
+  Fishing,        // the reel's pull and sideways buttons
   EnergyBar,      // beside the clock
   HotBar,
   ItemGained,  // what the bag gains slides in over the hot bar

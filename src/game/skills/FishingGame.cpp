@@ -13,6 +13,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/seq/Wait.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/UiText.h"
 #include "game/core/GameController.h"
 #include "game/items/FishItem.h"
 #include "game/items/Inventory.h"
@@ -168,6 +170,10 @@ engine::Co FishingGame::Cast() {
   const engine::Vec2 out = CastDir(dir) * static_cast<float>(kCastCells);
   reel.Cast(out, CastDir(dir), reel.lineLife);
   FollowPlayer(false);
+  if (GameController* gc = Controller()) {
+    gc->hooks.ui.showActionButtons(false);
+    gc->SetMoveButtons(false);
+  }
   if (camera && player) {
     const engine::Vec2 cam = player->gameObject().Position() + CastDir(dir) * 2.f;
     StartCo(CameraMoves::MoveCamera(camera, cam, kCamTime));
@@ -193,6 +199,7 @@ engine::Co FishingGame::Cast() {
     fishShadow->SetActive(true);
   }
   canPull = true;
+  ShowButtons(true);
   fishTugCo_ = StartCo(WaitFishTug());
 }
 
@@ -275,6 +282,7 @@ void FishingGame::Update() {
 // The first outcome ends the reeling: no later step starts another, and the bite stops.
 void FishingGame::Outcome(FishReelOutcome outcome) {
   canPull = false;
+  ShowButtons(false);
   reel.isPulling = reel.isLDPressed = reel.isRUPressed = false;
   fishTugCo_.Stop();
   reel.fishIsPulling = false;
@@ -330,8 +338,10 @@ engine::Co FishingGame::Finish(bool didCatch) {
     if (GameController* gc = Controller())
       gc->lifeSkills.AddExp(LifeSkill::Fishing, fishToCatch->GetSkillIncreaseByFish());
   }
+  ShowButtons(false);
   ZoomCamera(0);
   FollowPlayer(true);
+  if (GameController* gc = Controller()) gc->hooks.ui.showActionButtons(true);
   if (PlayerController* p = player.Get()) {
     if (Character* ch = p->character()) ch->SetPositionSnapToTile(p->gameObject().Position());
   }
@@ -355,6 +365,37 @@ void FishingGame::PlaceBobble() {
 void FishingGame::HideEffects() {
   SetShown(fishShadow, false);
   SetShown(ripple, false);
+}
+
+// An up or down cast: pull at the bottom, the sideways buttons left and right; a sideways
+// cast: pull at the right, the others top and bottom.
+void FishingGame::ShowButtons(bool on) {
+  const bool vertical = reel.isVertical;
+  const auto place = [](const engine::Ref<engine::GameObject>& o, engine::Vec2 anchor,
+                        const char* caption) {
+    if (!o) return;
+    if (auto* rect = o->GetComponent<engine::UiRect>()) {
+      rect->anchorMin = rect->anchorMax = rect->pivot = anchor;
+      // In from the edge, clear of the top button and the hot bar.
+      rect->anchoredPosition = {anchor.x == 0   ? kButtonInset.x
+                                : anchor.x == 1 ? -kButtonInset.x
+                                                : 0,
+                                anchor.y == 0   ? kButtonInset.y
+                                : anchor.y == 1 ? -kButtonInset.z
+                                                : 0};
+    }
+    if (caption)
+      for (const auto& child : o->children())
+        if (auto* text = child->GetComponent<engine::UiText>()) text->text = caption;
+  };
+  place(lineButton, vertical ? engine::Vec2{0.5f, 1} : engine::Vec2{1, 0.5f}, nullptr);
+  place(slideButtons[0], vertical ? engine::Vec2{0, 0.5f} : engine::Vec2{0.5f, 0},
+        vertical ? "<" : "^");
+  place(slideButtons[1], vertical ? engine::Vec2{1, 0.5f} : engine::Vec2{0.5f, 1},
+        vertical ? ">" : "v");
+  SetShown(lineButton, on);
+  SetShown(slideButtons[0], on);
+  SetShown(slideButtons[1], on);
 }
 
 void FishingGame::ZoomCamera(int steps) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,11 @@ class FishingGame : public engine::Component {
   static constexpr const char* kSplash = "splash";
   static constexpr const char* kShadow = "shadow_small";
   // Sounds of the sound list (sounds.json).
+  // The buttons' inset from the sides (x), the top (y) and the bottom (z), reference pixels.
+  struct Inset {
+    float x, y, z;
+  };
+  static constexpr Inset kButtonInset{8, 36, 40};
   static constexpr int kCastSound = 11, kBiteSound = 12, kLandSound = 13;
 
   // Set up by the install.
@@ -52,6 +58,9 @@ class FishingGame : public engine::Component {
   engine::Ref<InventoryUI> baitMenu;
   engine::Ref<engine::GameObject> camera;
   engine::Ref<engine::GameObject> bobble, fishShadow, fishImg, ripple;
+  // The on-screen pull button and the two sideways ones (0 left or up, 1 right or down).
+  engine::Ref<engine::GameObject> lineButton;
+  std::array<engine::Ref<engine::GameObject>, 2> slideButtons;
   std::vector<const FishItem*> pondFish, riverFish, oceanFish;
 
   FishingReel reel;
@@ -94,6 +103,8 @@ class FishingGame : public engine::Component {
   void ZoomCamera(int steps);
   void FollowPlayer(bool follow);
   void HideEffects();
+  // Shown while the reel takes the controls, placed for the cast's direction.
+  void ShowButtons(bool on);
   void PlaySound(int index);
   GameController* Controller() const;
   int FishingLevel() const;

@@ -5,8 +5,12 @@
 #include "engine/data/JsonWriter.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/UiBuild.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiImage.h"
 #include "game/core/GameController.h"
 #include "game/core/PartContext.h"
+#include "game/core/UiLayers.h"
 #include "game/items/ItemDatabase.h"
 #include "game/items/ItemSystem.h"
 #include "game/items/ToolBase.h"
@@ -38,6 +42,43 @@ void MakeEffects(FishingGame& game, PlayerController& player) {
   game.fishShadow = Effect(root, "FishShadow", FishingGame::kShadow);
   game.fishImg = Effect(root, "Fish", "");
   game.ripple = Effect(root, "Ripple", "splash_0");
+}
+
+// A held button: down and up call the game's control, as a key held and let go would.
+engine::Ref<engine::GameObject> HoldButton(engine::GameObject& canvas, const char* name,
+                                           const char* caption, engine::Vec2 size,
+                                           std::function<void(FishingGame&, bool)> hold,
+                                           FishingGame& game) {
+  engine::GameObject& o = engine::uibuild::Box(canvas, name, {0.5f, 0.5f}, size);
+  engine::UiButton& button = engine::uibuild::Button(o, caption ? caption : "", {12});
+  button.navigation = engine::NavMode::None;
+  engine::Ref<FishingGame> g(game);
+  button.OnPress.Subscribe([g, hold] {
+    if (g) hold(*g, true);
+  });
+  button.OnRelease.Subscribe([g, hold] {
+    if (g) hold(*g, false);
+  });
+  o.SetActive(false);
+  return engine::Ref<engine::GameObject>(o);
+}
+
+void MakeButtons(engine::Engine& engine, FishingGame& game) {
+  engine::GameObject& canvas =
+      engine::uibuild::CanvasRoot(engine, "FishingCanvas", UiLayers::Order(UiLayer::Fishing));
+  game.lineButton = HoldButton(
+      canvas, "PullLine", nullptr, {32, 32},
+      [](FishingGame& f, bool down) { down ? f.PullLineButtonDown() : f.PullLineButtonUp(); },
+      game);
+  engine::GameObject& icon =
+      engine::uibuild::Box(*game.lineButton, "Bobble", {0.5f, 0.5f}, {16, 16});
+  engine::uibuild::Image(icon, FishingGame::kBobbleSprites[0], false).raycastTarget = false;
+  game.slideButtons[0] = HoldButton(
+      canvas, "SlideLD", "<", {28, 28}, [](FishingGame& f, bool down) { f.LDButtonPressed(down); },
+      game);
+  game.slideButtons[1] = HoldButton(
+      canvas, "SlideRU", ">", {28, 28}, [](FishingGame& f, bool down) { f.RUButtonPressed(down); },
+      game);
 }
 
 void PlugHooks(GameController& gc, FishingGame& game, ItemSystem& items) {
@@ -110,6 +151,7 @@ bool InstallSkills(PartContext& context) {
   game.riverFish = std::move(waters.river);
   game.oceanFish = std::move(waters.ocean);
   MakeEffects(game, *context.player);
+  MakeButtons(context.engine, game);
   PlugHooks(*gc, game, *context.items);
   if (!context.fishingAgent.empty()) {
     auto& agent = o.AddComponent<FishingAgent>();
