@@ -102,3 +102,21 @@ TEST_F(Runner, TheSkillsOptionNeedsFourExperienceValues) {
     EXPECT_NE(r.output.find("--skills needs four"), std::string::npos) << bad << r.output;
   }
 }
+
+// Closing the bait list without a choice ends the attempt at once: no bait used, no point.
+TEST_F(Runner, ClosingTheBaitListReturnsToTheWorldWithTheBaitKept) {
+  WriteFile("fish.txt",
+            std::string(kCast) + "wait 5\ndump " + Path("list.json") + "\ntap Escape\nwait 20\n");
+  auto r = Exec(std::string(kShore) + "--bag Worm:3 --input " + Path("fish.txt") +
+                " --dump-state " + Path("out.json"));
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  auto list = Dump("list.json");
+  EXPECT_EQ(list["fishing"]["state"].AsString(), "choosingBait");
+  EXPECT_TRUE(list["bagMenu"]["open"].AsBool());
+  auto out = Dump("out.json");
+  EXPECT_EQ(out["gameState"].AsString(), "FreeRoam");
+  EXPECT_TRUE(out["fishing"].IsNull());
+  EXPECT_FALSE(out["bagMenu"]["open"].AsBool());
+  EXPECT_EQ(FishHeld(out, "Worm"), 3);
+  EXPECT_EQ(FishingExp(out), 0);
+}
