@@ -120,3 +120,23 @@ TEST_F(Runner, ClosingTheBaitListReturnsToTheWorldWithTheBaitKept) {
   EXPECT_EQ(FishHeld(out, "Worm"), 3);
   EXPECT_EQ(FishingExp(out), 0);
 }
+
+// Without the rod, a monster that knows the surf move carries the player onto the pond,
+// where steps start water battles.
+TEST_F(Runner, ASurferCarriesThePlayerOntoTheWaterWhereStepsBattle) {
+  WriteFile("surf.txt", "tap D\nwait 10\ntap Space\nwait 5\ndump " + Path("said.json") +
+                            "\nwait 120\ndump " + Path("on.json") + "\nhold D 60\nwait 240\n");
+  auto r = Exec(
+      "--headless --new-game --map 1 --pos 79.5,23.5 --hotbar 0 --party Mirelit:10 --seed 4 "
+      "--input " +
+      Path("surf.txt") + " --dump-state " + Path("out.json"));
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_EQ(Dump("said.json")["dialog"]["text"].AsString(), "Mirelit used surf!");
+  auto on = Dump("on.json");
+  EXPECT_EQ(on["gameState"].AsString(), "FreeRoam");
+  EXPECT_EQ(on["player"]["x"].AsFloat(), 80.5f);
+  auto out = Dump("out.json");
+  ASSERT_TRUE(out["battle"].IsObject()) << "three steps on the water with seed 4 battle";
+  const std::string foe = out["battle"]["enemy"]["species"].AsString();
+  EXPECT_TRUE(foe == "Flitfin" || foe == "Drizzop") << foe;
+}

@@ -327,11 +327,14 @@ struct GameHooks {
     // and Back while it is shown.
     Hook<void(std::function<void()>)> openPlayerInfo;
     Hook<void()> closePlayerInfo;
+    // The name of the first party monster that knows the surf move, or "".
+    Hook<std::string()> surferName;
 
     template <typename V>
     void Visit(V&& v) const {
       v("heldRodSprite", heldRodSprite);
       v("fishAt", fishAt);
+      v("surferName", surferName);
       v("openPlayerInfo", openPlayerInfo);
       v("closePlayerInfo", closePlayerInfo);
     }

@@ -20,6 +20,8 @@
 #include "game/skills/PlayerInfoBuilder.h"
 #include "game/skills/PlayerInfoMenu.h"
 #include "game/world/PlayerController.h"
+#include "game/zephlets/Move.h"
+#include "game/zephlets/Zephlet.h"
 
 namespace game {
 
@@ -81,12 +83,22 @@ void MakeButtons(engine::Engine& engine, FishingGame& game) {
       game);
 }
 
-void PlugHooks(GameController& gc, FishingGame& game, ItemSystem& items) {
+constexpr const char* kSurfMove = "Surf";
+
+void PlugHooks(GameController& gc, FishingGame& game, ItemSystem& items,
+               const std::vector<Zephlet>* party) {
   engine::Ref<ItemSystem> it(items);
   gc.hooks.fishing.heldRodSprite = [it]() -> std::string {
     const auto* tool = it ? dynamic_cast<const ToolBase*>(it->HeldItem()) : nullptr;
     if (!tool || tool->toolType != ToolType::FishingRod) return {};
     return tool->GetToolSprite();
+  };
+  gc.hooks.fishing.surferName = [party]() -> std::string {
+    if (!party) return {};
+    for (const Zephlet& mon : *party)
+      for (const Move& m : mon.Moves())
+        if (m.Base().moveName == kSurfMove) return mon.GetNickName();
+    return {};
   };
   engine::Ref<FishingGame> g(game);
   gc.hooks.fishing.fishAt = [g](int area, bool canFish) -> engine::Co {
@@ -152,7 +164,7 @@ bool InstallSkills(PartContext& context) {
   game.oceanFish = std::move(waters.ocean);
   MakeEffects(game, *context.player);
   MakeButtons(context.engine, game);
-  PlugHooks(*gc, game, *context.items);
+  PlugHooks(*gc, game, *context.items, context.partyMembers);
   if (!context.fishingAgent.empty()) {
     auto& agent = o.AddComponent<FishingAgent>();
     agent.game = engine::Ref<FishingGame>(game);
