@@ -140,3 +140,22 @@ TEST_F(Runner, ASurferCarriesThePlayerOntoTheWaterWhereStepsBattle) {
   const std::string foe = out["battle"]["enemy"]["species"].AsString();
   EXPECT_TRUE(foe == "Flitfin" || foe == "Drizzop") << foe;
 }
+
+// Up the path from the lake shore to the coast, and a sea fish from its beach.
+TEST_F(Runner, TheCoastLiesNorthOfTheLakeAndItsSeaGivesSeaFish) {
+  WriteFile("walk.txt", "hold W 120\nwait 60\n");
+  auto walk = Exec("--headless --new-game --map 8 --pos 87.5,60.5 --input " + Path("walk.txt") +
+                   " --dump-state " + Path("walk.json"));
+  ASSERT_EQ(walk.exitCode, 0) << walk.output;
+  EXPECT_EQ(Dump("walk.json")["map"].AsInt(), 9);
+  WriteFile("fish.txt", "tap W\nwait 10\ntap Space\nwait 2500\n");
+  auto r = Exec(
+      "--headless --new-game --map 9 --pos 90.5,81.5 --hotbar 5 --time 12:00 --seed 3 "
+      "--bag Worm:3 --fishing-agent reel --input " +
+      Path("fish.txt") + " --dump-state " + Path("out.json"));
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  auto out = Dump("out.json");
+  EXPECT_TRUE(out["fishing"].IsNull());
+  EXPECT_EQ(FishHeld(out, "Herring") + FishHeld(out, "Eel"), 1);
+  EXPECT_EQ(FishHeld(out, "Worm"), 2);
+}

@@ -287,9 +287,10 @@ def lake_shore():
         m.put("objects", x, y, "rock")
     m.obj("LakeFromForest", "MapLoader", 111, 49, [prop("map", 8)], h=3)
     m.obj("LakeSign", "MapSign", 108, 51, [prop("text", "Lake shore. Mind the reeds.")])
+    lake_to_coast(m)
     add_trainers(m, 8)
     add_map_monsters(m, 8)
-    return m, outdoor_props("music_route", "7")
+    return m, outdoor_props("music_route", "7," + str(COAST_MAP))
 
 
 def farm():
@@ -360,6 +361,34 @@ def town_house():
     return m, props
 
 
+# The coast north of the lake shore: its id is the next free one.
+COAST_MAP = 9
+
+
+def lake_to_coast(m):
+    """A gap in the lake shore's north hedge, up the path to the coast."""
+    m.fill("walls", 86, 63, 88, 63, None)
+    m.fill("ground", 86, 58, 88, 63, "path")
+    m.obj("LakeFromCoast", "MapLoader", 86, 63, [prop("map", 8)], w=3)
+
+
+def coast():
+    """North of the lake shore: a beach and the open sea along the north edge."""
+    m = MapDraft(64, 64, 48, 32)
+    m.fill("ground", 64, 64, 111, 95, "grass")
+    m.border("bush")
+    m.fill("walls", 86, 64, 88, 64, None)
+    m.fill("ground", 86, 64, 88, 76, "path")
+    m.fill("ground", 65, 77, 110, 81, "sand")
+    m.fill("water", 65, 82, 110, 94, "water_0")
+    m.fill("grass", 70, 68, 78, 74, "long_grass_0")
+    for x, y in ((96, 70), (104, 74)):
+        m.put("objects", x, y, "rock")
+    m.obj("CoastFromLake", "MapLoader", 86, 64, [prop("map", COAST_MAP)], w=3)
+    m.obj("CoastSign", "MapSign", 89, 76, [prop("text", "The coast. South: the lake.")])
+    return m, outdoor_props("music_route", "8")
+
+
 MAPS = [
     (1, "Route", "map1.tmj", route),
     (2, "Town", "map2.tmj", town),
@@ -369,6 +398,7 @@ MAPS = [
     (6, "TownHouse", "map6.tmj", town_house),
     (7, "ForestPath", "map7.tmj", forest_path),
     (8, "LakeShore", "map8.tmj", lake_shore),
+    (COAST_MAP, "Coast", "map%d.tmj" % COAST_MAP, coast),
 ]
 
 
