@@ -24,6 +24,7 @@
 #include "game/presentation/CameraMoves.h"
 #include "game/skills/FishChoice.h"
 #include "game/world/Character.h"
+#include "game/world/CharacterAnimator.h"
 #include "game/world/PlayerController.h"
 
 namespace game {
@@ -179,6 +180,7 @@ engine::Co FishingGame::Cast() {
     StartCo(CameraMoves::MoveCamera(camera, cam, kCamTime));
   }
   ShowBobble(0);
+  ShowPose(0);
   if (bobble) {
     bobble->localPosition = {0, 0};
     bobble->SetActive(true);
@@ -192,6 +194,7 @@ engine::Co FishingGame::Cast() {
   phase = FishingPhase::Waiting;
   PlaceBobble();
   ShowBobble(1);
+  ShowPose(2);
   SetShown(ripple, true);
   if (ripple) ripple->localPosition = out;
   if (fishShadow) {
@@ -232,6 +235,7 @@ void FishingGame::PullLineButtonDown() {
   if (!canPull) return;
   reel.isPulling = true;
   ShowBobble(2);
+  ShowPose(1);
   if (!reel.fishOnLine && !reel.pulledEarly) {
     fishTugCo_.Stop();
     reel.pulledEarly = true;
@@ -241,7 +245,9 @@ void FishingGame::PullLineButtonDown() {
 
 void FishingGame::PullLineButtonUp() {
   reel.isPulling = false;
-  if (canPull) ShowBobble(1);
+  if (!canPull) return;
+  ShowBobble(1);
+  ShowPose(2);
 }
 
 void FishingGame::LDButtonPressed(bool down) {
@@ -342,6 +348,7 @@ engine::Co FishingGame::Finish(bool didCatch) {
   ZoomCamera(0);
   FollowPlayer(true);
   if (GameController* gc = Controller()) gc->hooks.ui.showActionButtons(true);
+  EndPose();
   if (PlayerController* p = player.Get()) {
     if (Character* ch = p->character()) ch->SetPositionSnapToTile(p->gameObject().Position());
   }
@@ -356,6 +363,27 @@ engine::Co FishingGame::Finish(bool didCatch) {
 
 void FishingGame::ShowBobble(int sprite) {
   if (auto* ren = RendererOf(bobble)) ren->SetSprite(kBobbleSprites[sprite % 3]);
+}
+
+void FishingGame::ShowPose(int frame) {
+  CharacterAnimator* anim = player ? player->animator() : nullptr;
+  if (!anim || anim->walkDownSprites.empty()) return;
+  // The hero's atlas prefix, as its walking frames are named ("hero_a_walk_down_0").
+  const std::string& walk = anim->walkDownSprites.front();
+  const size_t cut = walk.find("_walk_down");
+  if (cut == std::string::npos) return;
+  static constexpr const char* kDirs[] = {"up", "down", "left", "right"};
+  const auto d = static_cast<size_t>(dir) % 4;
+  anim->nonMovingAnim = true;
+  if (auto* ren = anim->gameObject().GetComponent<engine::SpriteRenderer>())
+    ren->SetSprite(walk.substr(0, cut) + "_fish_" + kDirs[d] + "_" + std::to_string(frame));
+}
+
+void FishingGame::EndPose() {
+  CharacterAnimator* anim = player ? player->animator() : nullptr;
+  if (!anim) return;
+  anim->nonMovingAnim = false;
+  anim->SetFacingDirection(dir);
 }
 
 void FishingGame::PlaceBobble() {

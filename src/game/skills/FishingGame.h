@@ -103,6 +103,10 @@ class FishingGame : public engine::Component {
   void ZoomCamera(int steps);
   void FollowPlayer(bool follow);
   void HideEffects();
+  // The player's fishing pose frame (0 cast, 1 reeling, 2 holding) for the cast's direction;
+  // the walk animation stays frozen until the attempt ends.
+  void ShowPose(int frame);
+  void EndPose();
   // Shown while the reel takes the controls, placed for the cast's direction.
   void ShowButtons(bool on);
   void PlaySound(int index);
