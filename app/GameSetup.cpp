@@ -33,6 +33,7 @@
 #include "game/party/ZephletParty.h"
 #include "game/quests/QuestBook.h"
 #include "game/quests/QuestSetup.h"
+#include "game/skills/SkillsSetup.h"
 #include "game/story/DialogueDatabase.h"
 #include "game/story/DialogueManager.h"
 #include "game/trade/CookingSetup.h"
@@ -117,6 +118,7 @@ std::vector<game::PartStep> GameSetup::GameParts() {
       {"cooking", game::InstallCooking},
       {"farm", game::InstallFarm},
       {"cutscenes", game::InstallCutscenes},
+      {"skills", game::InstallSkills},
   };
 }
 
@@ -173,6 +175,7 @@ bool GameSetup::Start(StateDump& dump, std::string& error) {
   // when asked.
   if (options_.skipTutorial || (!ShowsTitle() && !options_.continueGame))
     game::SkipTutorial(*parts_);
+  if (options_.skills) parts_->controller->lifeSkills.lifeSkillExp = *options_.skills;
   if (!MakeParty(error) || !MakeStorage(error)) return false;
   SaveTesterStart();
   return true;
@@ -194,6 +197,7 @@ void GameSetup::FillContext(StateDump& dump) {
   c.applyMoveStateOnStart = options_.movement.empty();
   c.battleSpeed = settings_.battleSpeed;
   c.battleAgent = options_.battleAgent;
+  c.fishingAgent = options_.fishingAgent;
   c.seed = options_.seed;
   c.communityUrl = ZEPH_COMMUNITY_URL;
   c.supportUrl = ZEPH_SUPPORT_URL;
@@ -258,7 +262,8 @@ bool GameSetup::ShowsTitle() const {
   return !o.newGame && !o.continueGame && !o.map && !o.pos && o.time.empty() && o.day.empty() &&
          o.party.empty() && o.movement.empty() && o.storage.empty() && o.bag.empty() &&
          o.cards <= 0 && !o.energy && !o.hotBar && !o.money && o.recipes.empty() &&
-         o.crops.empty() && o.breakables.empty() && o.quests.empty() && !o.skipTutorial;
+         o.crops.empty() && o.breakables.empty() && o.quests.empty() && !o.skipTutorial &&
+         !o.skills;
 }
 
 // The party, the bag and the energy are set after the new game's first save (or the load):
@@ -267,7 +272,7 @@ void GameSetup::SaveTesterStart() {
   const Options& o = options_;
   const bool changed = !o.party.empty() || !o.storage.empty() || !o.bag.empty() || o.cards > 0 ||
                        o.energy || o.hotBar || o.money || !o.recipes.empty() || !o.crops.empty() ||
-                       !o.breakables.empty() || !o.quests.empty();
+                       !o.breakables.empty() || !o.quests.empty() || o.skills;
   game::SaveLoad* saves = parts_->saves;
   if (changed && saves && saves->gameStarted) saves->SaveAll();
 }

@@ -125,6 +125,31 @@ std::string BattleAgent(Options& o, const std::string& v) {
   return {};
 }
 
+std::string FishingAgent(Options& o, const std::string& v) {
+  if (v != "reel" && v != "early") return "--fishing-agent needs reel or early, not \"" + v + "\"";
+  o.fishingAgent = v;
+  return {};
+}
+
+// Four whole experience values, none negative.
+std::string Skills(Options& o, const std::string& v) {
+  const std::string bad = "--skills needs four experience values F,H,C,R, not \"" + v + "\"";
+  std::array<int, 4> exp{};
+  size_t start = 0;
+  for (size_t i = 0; i < exp.size(); ++i) {
+    const size_t end = v.find(',', start);
+    const bool last = i + 1 == exp.size();
+    if ((end == std::string::npos) != last) return bad;
+    long long n = 0;
+    const std::string field = v.substr(start, last ? std::string::npos : end - start);
+    if (!engine::TryParseInt64(field, n) || n < 0 || n > 1000000000) return bad;
+    exp[i] = static_cast<int>(n);
+    start = end + 1;
+  }
+  o.skills = exp;
+  return {};
+}
+
 std::string Movement(Options& o, const std::string& v) {
   if (v != "grid" && v != "free") return "--movement needs grid or free, not \"" + v + "\"";
   o.movement = v;
@@ -167,6 +192,8 @@ const std::map<std::string, Setter>& ValueOptions() {
       {"--crops", NonEmpty(&Options::crops, "--crops", "a crops record")},
       {"--breakables", NonEmpty(&Options::breakables, "--breakables", "a breakables record")},
       {"--quests", NonEmpty(&Options::quests, "--quests", "a record such as 1,0,2")},
+      {"--fishing-agent", FishingAgent},
+      {"--skills", Skills},
   };
   return table;
 }
@@ -268,6 +295,10 @@ const char* UsageText() {
          "  --recipes all|none|RECORD   the recipes known (RECORD: 1 or 0 a recipe, \"1,0,1\")\n"
          "  --crops RECORD              the farm's plots: plant!watered!stage!x!y[,...]\n"
          "  --breakables RECORD         the farm's objects: B,id,x,y[!...] (farm.json ids)\n"
+         "  --fishing-agent reel|early  answer the fishing prompts: reel the fish in, or pull\n"
+         "                              before the bite\n"
+         "  --skills F,H,C,R            life-skill experience: fishing, herbalism, camping,\n"
+         "                              ranching\n"
          "  --verbose                   print the log's info lines too\n"
          "  --help, -h                  this text\n"
          "window only:\n"

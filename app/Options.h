@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -49,6 +50,8 @@ struct Options {
   std::string recipes;        // --recipes all|none|RECORD
   std::string crops;          // --crops RECORD: the farm's plots, as the save writes them
   std::string breakables;     // --breakables RECORD: the farm's rocks, trees, grass, bushes
+  std::string fishingAgent;   // reel|early: answers the fishing prompts
+  std::optional<std::array<int, 4>> skills;  // --skills F,H,C,R: life-skill experience
 };
 
 struct OptionsResult {

@@ -150,8 +150,8 @@ TEST_P(EveryInteractable, UsedByKeysEndsInFreeRoam) {
   for (engine::GameObject* object : objects) {
     const std::string name = object->name;
     if (!object->ActiveInHierarchy()) continue;
-    // Water is used with a rod in hand; without a fishing part nothing holds one.
-    if (object->GetComponent<game::SurfableWater>() && !gc().hooks.fishing.heldRodSprite) continue;
+    // Water is fished from its shore with the rod in hand: the fishing runner tests cover it.
+    if (object->GetComponent<game::SurfableWater>()) continue;
     // Mud is walked through; its use does nothing.
     if (object->GetComponent<game::Mud>()) continue;
     ASSERT_TRUE(StandBeside(*object)) << name << " cannot be reached from any side";

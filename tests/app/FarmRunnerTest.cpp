@@ -192,7 +192,8 @@ TEST_F(Runner, ATroughIsPlacedAndFilledWithFeed) {
 TEST_F(Runner, TheWatchsBuildMenuMakesAFenceFromWood) {
   WriteFile("s.txt",
             "wait 30\ntap Escape\nwait 40\ntap Down\nwait 3\ntap Down\nwait 3\ntap Down\n"
-            "wait 3\ntap Down\nwait 3\ntap Down\nwait 3\ntap Return\nwait 40\ntap Return\nwait 5\n"
+            "wait 3\ntap Down\nwait 3\ntap Down\nwait 3\ntap Down\nwait 3\ntap Return\nwait "
+            "40\ntap Return\nwait 5\n"
             "tap Down\nwait 3\ntap Return\nwait 5\ntap Escape\nwait 5\n");
   auto r = Exec(std::string(kOnTheFarm) + "--bag a0:10 --input " + Path("s.txt") +
                 " --dump-state " + Path("d.json"));

@@ -265,12 +265,12 @@ TEST(MapContent, TheViewOpensOnlyTowardsAMapBeside) {
     bool left, right, bottom, top;
   };
   // Home has the route east and the farm north; the route has home and town either side;
-  // the town has the forest path north, which has the lake shore west; the houses stand
-  // alone.
+  // the town has the forest path north, which has the lake shore west, which has the coast
+  // north; the houses stand alone.
   for (const Case& c : {Case{0, false, true, false, true}, Case{1, true, true, false, false},
                         Case{2, true, false, false, true}, Case{5, false, false, false, false},
                         Case{6, false, false, false, false}, Case{7, true, false, true, false},
-                        Case{8, false, true, false, false}}) {
+                        Case{8, false, true, false, true}, Case{12, false, false, true, false}}) {
     const engine::CameraBounds b = bounds(c.map);
     EXPECT_EQ(b.openLeft, c.left) << c.map;
     EXPECT_EQ(b.openRight, c.right) << c.map;

@@ -131,6 +131,11 @@ FISH = {  # name: body, fin, length
     "pike": ("grass", "leaf", 14), "sunfish": ("orange", "gold", 9), "moonfish": ("ice", "white", 10),
     "ghostfin": ("lilac", "violet", 12),
 }
+# The sea's fish, after the fresh-water ones.
+FISH.update({
+    "herring": ("sky", "navy", 9), "mackerel": ("blue", "ice", 11), "sea_bass": ("slate", "blue", 13),
+    "swordfish": ("navy", "sky", 15),
+})
 
 
 def fish_icon(body, fin, length):

@@ -308,6 +308,18 @@ def digit(d):
     return cv
 
 
+# One passport stamp per place the player can visit.
+STAMP_COLOURS = ("red", "blue", "grass", "gold", "violet", "orange")
+
+
+def stamp(col):
+    cv = Canvas(16, 16)
+    cv.ellipse(7.5, 7.5, 7, 7, col)
+    cv.ellipse(7.5, 7.5, 5, 5, "white")
+    cv.ellipse(7.5, 7.5, 3, 3, col)
+    return cv
+
+
 def fish_bar(part):
     if part == "bar":
         cv = Canvas(12, 64)
@@ -377,6 +389,8 @@ def build():
     a.add("ui_fader", Canvas(8, 8, "ink"))
     a.add("ui_white", Canvas(8, 8, "white"))
     a.add("ui_letterbox", Canvas(8, 8, "ink"))
+    for i, col in enumerate(STAMP_COLOURS):
+        a.add("ui_stamp_%d" % i, stamp(col))
     for part in ("bar", "zone", "fish"):
         a.add("ui_fishing_" + part, fish_bar(part))
     return [a]

@@ -346,10 +346,11 @@ def lake_shore():
     m.obj("LakeFromForest", "MapLoader", 111, 49, [prop("map", 8)], h=3)
     m.obj("LakeSign", "MapSign", 108, 51, [prop("text", "Lake shore. Mind the reeds.")])
     add_bait_machine(m)
+    lake_to_coast(m)
     add_trainers(m, 8)
     add_map_monsters(m, 8)
     add_townspeople(m, 8)
-    return m, outdoor_props("music_route", "7")
+    return m, outdoor_props("music_route", "7," + str(COAST_MAP))
 
 
 def add_bait_machine(m):
@@ -546,6 +547,34 @@ def add_forage(m, map_id):
         m.obj(name, kind, x, y, props + [prop("saveIndex", saved + i)])
 
 
+# The coast north of the lake shore: its id is the next free one.
+COAST_MAP = 12
+
+
+def lake_to_coast(m):
+    """A gap in the lake shore's north hedge, up the path to the coast."""
+    m.fill("walls", 86, 63, 88, 63, None)
+    m.fill("ground", 86, 58, 88, 63, "path")
+    m.obj("LakeFromCoast", "MapLoader", 86, 63, [prop("map", 8)], w=3)
+
+
+def coast():
+    """North of the lake shore: a beach and the open sea along the north edge."""
+    m = MapDraft(64, 64, 48, 32)
+    m.fill("ground", 64, 64, 111, 95, "grass")
+    m.border("bush")
+    m.fill("walls", 86, 64, 88, 64, None)
+    m.fill("ground", 86, 64, 88, 76, "path")
+    m.fill("ground", 65, 77, 110, 81, "sand")
+    m.fill("water", 65, 82, 110, 94, "water_0")
+    m.fill("grass", 70, 68, 78, 74, "long_grass_0")
+    for x, y in ((96, 70), (104, 74)):
+        m.put("objects", x, y, "rock")
+    m.obj("CoastFromLake", "MapLoader", 86, 64, [prop("map", COAST_MAP)], w=3)
+    m.obj("CoastSign", "MapSign", 89, 76, [prop("text", "The coast. South: the lake.")])
+    return m, outdoor_props("music_route", "8")
+
+
 MAPS = [
     (1, "Route", "map1.tmj", route),
     (2, "Town", "map2.tmj", town),
@@ -558,6 +587,7 @@ MAPS = [
     (9, "GeneralStore", "map9.tmj", general_store),
     (10, "HealingHall", "map10.tmj", healing_hall),
     (RANGER_POST, "RangerPost", "map%d.tmj" % RANGER_POST, ranger_post),
+    (COAST_MAP, "Coast", "map%d.tmj" % COAST_MAP, coast),
 ]
 
 

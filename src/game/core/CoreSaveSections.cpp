@@ -105,12 +105,29 @@ void AddDeathPack(SaveLoad& saves, GameController& gc) {
                   .newGame = [passOut] { ClearDeathPack(*passOut); }});
 }
 
+// A load replaces the experience: a save without the record is a fresh player's.
+void AddLifeSkills(SaveLoad& saves, GameController& gc) {
+  LifeSkills* skills = &gc.lifeSkills;
+  saves.Register({.name = "skills",
+                  .save =
+                      [skills](SaveRecords& r) {
+                        r.SetString(StoreKeys::kLifeSkills, skills->GetLifeSkillSaveData());
+                      },
+                  .load =
+                      [skills](const SaveRecords& r) {
+                        skills->Clear();
+                        skills->SetLifeSkillFromData(r.GetString(StoreKeys::kLifeSkills));
+                      },
+                  .newGame = [skills] { skills->Clear(); }});
+}
+
 }  // namespace
 
 void InstallCoreSaveSections(SaveLoad& saves, GameController& controller) {
   AddProfile(saves);
   AddClock(saves, controller);
   AddDeathPack(saves, controller);
+  AddLifeSkills(saves, controller);
 }
 
 }  // namespace game

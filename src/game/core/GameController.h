@@ -14,6 +14,7 @@
 #include "game/core/GameEvents.h"
 #include "game/core/GameHooks.h"
 #include "game/core/GameState.h"
+#include "game/core/LifeSkills.h"
 #include "game/core/ModeStack.h"
 
 namespace engine {
@@ -46,6 +47,7 @@ class GameController : public engine::Component {
   GameHooks hooks;
   GameEvents events;
   GameClock clock;
+  LifeSkills lifeSkills;  // fishing and gathering add to it (AddExp)
 
   // Scene settings.
   engine::Ref<Fader> fader;

@@ -313,6 +313,7 @@ struct GameHooks {
     // A quest's or a cutscene's reward: unlocks the recipe of that food (recipes.json's
     // "food"); false when there is none.
     Hook<bool(std::string)> unlockRecipe;
+    Hook<int()> getMoney;  // the wallet's money, as the player information shows it
 
     template <typename V>
     void Visit(V&& v) const {
@@ -320,6 +321,7 @@ struct GameHooks {
       v("sellAllChestItems", sellAllChestItems);
       v("merchantTrade", merchantTrade);
       v("unlockRecipe", unlockRecipe);
+      v("getMoney", getMoney);
     }
   } trade;
 
@@ -361,11 +363,20 @@ struct GameHooks {
     // The way into fishing at a water (its fish area type, whether fishing is allowed):
     // the bag's room and bait checks, their messages and the fishing game.
     Hook<engine::Co(int, bool)> fishAt;
+    // The watch's Player button: the player information menu, which calls back when closed;
+    // and Back while it is shown.
+    Hook<void(std::function<void()>)> openPlayerInfo;
+    Hook<void()> closePlayerInfo;
+    // The name of the first party monster that knows the surf move, or "".
+    Hook<std::string()> surferName;
 
     template <typename V>
     void Visit(V&& v) const {
       v("heldRodSprite", heldRodSprite);
       v("fishAt", fishAt);
+      v("surferName", surferName);
+      v("openPlayerInfo", openPlayerInfo);
+      v("closePlayerInfo", closePlayerInfo);
     }
   } fishing;
 

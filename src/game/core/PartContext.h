@@ -68,6 +68,7 @@ struct PartContext {
   bool applyMoveStateOnStart = true;  // false: the tester chose the movement
   float battleSpeed = 1;              // the stored battle speed
   std::string battleAgent;            // answers every battle prompt when named
+  std::string fishingAgent;           // reel|early: answers the fishing prompts when named
   uint64_t seed = 0;
   std::string communityUrl;
   std::string supportUrl;

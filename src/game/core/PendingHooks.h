@@ -12,16 +12,12 @@ namespace game {
 // hook kept on a component (GameHooks::components).
 inline constexpr std::string_view kPendingHooks[] = {
     // records of the save owned by later parts
-    "save.skills",
     // the hot bar's pull-out tab on the watch (the bag and hot bar's part)
     "gameWindow.showHotBarPullOut",
     // a camera of its own for battles: today they are drawn by the world's camera
     "gameWindow.showWorldCamera",
     // farm
     "farm.setSkyDrop",
-    // fishing, and the rod in the hot bar
-    "fishing.heldRodSprite",
-    "fishing.fishAt",
     // hooks kept on components, by the part that plugs them
     // cutscenes: the map's current ones, each map's cutscene objects
     "mapManager.checkSetCurrentCutscenes",

@@ -13,6 +13,7 @@ namespace game {
 enum class UiLayer {
   Clock,          // the time and the date over the world
   TouchControls,  // the on-screen pad or stick and buttons
+  Fishing,        // the reel's pull and sideways buttons
   EnergyBar,      // beside the clock
   HotBar,
   ItemGained,   // what the bag gains slides in over the hot bar
@@ -27,6 +28,7 @@ enum class UiLayer {
   InfoMenu,     // over the party screen, which opens it
   Shop,         // a shop visit's goods or the bag to sell from; its questions over it
   Cooking,      // the recipes of a kitchen top or a camp fire
+  PlayerInfo,   // the player's pages, opened from the watch
   Dialogue,     // over the menus: a deposit's message shows over the party screen
   Notices,      // a short message reads over whatever is open
   Title,        // the splash and the title over the world's widgets
@@ -47,10 +49,10 @@ class UiLayers {
 
  private:
   static constexpr std::array<std::string_view, kCount> kNames{
-      "Clock", "TouchControls", "EnergyBar", "HotBar",     "ItemGained", "QuestBanner",
-      "Watch", "QuestMenu",     "Build",     "Sleep",      "Battle",     "Bag",
-      "Party", "InfoMenu",      "Shop",      "Cooking",    "Dialogue",   "Notices",
-      "Title", "Settings",      "Fader",     "ErrorWindow"};
+      "Clock",   "TouchControls", "EnergyBar", "HotBar",  "ItemGained", "QuestBanner",
+      "Watch",   "QuestMenu",     "Build",     "Sleep",   "Battle",     "Bag",
+      "Party",   "InfoMenu",      "Shop",      "Cooking", "PlayerInfo", "Dialogue",
+      "Notices", "Title",         "Settings",  "Fader",   "ErrorWindow"};
 };
 
 }  // namespace game

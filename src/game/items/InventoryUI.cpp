@@ -84,6 +84,12 @@ void InventoryUI::OpenForBattle(IBattleItemUser& battle) {
   if (Inventory* b = bag.Get()) OpenItemList(*b, ItemType::None, BagContext::Battle);
 }
 
+void InventoryUI::OpenForBait(Inventory& inv, std::function<void(const ItemBase*)> chosen) {
+  onBaitChosen = std::move(chosen);
+  OpenItemList(inv, ItemType::Bait, BagContext::Fishing);
+  if (engine::UiText* t = titleText.Get()) t->text = "Which bait?";
+}
+
 void InventoryUI::OpenItemListForChests(Inventory& chest, InventoryUIState chestState,
                                         bool deathPack) {
   storage_ = engine::Ref<Inventory>(chest);

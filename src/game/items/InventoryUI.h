@@ -77,6 +77,9 @@ class InventoryUI : public engine::Component {
   std::function<bool(const ItemBase&)> canDeposit;
   std::string depositRefusal;
 
+  // The fishing bait list: the bait picked, or none when the list closes without a pick.
+  std::function<void(const ItemBase*)> onBaitChosen;
+
   bool IsOpen() const { return state != InventoryUIState::None; }
   const ItemSlot* currSlot() const;
   Inventory* currStorageInv() const { return storage_.Get(); }
@@ -86,6 +89,8 @@ class InventoryUI : public engine::Component {
 
   void OpenItemList(Inventory& inv, ItemType filter, BagContext ctx);
   void OpenForBattle(IBattleItemUser& battle);
+  // The bag's bait list for a cast; chosen answers once with the bait or none.
+  void OpenForBait(Inventory& inv, std::function<void(const ItemBase*)> chosen);
   // The battle has the turn now: the menu hides without telling the battle.
   void CloseForBattle();
   void OpenItemListForChests(Inventory& chest, InventoryUIState chestState, bool deathPack);
@@ -114,6 +119,7 @@ class InventoryUI : public engine::Component {
   void ShowDetails();
   void ToggleUseButton();
   void UseSelectedItem();
+  void AnswerBait(const ItemBase* bait);
   void UseOnMonster(const ItemSlot& slot);
   void UseSlotOn(const ItemSlot& slot, Zephlet& mon);
   void TeachMove(const ItemSlot& slot, Zephlet& mon);

@@ -64,7 +64,7 @@ void InventoryUI::UseItemButton() {
     }
     return;
   }
-  if (context == BagContext::Battle) {
+  if (context == BagContext::Battle || context == BagContext::Fishing) {
     UseSelectedItem();
     return;
   }
@@ -95,6 +95,10 @@ void InventoryUI::UseSelectedItem() {
   const ItemSlot* slot = currSlot();
   Inventory* inv = bag.Get();
   if (!slot || !inv || ListedInventory() != inv) return;
+  if (context == BagContext::Fishing) {
+    if (slot->item->itemType == ItemType::Bait) AnswerBait(slot->item);
+    return;
+  }
   if (context == BagContext::Battle) {
     if (!battle_) return;
     const bool card = slot->item->itemType == ItemType::CIM;
@@ -114,6 +118,14 @@ void InventoryUI::UseSelectedItem() {
     return;
   }
   UseOnMonster(*slot);
+}
+
+// Answers the bait list once: the one who asked gets the bait (or none) and the list closes.
+void InventoryUI::AnswerBait(const ItemBase* bait) {
+  auto chosen = std::move(onBaitChosen);
+  onBaitChosen = nullptr;
+  if (bait) CloseInventory();
+  if (chosen) chosen(bait);
 }
 
 void InventoryUI::UseOnMonster(const ItemSlot& slot) {
@@ -285,6 +297,11 @@ void InventoryUI::CloseInventory() {
   EndSelection();
   Show(false);
   engine().ui().SetFocus(nullptr);
+  if (context == BagContext::Fishing) {
+    context = BagContext::World;
+    AnswerBait(nullptr);
+    return;
+  }
   // Back to the watch's buttons; without a watch, straight back to the world.
   GameController* gc = GameController::Instance;
   if (!fromWorld || !gc || !gc->modes().Holds(this)) return;

@@ -149,6 +149,7 @@ void PlugHooks(GameController& gc, Wallet& wallet, ItemSystem* items) {
   gc.hooks.trade.loseMoneyOnDeath = [w] {
     if (w) w->LoseMoneyOnDeath();
   };
+  gc.hooks.trade.getMoney = [w] { return w ? w->money() : 0; };
   gc.hooks.trade.sellAllChestItems = [w, it, controller] {
     Inventory* chest = it ? it->shippingChest.Get() : nullptr;
     if (!w || !chest) return;

@@ -87,6 +87,9 @@ void GameWindow::HandleBack() {
     case WatchMenu::Bag:
       controller_->hooks.gameWindow.closeInventory();
       break;
+    case WatchMenu::Player:
+      controller_->hooks.fishing.closePlayerInfo();
+      break;
   }
 }
 
@@ -112,6 +115,8 @@ const char* GameWindow::WatchMenuName() const {
       return "bag";
     case WatchMenu::Settings:
       return "settings";
+    case WatchMenu::Player:
+      return "player";
     case WatchMenu::None:
       break;
   }
@@ -214,6 +219,11 @@ void GameWindow::HideWatchMenus() {
     controller_->hooks.gameWindow.closeInventory();
     closing_ = false;
   }
+  if (menu_ == WatchMenu::Player && controller_) {
+    closing_ = true;
+    controller_->hooks.fishing.closePlayerInfo();
+    closing_ = false;
+  }
   menu_ = WatchMenu::None;
 }
 
@@ -289,6 +299,19 @@ void GameWindow::OpenQuestMenu() {
   controller_->hooks.quests.openQuestMenu([self] {
     if (self) self->BackToTopMenu();
   });
+}
+
+void GameWindow::OpenPlayerInfo() {
+  if (!controller_ || !controller_->hooks.fishing.openPlayerInfo) return;
+  PlaySound(kMenuOpenedSound);
+  menu_ = WatchMenu::Player;
+  controller_->hooks.ui.showActionButtons(false);
+  ShowWatchButtons(false);
+  engine::Ref<GameWindow> self(*this);
+  controller_->hooks.fishing.openPlayerInfo([self] {
+    if (self) self->BackToTopMenu();
+  });
+  ScaleWatch(true);
 }
 
 void GameWindow::SetInteractHeldColor(bool isHeld) {

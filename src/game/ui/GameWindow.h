@@ -36,7 +36,7 @@ class GameWindow : public GenericWindow {
   static constexpr float kZoomTime = 0.5f;
 
   // The menu shown on the watch now.
-  enum class WatchMenu { None, Party, Bag, Settings };
+  enum class WatchMenu { None, Party, Bag, Settings, Player };
 
   std::function<void()> onOpened;
   bool opened = false;
@@ -90,6 +90,8 @@ class GameWindow : public GenericWindow {
   // The watch closes and the farm's build menu opens over the world.
   void OpenBuildMenu();
   void OpenQuestMenu();
+  // The player information menu (its hook), which comes back to the watch's buttons.
+  void OpenPlayerInfo();
   void SetInteractHeldColor(bool isHeld);
   void SetInteractButton(engine::GameObject* obj);
   void SetInteractImage(const std::string& sprite);
@@ -97,7 +99,7 @@ class GameWindow : public GenericWindow {
 
   bool TopMenuShown() const;
   WatchMenu watchMenu() const { return menu_; }
-  // "party", "bag", "settings", or empty while the watch shows its buttons or is closed.
+  // "party", "bag", "settings", "player", or empty while the watch shows its buttons or is closed.
   const char* WatchMenuName() const;
   // The zoom of the watch's pictures when a menu is shown on it, for this platform and screen.
   float WatchZoomNow() const;

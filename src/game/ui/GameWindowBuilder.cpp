@@ -44,10 +44,10 @@ engine::UiButton& Button(engine::GameObject& parent, const char* name, const cha
   });
 }
 
-// LATER(window): the player information button, once that menu exists.
+// Six rows on the watch's face, and a seventh on the farm maps (Build).
 void WatchButtons(engine::GameObject& parent, GameWindow& window) {
-  engine::GameObject& buttons = Box(parent, "TopMenuButtons", {0.5f, 0.5f}, {kButton.x, 80}, {});
-  const float y0 = -2 * kButtonGap;
+  engine::GameObject& buttons = Box(parent, "TopMenuButtons", {0.5f, 0.5f}, {kButton.x, 96}, {});
+  const float y0 = -2.5f * kButtonGap;
   engine::UiButton& party = Button(
       buttons, "Party", "Party", y0, [](GameWindow& w) { w.OpenMonMenu(); }, window);
   Button(
@@ -56,13 +56,16 @@ void WatchButtons(engine::GameObject& parent, GameWindow& window) {
       buttons, "Quests", "Quests", y0 + 2 * kButtonGap, [](GameWindow& w) { w.OpenQuestMenu(); },
       window);
   Button(
-      buttons, "Settings", "Settings", y0 + 3 * kButtonGap,
+      buttons, "Player", "Player", y0 + 3 * kButtonGap, [](GameWindow& w) { w.OpenPlayerInfo(); },
+      window);
+  Button(
+      buttons, "Settings", "Settings", y0 + 4 * kButtonGap,
       [](GameWindow& w) { w.OpenSettingsMenu(); }, window);
   Button(
-      buttons, "Close", "Close", y0 + 4 * kButtonGap, [](GameWindow& w) { w.CloseMenu(); }, window);
+      buttons, "Close", "Close", y0 + 5 * kButtonGap, [](GameWindow& w) { w.CloseMenu(); }, window);
   // Under the others, shown only on the farm maps.
   engine::UiButton& build = Button(
-      buttons, "Build", "Build", y0 + 5 * kButtonGap, [](GameWindow& w) { w.OpenBuildMenu(); },
+      buttons, "Build", "Build", y0 + 6 * kButtonGap, [](GameWindow& w) { w.OpenBuildMenu(); },
       window);
   window.buildButton = engine::Ref<engine::GameObject>(build.gameObject());
   build.gameObject().SetActive(false);

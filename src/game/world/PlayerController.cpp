@@ -119,6 +119,7 @@ engine::GameObject* PlayerController::CheckIfCanInteractObject(engine::Collider*
   if (!coll && GameLayers::i)
     coll = engine().physics().OverlapCircle(AimPoint(), kInteractRadius,
                                             GameLayers::i->InteractableLayers());
+  if (!coll) coll = WaterInFront();
   if (coll) {
     auto* target = coll->gameObject().GetComponent<Interactable>();
     if (target && target->CanInteract()) {
@@ -130,6 +131,17 @@ engine::GameObject* PlayerController::CheckIfCanInteractObject(engine::Collider*
   }
   const std::string item = hotBarItemImage();
   ShowInteractImage(item.empty() ? kUseIcon : item);
+  return nullptr;
+}
+
+// Water lies on its own layer (its steps trigger battles) beside the water tiles' own
+// colliders, so the shore looks there for the water that can be used; anything on the
+// interactable layers stands in front of it.
+engine::Collider* PlayerController::WaterInFront() {
+  if (!GameLayers::i) return nullptr;
+  for (engine::Collider* c :
+       engine().physics().OverlapCircleAll(AimPoint(), kInteractRadius, GameLayers::i->waterLayer))
+    if (c->gameObject().GetComponent<Interactable>()) return c;
   return nullptr;
 }
 

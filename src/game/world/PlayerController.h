@@ -96,6 +96,8 @@ class PlayerController : public engine::Component {
   void Update() override;
 
   Character* character() const;
+  // The usable water in front, if any.
+  engine::Collider* WaterInFront();
   PlayerMovement* movement() const;
   CharacterAnimator* animator() const;
   PlayerVitals* vitals() const;

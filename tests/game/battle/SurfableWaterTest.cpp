@@ -120,4 +120,16 @@ TEST_F(WaterFixture, WithoutTheRodTheWaterOffersNothing) {
   EXPECT_EQ(w.InteractImg(), "tool_rod");
 }
 
+// Without the rod, a party monster that knows the surf move offers the water where
+// swimming is allowed.
+TEST_F(WaterFixture, ASurferOffersTheWaterWhereSwimmingIsAllowed) {
+  game::SurfableWater& w = Water({100});
+  gc.hooks.fishing.surferName = [] { return std::string("Mirelit"); };
+  EXPECT_TRUE(w.CanInteract());
+  EXPECT_EQ(w.InteractImg(), game::SurfableWater::kSurfIcon);
+  w.canSwimHere = false;
+  EXPECT_FALSE(w.CanInteract());
+  EXPECT_EQ(w.InteractImg(), "ui_icon_use");
+}
+
 }  // namespace

@@ -32,8 +32,8 @@ constexpr int kKillRounds = 1000;
 
 const char* kHexKey = "00112233445566778899aabbccddeeff00112233445566778899aabbccddeeff";
 // Later parts' records, long enough that a pass spans many database pages.
-const char* kParts[][2] = {{"npcs", "NPCData"},  {"quests", "Quests"},     {"bag", "Inventory"},
-                           {"chests", "Chests"}, {"skills", "LifeSkills"}, {"farm", "Crops"}};
+const char* kParts[][2] = {{"npcs", "NPCData"},  {"quests", "Quests"},   {"bag", "Inventory"},
+                           {"chests", "Chests"}, {"recipes", "Recipes"}, {"farm", "Crops"}};
 
 std::string Record(int generation, const std::string& key) {
   return engine::FormatInt(generation) + ":" + key + std::string(700, '.');

@@ -26,7 +26,7 @@ const char* kParts[][2] = {{"npcs", "NPCData"},
                            {"quests", "Quests"},
                            {"bag", "Inventory"},
                            {"chests", "Chests"},
-                           {"skills", "LifeSkills"}};
+                           {"recipes", "Recipes"}};
 
 std::string Record(int pass, const std::string& key) {
   return engine::FormatInt(pass) + ":" + key + std::string(40, '.');

@@ -88,7 +88,7 @@ TEST_F(SaveLoadTest, PauseAndCloseSaveAStartedGame) {
 
 // Registered in any order, the parts are written and read in the key table's order.
 TEST_F(SaveLoadTest, PassesRunThePartsInTheKeyTableOrder) {
-  AddPart("skills", "LifeSkills");
+  AddPart("recipes", "Recipes");
   AddPart("npcs", "NPCData");
   AddPart("money", "Money");
   AddPart("bag", "Inventory");
@@ -96,10 +96,10 @@ TEST_F(SaveLoadTest, PassesRunThePartsInTheKeyTableOrder) {
   AddPart("hotBar", "HotBar");
   NewGameAt(1, {6, 0});
   EXPECT_EQ(Only("save "),
-            (std::vector<std::string>{"npcs", "quests", "bag", "hotBar", "money", "skills"}));
+            (std::vector<std::string>{"npcs", "quests", "bag", "hotBar", "recipes", "money"}));
   ASSERT_TRUE(saves.LoadAll());
   EXPECT_EQ(Only("load "),
-            (std::vector<std::string>{"money", "skills", "hotBar", "bag", "quests", "npcs"}));
+            (std::vector<std::string>{"money", "hotBar", "recipes", "bag", "quests", "npcs"}));
 }
 
 TEST_F(SaveLoadTest, ADayAndTimeComeBackAndTheFirstTickKeepsTheMinute) {

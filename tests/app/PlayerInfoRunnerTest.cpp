@@ -1,0 +1,36 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "RunnerFixture.h"
+
+namespace {
+
+// The watch, its third button (Player), then the menu's own buttons: focus starts on next.
+constexpr const char* kOpenPlayerInfo =
+    "wait 5\ntap Escape\nwait 30\ntap Down\nwait 3\ntap Down\nwait 3\ntap Down\nwait 3\naction "
+    "Submit\nwait 10\n";
+
+}  // namespace
+
+TEST_F(Runner, ThePlayerButtonOpensFourPagesThatGoRoundAndBackReturnsToTheWatch) {
+  std::string script = std::string(kOpenPlayerInfo) + "dump " + Path("p0.json") + "\n";
+  for (int i = 1; i <= 4; ++i)
+    script += "action Submit\nwait 3\ndump " + Path("p" + std::to_string(i) + ".json") + "\n";
+  script += "tap Escape\nwait 10\n";
+  WriteFile("info.txt", script);
+  auto r = Exec("--headless --new-game --skills 250,0,10100,7 --input " + Path("info.txt") +
+                " --dump-state " + Path("out.json"));
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  for (int i = 0; i <= 4; ++i) {
+    auto d = Dump("p" + std::to_string(i) + ".json");
+    EXPECT_TRUE(d["playerInfo"]["open"].AsBool()) << i;
+    EXPECT_EQ(d["playerInfo"]["page"].AsInt(), i % 4) << i;
+    EXPECT_EQ(d["gameWindow"]["menu"].AsString(), "player") << i;
+  }
+  auto out = Dump("out.json");
+  EXPECT_FALSE(out["playerInfo"]["open"].AsBool());
+  EXPECT_EQ(out["gameState"].AsString(), "TopMenu");
+  EXPECT_TRUE(out["gameWindow"]["menu"].IsNull() || out["gameWindow"]["menu"].AsString().empty());
+  EXPECT_EQ(out["log"].Size(), 0u);
+}
