@@ -168,14 +168,16 @@ void PlugHooks(GameController& gc, Wallet& wallet, ItemSystem* items) {
 
 // The money on the watch.
 void AddWalletLabel(GameWindow* window, Wallet& wallet) {
-  engine::GameObject* watch = window ? window->topMenu.Get() : nullptr;
+  // On the watch's front picture, so it draws over the strap.
+  engine::GameObject* watch = window ? window->watchFront.Get() : nullptr;
   if (!watch) return;
-  // On the face under its buttons, light on the dark face.
-  engine::GameObject& box = engine::uibuild::Box(*watch, "Money", {0.5f, 1}, {90, 10}, {0, -19});
+  // On the strap under the face, which the buttons fill; outlined, so it reads on the strap.
+  engine::GameObject& box = engine::uibuild::Box(*watch, "Money", {0.5f, 1}, {90, 10}, {0, -4});
   auto& label = box.AddComponent<WalletLabel>();
   label.wallet = engine::Ref<Wallet>(wallet);
   auto& text = engine::uibuild::Label(box, 8, engine::TextAlign::Center);
   text.color = engine::palette::white;
+  text.outline = engine::palette::ink;
   label.text = engine::Ref<engine::UiText>(text);
   label.Update();
 }

@@ -133,11 +133,11 @@ void GameWindow::ShowWatchButtons(bool on) {
   const bool farm = p && MapManager::IsFarmland(p->currMapID);
   const bool build = on && openBuildMenu && farm;
   if (buildButton) buildButton->SetActive(build);
-  // Five buttons sit half a row higher, so the last stays on the face.
-  constexpr float kBuildRowShift = -8;
+  // Without Build the six rows sit half a row lower, centred on the face.
+  constexpr float kNoBuildShift = 5.5f;
   if (engine::GameObject* buttons = topMenuButtons.Get())
     if (auto* rect = buttons->GetComponent<engine::UiRect>())
-      rect->anchoredPosition = {0, build ? kBuildRowShift : 0};
+      rect->anchoredPosition = {0, build ? 0 : kNoBuildShift};
 }
 
 void GameWindow::OpenBuildMenu() {

@@ -21,9 +21,10 @@ namespace game {
 namespace watchui {
 
 constexpr float kWatchSize = 120;  // the watch pictures, in reference pixels
-constexpr float kFont = 10;
-constexpr engine::Vec2 kButton{64, 14};
-constexpr float kButtonGap = 16;
+constexpr float kFont = 8;
+// Seven rows fit the round face: a narrow column, close together.
+constexpr engine::Vec2 kButton{52, 10};
+constexpr float kButtonGap = 11;
 
 using engine::uibuild::Box;
 
@@ -46,8 +47,8 @@ engine::UiButton& Button(engine::GameObject& parent, const char* name, const cha
 
 // Six rows on the watch's face, and a seventh on the farm maps (Build).
 void WatchButtons(engine::GameObject& parent, GameWindow& window) {
-  engine::GameObject& buttons = Box(parent, "TopMenuButtons", {0.5f, 0.5f}, {kButton.x, 96}, {});
-  const float y0 = -2.5f * kButtonGap;
+  engine::GameObject& buttons = Box(parent, "TopMenuButtons", {0.5f, 0.5f}, {kButton.x, 76}, {});
+  const float y0 = -3 * kButtonGap;
   engine::UiButton& party = Button(
       buttons, "Party", "Party", y0, [](GameWindow& w) { w.OpenMonMenu(); }, window);
   Button(
