@@ -44,21 +44,21 @@ Mix_Chunk* SdlClipDecoder::Load(const std::string& path) const {
 }
 
 Mix_Chunk* SdlClipDecoder::LoadWav(const std::string& path) const {
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec fileFormat{};
   Uint8* wav = nullptr;
   Uint32 wavLength = 0;
-  if (!SDL_LoadWAV(path.c_str(), &spec, &wav, &wavLength)) return nullptr;
-  SDL_AudioStream* stream = SDL_NewAudioStream(spec.format, spec.channels, spec.freq, format_,
+  if (!SDL_LoadWAV(path.c_str(), &fileFormat, &wav, &wavLength)) return nullptr;
+  SDL_AudioStream* stream = SDL_NewAudioStream(fileFormat.format, fileFormat.channels, fileFormat.freq, format_,
                                                static_cast<Uint8>(channels_), frequency_);
   Uint8* out = nullptr;
   size_t outLength = 0;
   if (stream) {
     // The converted size, worked out from the file's: taken as it comes, so the stream never
     // holds the whole clip beside the result.
-    const size_t inFrame = SDL_AUDIO_BITSIZE(spec.format) / 8 * std::max<size_t>(1, spec.channels);
+    const size_t inFrame = SDL_AUDIO_BITSIZE(fileFormat.format) / 8 * std::max<size_t>(1, fileFormat.channels);
     const size_t outFrame = SDL_AUDIO_BITSIZE(format_) / 8 * static_cast<size_t>(channels_);
     size_t capacity = static_cast<size_t>(static_cast<double>(wavLength / inFrame) * outFrame *
-                                          frequency_ / std::max(1, spec.freq)) +
+                                          frequency_ / std::max(1, fileFormat.freq)) +
                       kPiece;
     out = static_cast<Uint8*>(SDL_malloc(capacity));
     for (Uint32 at = 0; out && at < wavLength + kPiece; at += kPiece) {
@@ -74,7 +74,7 @@ Mix_Chunk* SdlClipDecoder::LoadWav(const std::string& path) const {
     // The resampler keeps back its last few frames even when flushed: the clip keeps its
     // length (a layer loops in step with its song), ending on silence.
     const size_t expected = static_cast<size_t>(static_cast<double>(wavLength / inFrame) *
-                                                frequency_ / std::max(1, spec.freq)) *
+                                                frequency_ / std::max(1, fileFormat.freq)) *
                             outFrame;
     if (out && outLength < expected && expected <= capacity) {
       SDL_memset(out + outLength, SDL_AUDIO_ISSIGNED(format_) ? 0 : 0x80, expected - outLength);
