@@ -8,15 +8,10 @@
 #include <memory>
 #include <string>
 
-#include "BenchFolder.h"
-#include "app/GameSetup.h"
-#include "app/Options.h"
-#include "app/StateDump.h"
-#include "engine/Engine.h"
+#include "WholeGame.h"
 #include "engine/input/Input.h"
 #include "game/battle/BattleSystem.h"
 #include "game/core/GameClock.h"
-#include "platform/headless/HeadlessPlatform.h"
 
 #include "AllocationCounter.h"
 
@@ -24,33 +19,16 @@ namespace {
 
 constexpr float kFrame = 1.f / 60.f;
 constexpr int kFramesPerLeg = 40;  // three tiles and a turn
-constexpr const char* kHexKey = "0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef";
-
-struct GrassDay {
-  BenchFolder folder;
-  app::Options options;
-  engine::Engine engine{std::make_unique<engine::SeededRandom>(3)};
-  platform::HeadlessPlatform headless;
-  std::unique_ptr<app::StateDump> dump;
-  std::unique_ptr<app::GameSetup> setup;
+struct GrassDay : bench::WholeGame {
   long frame = 0;
   int battles = 0;
   bool inBattle = false;
 
   GrassDay() {
-    options.headless = true;
-    options.newGame = true;
-    options.contentDir = ZEPH_CONTENT_DIR;
-    options.storeFile = folder.File("save.db");
     options.pos = engine::Vec2{52.5f, 9.5f};
     options.party = "Pyrohorn:150";
     options.battleAgent = "first";
-    setenv("ZEPHLETS_SAVE_KEY", kHexKey, 1);
-    engine.SetPlatform(&headless);
-    dump = std::make_unique<app::StateDump>(engine);
-    setup = std::make_unique<app::GameSetup>(engine, options);
-    std::string error;
-    if (!setup->Start(*dump, error)) std::abort();
+    Start();
   }
 
   void Step() {

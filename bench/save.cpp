@@ -41,7 +41,8 @@ std::string Repeat(const std::string& item, int count, char separator) {
   return out;
 }
 
-// Later parts' records at the sizes their formats give a well played game.
+// Later parts' records at the sizes their formats give a well played game (the life skills
+// are the core's own section).
 struct Fixture {
   const char* section;
   const char* key;
@@ -56,7 +57,6 @@ std::vector<Fixture> LaterRecords() {
       {"chests", "Chests", Repeat(Repeat("i4.20.-1", 20, '!') + "*12.5,40.5", 20, '%')},
       {"cutscenes", "CutScenes", Repeat("1", 60, ',')},
       {"recipes", "Recipes", Repeat("1", 40, ',')},
-      {"skills", "LifeSkills", "1200,300,4500,80"},
       {"farm", "Crops", Repeat("3,12.5,40.5,2,1", 200, '!')},
       {"hotBar", "HotBar", "3"},
   };

@@ -15,16 +15,9 @@
 #include "engine/input/Input.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
-#include "game/battle/BattleTemplates.h"
+#include "game/ObjectTypeStandIns.h"
 #include "game/core/GameController.h"
 #include "game/core/GameCore.h"
-#include "game/cutscenes/StarterSetup.h"
-#include "game/farm/FarmSetup.h"
-#include "game/items/ItemSetup.h"
-#include "game/npcs/NpcSetup.h"
-#include "game/party/PartySetup.h"
-#include "game/quests/QuestSetup.h"
-#include "game/trade/TradeSetup.h"
 #include "game/world/Character.h"
 #include "game/world/CharacterAnimator.h"
 #include "game/world/WorldSetup.h"
@@ -86,14 +79,7 @@ struct Spine {
     options.follower = true;
     std::string error;
     // The battles, items and party are not set up here: their map objects stand as markers.
-    game::BattleTemplates::Declare(engine.templates());
-    game::DeclareItemObjectTypes(engine.templates());
-    game::DeclarePartyObjectTypes(engine.templates());
-    game::DeclareNpcObjectTypes(engine.templates());
-    game::DeclareTradeObjectTypes(engine.templates());
-    game::DeclareFarmObjectTypes(engine.templates());
-    game::DeclareStarterObjectTypes(engine.templates());
-    game::DeclareQuestObjectTypes(engine.templates());
+    gametest::DeclareObjectTypesOfEveryPart(engine);
     if (!game::CreateWorld(engine, gc, options, world, error)) std::abort();
     for (int i = 0; i < kFigures; ++i) AddTownsperson(engine, i);
   }

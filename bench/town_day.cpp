@@ -9,15 +9,10 @@
 #include <memory>
 #include <string>
 
-#include "BenchFolder.h"
-#include "app/GameSetup.h"
-#include "app/Options.h"
-#include "app/StateDump.h"
-#include "engine/Engine.h"
+#include "WholeGame.h"
 #include "engine/scene/GameObject.h"
 #include "game/core/GameController.h"
 #include "game/npcs/NPC.h"
-#include "platform/headless/HeadlessPlatform.h"
 
 #include "AllocationCounter.h"
 
@@ -26,29 +21,11 @@ namespace {
 constexpr float kFrame = 1.f / 60.f;
 constexpr float kTick = 0.5f;
 constexpr long kFramesPerDay = static_cast<long>(24 * 12 * kTick / kFrame);
-constexpr const char* kHexKey = "0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef";
-
-struct TownDay {
-  BenchFolder folder;
-  app::Options options;
-  engine::Engine engine{std::make_unique<engine::SeededRandom>(3)};
-  platform::HeadlessPlatform headless;
-  std::unique_ptr<app::StateDump> dump;
-  std::unique_ptr<app::GameSetup> setup;
-
+struct TownDay : bench::WholeGame {
   explicit TownDay(bool townspeople) {
-    options.headless = true;
-    options.newGame = true;
-    options.contentDir = ZEPH_CONTENT_DIR;
-    options.storeFile = folder.File("save.db");
     options.map = 2;
     options.pos = engine::Vec2{136.5f, 5.5f};
-    setenv("ZEPHLETS_SAVE_KEY", kHexKey, 1);
-    engine.SetPlatform(&headless);
-    dump = std::make_unique<app::StateDump>(engine);
-    setup = std::make_unique<app::GameSetup>(engine, options);
-    std::string error;
-    if (!setup->Start(*dump, error)) std::abort();
+    Start();
     game::GameController& gc = *setup->controller();
     gc.clock.timePerTick = kTick;
     if (!townspeople) {
