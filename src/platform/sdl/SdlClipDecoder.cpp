@@ -48,14 +48,16 @@ Mix_Chunk* SdlClipDecoder::LoadWav(const std::string& path) const {
   Uint8* wav = nullptr;
   Uint32 wavLength = 0;
   if (!SDL_LoadWAV(path.c_str(), &fileFormat, &wav, &wavLength)) return nullptr;
-  SDL_AudioStream* stream = SDL_NewAudioStream(fileFormat.format, fileFormat.channels, fileFormat.freq, format_,
-                                               static_cast<Uint8>(channels_), frequency_);
+  SDL_AudioStream* stream =
+      SDL_NewAudioStream(fileFormat.format, fileFormat.channels, fileFormat.freq, format_,
+                         static_cast<Uint8>(channels_), frequency_);
   Uint8* out = nullptr;
   size_t outLength = 0;
   if (stream) {
     // The converted size, worked out from the file's: taken as it comes, so the stream never
     // holds the whole clip beside the result.
-    const size_t inFrame = SDL_AUDIO_BITSIZE(fileFormat.format) / 8 * std::max<size_t>(1, fileFormat.channels);
+    const size_t inFrame =
+        SDL_AUDIO_BITSIZE(fileFormat.format) / 8 * std::max<size_t>(1, fileFormat.channels);
     const size_t outFrame = SDL_AUDIO_BITSIZE(format_) / 8 * static_cast<size_t>(channels_);
     size_t capacity = static_cast<size_t>(static_cast<double>(wavLength / inFrame) * outFrame *
                                           frequency_ / std::max(1, fileFormat.freq)) +
