@@ -575,6 +575,25 @@ def coast():
     return m, outdoor_props("music_route", "8")
 
 
+# The main story's people by map: the crew's trainers who hold the stolen traps, and the
+# coast's townspeople (trainer id or townsperson id, x, y).
+STORY_TRAINERS = {
+    7: [("CrewScoutWren", 124, 49)],
+    4: [("CrewRookSable", 24, 112)],
+    COAST_MAP: [("CrewLeaderMorrow", 95, 79)],
+}
+STORY_TOWNSPEOPLE = {
+    COAST_MAP: [("CoastGardener", 80, 72), ("CoastKeeper", 100, 79)],
+}
+
+
+def add_story_people(m, map_id):
+    for trainer, x, y in STORY_TRAINERS.get(map_id, ()):
+        m.obj(trainer, "Trainer", x, y, [prop("trainer", trainer)])
+    for npc, x, y in STORY_TOWNSPEOPLE.get(map_id, ()):
+        m.obj(npc, "Townsperson", x, y, [prop("npc", npc)])
+
+
 MAPS = [
     (1, "Route", "map1.tmj", route),
     (2, "Town", "map2.tmj", town),
@@ -603,6 +622,7 @@ def main(out=OUT):
         draft, props = make()
         add_forage(draft, map_id)
         add_quest_boards(draft, map_id)
+        add_story_people(draft, map_id)
         make_map0.write_json(os.path.join(out, f), draft.to_json(props))
     make_map0.write_json(os.path.join(out, "world.json"), world_json())
 

@@ -282,10 +282,13 @@ struct GameHooks {
   // Townspeople.
   struct Npcs {
     Hook<void()> npcTransitions;
+    // Whether the trainer of that id (data/trainers.json) has been beaten.
+    Hook<bool(std::string)> trainerBeaten;
 
     template <typename V>
     void Visit(V&& v) const {
       v("npcTransitions", npcTransitions);
+      v("trainerBeaten", trainerBeaten);
     }
   } npcs;
 
@@ -314,9 +317,13 @@ struct GameHooks {
     // "food"); false when there is none.
     Hook<bool(std::string)> unlockRecipe;
     Hook<int()> getMoney;  // the wallet's money, as the player information shows it
+    // The visit of the merchant of that name (a counter's "name"), as a townsperson who
+    // keeps the shop opens it; false when no merchant has that name.
+    Hook<engine::CoOf<bool>(std::string)> shopTrade;
 
     template <typename V>
     void Visit(V&& v) const {
+      v("shopTrade", shopTrade);
       v("loseMoneyOnDeath", loseMoneyOnDeath);
       v("sellAllChestItems", sellAllChestItems);
       v("merchantTrade", merchantTrade);
@@ -334,9 +341,16 @@ struct GameHooks {
     Hook<engine::Co(int, int)> alterQuestStatus;
     // The watch's Quests page; onClosed runs when the player leaves it.
     Hook<void(std::function<void()>)> openQuestMenu;
+    // A townsperson's quest talk: the key names a quest, or a giver whose next quest is
+    // offered or taken back; true when it spoke, so otherwise the next role answers.
+    Hook<engine::CoOf<bool>(std::string, engine::GameObject*)> townspersonTalk;
+    // The story's chapter (from 1), as the townspeople's lines follow it.
+    Hook<int()> storyChapter;
 
     template <typename V>
     void Visit(V&& v) const {
+      v("townspersonTalk", townspersonTalk);
+      v("storyChapter", storyChapter);
       v("findQuest", findQuest);
       v("questStatus", questStatus);
       v("canBeCompleted", canBeCompleted);

@@ -22,10 +22,8 @@ inline constexpr std::string_view kPendingHooks[] = {
     // cutscenes: the map's current ones, each map's cutscene objects
     "mapManager.checkSetCurrentCutscenes",
     "mapArea.checkCutscene",
-    // quests and shops as the townspeople reach them: quest marks, quest talk, the shop
+    // quests as the townspeople reach them: quest marks
     "mapArea.setNPCQuestState",
-    "townsperson.questTalk",
-    "townsperson.trade",
 };
 
 }  // namespace game

@@ -24,11 +24,18 @@ struct Quest {
   int rewardsAmt = 1;        // items given, or the level of the monster given
   std::string rewardRecipe;  // a recipe unlocked, "" for none
   bool repeatable = false;   // a completed one can be started again
+  std::string after;         // a quest to complete before its giver offers this one
+  std::string beatTrainer;   // a trainer's id (data/trainers.json) to beat, "" for none
+  // A monster reward chosen when handed in: the first of these species the party lacks
+  // (the traps the crew ran off with), at level rewardsAmt.
+  std::vector<std::string> rewardMonChoices;
   QuestStatus status = QuestStatus::None;
 
   int GetSaveInt() const { return static_cast<int>(status); }
   void SetQuestFromInt(int value) { status = QuestStatusFromInt(value); }
-  bool HasRequirement() const { return !requiredItem.empty() || !monNeeded.empty(); }
+  bool HasRequirement() const {
+    return !requiredItem.empty() || !monNeeded.empty() || !beatTrainer.empty();
+  }
 
   // "{0} recieved {1} {2} {3} ": the player, the amount, the item, "s" from 2 on.
   static std::string RewardText(std::string_view player, int amount, std::string_view item);

@@ -43,6 +43,7 @@ inline constexpr SaveSectionRow kSaveSections[] = {
     {"party", 19, 11, {StoreKeys::kCurrMons, StoreKeys::kStorageMons}},
     // The pack left by passing out, from the live pack, so it and the bag are one save.
     {"deathPack", 21, 21, {StoreKeys::kDeathPack, StoreKeys::kDeathPos}},
+    {"storyProgress", 22, 25, {StoreKeys::kStoryProgress}},  // after the quests it follows
     {"tutorial", 0, 1, {StoreKeys::kTutorial}},
     {"profile", 0, 3, {StoreKeys::kPlayerName, StoreKeys::kGender}},
     {"nickname", 0, 10, {StoreKeys::kNickname}},

@@ -21,6 +21,7 @@ struct StoreKeys {
   static constexpr const char* kYearsPlayed = "YearsPlayed";
   static constexpr const char* kNpcData = "NPCData";
   static constexpr const char* kQuests = "Quests";
+  static constexpr const char* kStoryProgress = "StoryProgress";
   static constexpr const char* kInventory = "Inventory";
   static constexpr const char* kShippingChest = "ShippingChest";
   static constexpr const char* kChests = "Chests";

@@ -11,6 +11,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
+#include "game/core/GameController.h"
 #include "game/core/PartContext.h"
 #include "game/cutscenes/FirstMonster.h"
 #include "game/party/MonInfoMenu.h"
@@ -53,9 +54,10 @@ void MakeTrap(engine::GameObject& o, const engine::DataNode& config, const Zephl
   links->traps.emplace_back(trap);
 }
 
-void WriteStoryDump(const StarterLinks& links, engine::JsonWriter& w) {
+void WriteStoryDump(const StarterLinks& links, const GameController* gc, engine::JsonWriter& w) {
   w.Key("story").BeginObject();
   w.Field("starterTaken", links.StarterTaken());
+  w.Field("chapter", gc ? gc->hooks.quests.storyChapter() : 0);
   w.EndObject();
 }
 
@@ -96,7 +98,8 @@ bool InstallStarters(PartContext& context) {
     engine::Ref<MonInfoMenu> ref(*info);
     links->isInfoMenuOpen = [ref] { return ref && ref->IsOpen(); };
   }
-  context.AddDump([links](engine::JsonWriter& w) { WriteStoryDump(*links, w); });
+  const GameController* gc = context.controller;
+  context.AddDump([links, gc](engine::JsonWriter& w) { WriteStoryDump(*links, gc, w); });
   return true;
 }
 

@@ -171,9 +171,11 @@ engine::Co NPC::ActCo(NpcRole role, bool& handled) {
     case NpcRole::Schedule:
       co_await StartNPCSchedDialog();
       break;
-    case NpcRole::Plain:
-      co_await Show(dialog);
+    case NpcRole::Plain: {
+      const Dialog* told = ChapterLines();
+      co_await Show(told ? *told : dialog);
       break;
+    }
   }
 }
 
@@ -192,7 +194,20 @@ engine::Co NPC::StartNPCSchedDialog() {
     std::optional<bool> done = co_await questTalk(s->quest, gameObject());
     if (done.value_or(false)) co_return;
   }
+  if (const Dialog* told = ChapterLines()) {
+    co_await Show(*told);
+    co_return;
+  }
   co_await Show(s && !s->dialog.lines.empty() ? s->dialog : dialog);
+}
+
+const Dialog* NPC::ChapterLines() const {
+  if (chapterDialog.empty() || !services || !services->controller) return nullptr;
+  const int chapter = services->controller->hooks.quests.storyChapter();
+  const Dialog* told = nullptr;
+  for (const ChapterDialog& c : chapterDialog)
+    if (c.chapter <= chapter) told = &c.dialog;
+  return told;
 }
 
 bool NPC::Used() const {

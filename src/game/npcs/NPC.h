@@ -12,6 +12,7 @@
 #include "game/core/Directions.h"
 #include "game/core/Hook.h"
 #include "game/npcs/NPCSchedule.h"
+#include "game/npcs/NpcInfo.h"
 #include "game/npcs/NpcRoles.h"
 #include "game/story/Dialog.h"
 #include "game/world/Interactable.h"
@@ -45,6 +46,7 @@ class NPC : public engine::Component, public Interactable {
   std::string quest;     // a quest it hands out and takes back; "": none
   std::string merchant;  // the shop it keeps; "": none
   std::shared_ptr<NpcServices> services;
+  std::vector<ChapterDialog> chapterDialog;  // by chapter, rising
 
   float idleTimer = 0;
   NPCState state = NPCState::Idle;
@@ -93,6 +95,8 @@ class NPC : public engine::Component, public Interactable {
   engine::Co WalkLegCo(engine::Vec2 goal);
   engine::Co StartNPCSchedDialog();
   engine::Co Show(const Dialog& d);
+  // The lines of the latest chapter reached, or null.
+  const Dialog* ChapterLines() const;
   void OpenDoor(const std::string& name);
   void Emoji(const char* sprite);
   void Place(const Schedule& s);

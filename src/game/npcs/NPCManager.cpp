@@ -63,6 +63,14 @@ std::vector<TrainerController*> NPCManager::TrainersOf(int parent) const {
   return out;
 }
 
+bool NPCManager::TrainerBeaten(const std::string& id) const {
+  const int maps = ParentCount();
+  for (int parent = 0; parent < maps; ++parent)
+    for (const TrainerController* t : TrainersOf(parent))
+      if (t->gameObject().name == id) return t->battleLost;
+  return false;
+}
+
 // The maps' townspeople are made with the maps and never change: gathered once, so a tick
 // walks a list and allocates nothing.
 const std::vector<engine::Ref<NPC>>& NPCManager::Scheduled() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -37,6 +38,8 @@ class NPCManager : public engine::Component, public NpcRecordHolder {
   void SetAllNPCTimeState();
 
   std::vector<NPC*> NpcsOf(int parent) const;
+  // Whether the trainer of that id, on any map, has been beaten.
+  bool TrainerBeaten(const std::string& id) const;
   std::vector<NPC*> AllNpcs() const;
 
   int ParentCount() const override;

@@ -14,6 +14,12 @@ namespace game {
 class ItemBase;
 class ZephletBase;
 
+// Lines said from a chapter of the story on, over the schedule's and the plain ones.
+struct ChapterDialog {
+  int chapter = 1;
+  Dialog dialog;
+};
+
 // One townsperson as content describes it; the maps place it by id.
 struct NpcInfo {
   std::string id;
@@ -25,6 +31,7 @@ struct NpcInfo {
   std::vector<engine::Vec2> pattern;
   float pause = 2;
   std::vector<Schedule> schedules;
+  std::vector<ChapterDialog> chapterDialog;  // by chapter, rising
   // Roles: any number, asked in the talk's order.
   std::string quest;
   std::string merchant;

@@ -123,10 +123,27 @@ void ReadZephletGift(const engine::DataNode& node, const ZephletDatabase& db, Np
   n.giftZephletDialog = ReadLines(node["dialog"]);
 }
 
+// [{"chapter": N, "lines": [...]}], chapters rising.
+std::vector<ChapterDialog> ReadChapterDialog(const engine::DataNode& list) {
+  if (!list.IsArray()) list.Fail("expected a list of chapters' lines");
+  std::vector<ChapterDialog> out;
+  for (size_t i = 0; i < list.Size(); ++i) {
+    list[i].ExpectKeys({"chapter", "lines"});
+    ChapterDialog c;
+    c.chapter = list[i].GetInt("chapter", 1, 1, 99);
+    if (!out.empty() && c.chapter <= out.back().chapter)
+      list[i]["chapter"].Fail("chapters must rise");
+    c.dialog = ReadLines(list[i]["lines"]);
+    out.push_back(std::move(c));
+  }
+  return out;
+}
+
 NpcInfo ReadNpc(const engine::DataNode& node, const ItemDatabase* items,
                 const ZephletDatabase& db) {
   node.ExpectKeys({"id", "name", "figure", "home", "facing", "dialog", "pattern", "pause",
-                   "schedules", "quest", "merchant", "healer", "teacher", "gives", "givesZephlet"});
+                   "schedules", "quest", "merchant", "healer", "teacher", "gives", "givesZephlet",
+                   "chapterDialog"});
   NpcInfo n;
   n.id = node["id"].AsString();
   if (n.id.empty()) node["id"].Fail("a townsperson needs an id");
@@ -148,6 +165,7 @@ NpcInfo ReadNpc(const engine::DataNode& node, const ItemDatabase* items,
   if (node.Has("teacher")) ReadTeacher(node["teacher"], n);
   if (node.Has("gives")) ReadGift(node["gives"], items, n);
   if (node.Has("givesZephlet")) ReadZephletGift(node["givesZephlet"], db, n);
+  if (node.Has("chapterDialog")) n.chapterDialog = ReadChapterDialog(node["chapterDialog"]);
   if (!n.HasRole()) node.Fail("townsperson \"" + n.id + "\" has no role");
   return n;
 }

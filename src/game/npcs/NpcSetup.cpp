@@ -90,6 +90,7 @@ void BuildNpc(engine::GameObject& o, const NpcInfo& n, std::shared_ptr<NpcServic
   npc.timeBetweenPattern = n.pause;
   npc.schedule.schedules = n.schedules;
   npc.quest = n.quest;
+  npc.chapterDialog = n.chapterDialog;
   npc.merchant = n.merchant;
   npc.services = std::move(services);
   AddRoles(o, n);
@@ -110,6 +111,15 @@ void WriteEmojiDump(const EmojiPool* pool, engine::JsonWriter& w) {
     });
   }
   w.EndArray();
+}
+
+// The quest talk and the shop are the quests' and trade's, asked through the core's hooks.
+void PlugTalk(NPC& npc, GameController& gc) {
+  GameController* c = &gc;
+  npc.questTalk = [c](std::string key, engine::GameObject& o) {
+    return c->hooks.quests.townspersonTalk(std::move(key), &o);
+  };
+  npc.trade = [c](std::string shop) { return c->hooks.trade.shopTrade(std::move(shop)); };
 }
 
 }  // namespace
@@ -167,7 +177,11 @@ bool InstallNpcs(PartContext& context) {
   context.maps->setAllNPCTimeState = [m] {
     if (m) m->SetAllNPCTimeState();
   };
-  for (NPC* npc : manager.AllNpcs()) gc->hooks.components.Add("townsperson", *npc);
+  gc->hooks.npcs.trainerBeaten = [m](std::string id) { return m && m->TrainerBeaten(id); };
+  for (NPC* npc : manager.AllNpcs()) {
+    PlugTalk(*npc, *gc);
+    gc->hooks.components.Add("townsperson", *npc);
+  }
   if (context.saves) manager.Register(*context.saves, context.engine.log());
   const EmojiPool* pool = &emojis;
   context.AddDump([m, pool](engine::JsonWriter& w) {

@@ -53,6 +53,8 @@ bool QuestBook::CanBeCompleted(int id) const {
   if (const ItemBase* item = ItemOf(items.Get(), q.requiredItem);
       item && Held(items.Get(), item) >= q.requiredAmt)
     return true;
+  if (!q.beatTrainer.empty() && controller && controller->hooks.npcs.trainerBeaten(q.beatTrainer))
+    return true;
   if (q.monNeeded.empty() || !party) return false;
   return std::any_of(party->Zephlets.begin(), party->Zephlets.end(), [&q](const Zephlet& m) {
     return m.Base().monName == q.monNeeded && m.Level() >= q.levelNeeded;
@@ -62,7 +64,8 @@ bool QuestBook::CanBeCompleted(int id) const {
 int QuestBook::Needed(int id) const {
   if (id < 0 || id >= static_cast<int>(quests.size())) return 0;
   const Quest& q = quests[static_cast<size_t>(id)];
-  return q.requiredItem.empty() ? (q.monNeeded.empty() ? 0 : 1) : q.requiredAmt;
+  if (!q.requiredItem.empty()) return q.requiredAmt;
+  return q.monNeeded.empty() && q.beatTrainer.empty() ? 0 : 1;
 }
 
 int QuestBook::Progress(int id) const {
@@ -132,13 +135,25 @@ bool QuestBook::GiveReward(Quest& q) {
   if (!q.rewardRecipe.empty() && controller) controller->hooks.trade.unlockRecipe(q.rewardRecipe);
   if (const ItemBase* item = ItemOf(items.Get(), q.rewardItem))
     return items->GiveToBag(*item, std::max(1, q.rewardsAmt));
-  if (q.rewardMon.empty() || !party || !zephlets) return true;
-  const ZephletBase* species = zephlets->FindSpecies(q.rewardMon);
+  const std::string given = q.rewardMonChoices.empty() ? q.rewardMon : ChosenReward(q);
+  if (given.empty() || !party || !zephlets) return true;
+  const ZephletBase* species = zephlets->FindSpecies(given);
   if (!species) return false;
   Zephlet mon = Zephlet::Create(*species, std::max(1, q.rewardsAmt), engine().random());
   mon.Heal();
   party->AddNewZephletToParty(std::move(mon));
   return true;
+}
+
+// The first choice the party holds none of; with all held, the last, so a gift still comes.
+std::string QuestBook::ChosenReward(const Quest& q) const {
+  for (const std::string& name : q.rewardMonChoices) {
+    const bool held =
+        party && std::any_of(party->Zephlets.begin(), party->Zephlets.end(),
+                             [&name](const Zephlet& m) { return m.Base().monName == name; });
+    if (!held) return name;
+  }
+  return q.rewardMonChoices.empty() ? std::string() : q.rewardMonChoices.back();
 }
 
 engine::Co QuestBook::AlterQuestStatusFromInt(int id, int value) {
@@ -155,6 +170,26 @@ engine::Co QuestBook::AlterCo(engine::Ref<QuestBook> self, int id, int value) {
     co_await self->CompleteQuest(id);
   }
   co_await engine::WaitFrame();
+}
+
+bool QuestBook::IsOffered(int id) const {
+  if (id < 0 || id >= static_cast<int>(quests.size())) return false;
+  const Quest& q = quests[static_cast<size_t>(id)];
+  if (q.after.empty()) return true;
+  const int before = Find(q.after);
+  return before >= 0 && quests[static_cast<size_t>(before)].status == QuestStatus::Completed;
+}
+
+int QuestBook::NextOf(std::string_view giver) const {
+  int last = -1;
+  for (size_t i = 0; i < quests.size(); ++i) {
+    const Quest& q = quests[i];
+    if (q.giver != giver) continue;
+    last = static_cast<int>(i);
+    if (q.status == QuestStatus::During) return last;
+    if (q.status == QuestStatus::None && IsOffered(last)) return last;
+  }
+  return -1;
 }
 
 std::vector<int> QuestBook::InProgress() const {

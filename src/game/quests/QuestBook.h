@@ -54,6 +54,13 @@ class QuestBook : public engine::Component {
   // for a fitting monster; and the amount needed.
   int Progress(int id) const;
   int Needed(int id) const;
+  // Whether its giver offers it yet: the quest named by its "after" is completed.
+  bool IsOffered(int id) const;
+  // The giver's quest to talk about: the first in progress or offered, in list order; -1
+  // when none is left.
+  int NextOf(std::string_view giver) const;
+  // The monster a choice of monsters gives now.
+  std::string ChosenReward(const Quest& q) const;
   // A completion that gives an item needs room for it in the bag.
   bool HasRoomForReward(int id) const;
 

@@ -1,5 +1,7 @@
 #include "game/quests/QuestLoader.h"
 
+#include <algorithm>
+
 #include "engine/data/DataNode.h"
 #include "game/items/ItemDatabase.h"
 #include "game/zephlets/ZephletDatabase.h"
@@ -26,7 +28,7 @@ void CheckSpecies(const engine::DataNode& n, const char* key, const ZephletDatab
 Quest Read(const engine::DataNode& n, const ItemDatabase* items, const ZephletDatabase* zephlets) {
   n.ExpectKeys({"questName", "description", "giver", "requiredItem", "requiredAmt", "monNeeded",
                 "levelNeeded", "rewardItem", "rewardMon", "rewardsAmt", "rewardRecipe",
-                "repeatable"});
+                "repeatable", "after", "beatTrainer", "rewardMonChoices"});
   Quest q;
   q.questName = n.GetString("questName", "");
   if (q.questName.empty()) n.Fail("a quest needs its questName");
@@ -41,9 +43,23 @@ Quest Read(const engine::DataNode& n, const ItemDatabase* items, const ZephletDa
   q.rewardsAmt = n.GetInt("rewardsAmt", 1, 1, kMaxAmount);
   q.rewardRecipe = n.GetString("rewardRecipe", "");
   q.repeatable = n.GetBool("repeatable", false);
+  q.after = n.GetString("after", "");
+  q.beatTrainer = n.GetString("beatTrainer", "");
+  if (n.Has("rewardMonChoices")) {
+    const engine::DataNode choices = n["rewardMonChoices"];
+    for (size_t i = 0; i < choices.Size(); ++i) {
+      q.rewardMonChoices.push_back(choices[i].AsString());
+      if (zephlets && !zephlets->FindSpecies(q.rewardMonChoices.back()))
+        choices[i].Fail("no species named '" + q.rewardMonChoices.back() + "'");
+    }
+    if (q.rewardMonChoices.empty()) choices.Fail("an empty choice of monsters");
+  }
+  if ((!q.rewardItem.empty() || !q.rewardMon.empty()) && !q.rewardMonChoices.empty())
+    n.Fail("a quest gives an item or a monster, never both");
   if (!q.rewardItem.empty() && !q.rewardMon.empty())
     n.Fail("a quest gives an item or a monster, never both");
-  if (!q.rewardMon.empty() && q.rewardsAmt > kMaxLevel) n.Fail("rewardsAmt: past the top level");
+  if ((!q.rewardMon.empty() || !q.rewardMonChoices.empty()) && q.rewardsAmt > kMaxLevel)
+    n.Fail("rewardsAmt: past the top level");
   CheckItem(n, "requiredItem", items);
   CheckItem(n, "rewardItem", items);
   CheckSpecies(n, "monNeeded", zephlets);
@@ -60,6 +76,13 @@ std::vector<Quest> QuestLoader::Load(const std::string& file, const ItemDatabase
   const engine::DataNode list = root["quests"];
   std::vector<Quest> out;
   for (size_t i = 0; i < list.Size(); ++i) out.push_back(Read(list[i], items, zephlets));
+  for (size_t i = 0; i < out.size(); ++i) {
+    const std::string& after = out[i].after;
+    const bool found =
+        after.empty() || std::any_of(out.begin(), out.end(),
+                                     [&after](const Quest& q) { return q.questName == after; });
+    if (!found) list[i]["after"].Fail("no quest named '" + after + "'");
+  }
   return out;
 }
 

@@ -29,6 +29,7 @@
 #include "game/quests/QuestBook.h"
 #include "game/quests/QuestLoader.h"
 #include "game/quests/QuestMenu.h"
+#include "game/quests/StorySetup.h"
 #include "game/story/DialogueManager.h"
 #include "game/ui/CustomCanvasScaler.h"
 #include "game/world/GameLayers.h"
@@ -223,6 +224,7 @@ bool InstallQuests(PartContext& context) {
   QuestMenu& menu = BuildMenu(context.engine, book, *context.controller);
   PlugHooks(context.controller->hooks.quests, book, menu);
   if (context.saves) RegisterSave(*context.saves, book);
+  if (!InstallStoryProgress(context, book)) return false;
   engine::Ref<QuestBook> b(book);
   engine::Ref<QuestMenu> m(menu);
   context.AddDump([b, m](engine::JsonWriter& w) {

@@ -33,6 +33,8 @@
 #include "game/trade/WalletLabel.h"
 #include "game/ui/GameWindow.h"
 #include "game/world/GameLayers.h"
+#include "game/world/MapArea.h"
+#include "game/world/MapManager.h"
 
 namespace game {
 
@@ -142,6 +144,20 @@ void RegisterMoneySave(SaveLoad& saves, Wallet& wallet) {
                       }});
 }
 
+engine::CoOf<bool> ShopTradeCo(engine::Ref<MapManager> maps, std::string name) {
+  Merchant* found = nullptr;
+  std::vector<Merchant*> merchants;
+  for (MapArea* map : maps ? maps->GetAllMaps() : std::vector<MapArea*>{}) {
+    merchants.clear();
+    map->gameObject().GetComponentsInChildren(merchants);
+    for (Merchant* merchant : merchants)
+      if (!found && merchant->npcName == name) found = merchant;
+  }
+  if (!found) co_return false;
+  co_await found->Trade();
+  co_return true;
+}
+
 void PlugHooks(GameController& gc, Wallet& wallet, ItemSystem* items) {
   engine::Ref<Wallet> w(wallet);
   engine::Ref<ItemSystem> it(items);
@@ -163,6 +179,14 @@ void PlugHooks(GameController& gc, Wallet& wallet, ItemSystem* items) {
   gc.hooks.trade.merchantTrade = [](engine::GameObject* o) -> engine::Co {
     Merchant* m = o ? o->GetComponent<Merchant>() : nullptr;
     if (m) co_await m->Trade();
+  };
+}
+
+// A townsperson who keeps a shop opens the counter's merchant of that name, wherever its map.
+void PlugShopTrade(GameController& gc, MapManager* maps) {
+  engine::Ref<MapManager> m(maps);
+  gc.hooks.trade.shopTrade = [m](std::string name) -> engine::CoOf<bool> {
+    return ShopTradeCo(m, std::move(name));
   };
 }
 
@@ -245,6 +269,7 @@ bool InstallTrade(PartContext& context) {
   Wallet& wallet = root.AddComponent<Wallet>();
   ItemSystem* items = context.items;
   PlugHooks(*context.controller, wallet, items);
+  PlugShopTrade(*context.controller, context.maps);
   if (context.saves) RegisterMoneySave(*context.saves, wallet);
   AddWalletLabel(context.gameWindow, wallet);
   ShopController& shop = root.AddComponent<ShopController>();
