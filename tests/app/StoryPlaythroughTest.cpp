@@ -22,13 +22,13 @@
 #include "engine/data/DataNode.h"
 #include "engine/scene/GameObject.h"
 #include "game/battle/TrainerController.h"
-#include "game/core/Flows.h"
 #include "game/core/GameController.h"
 #include "game/core/PartContext.h"
 #include "game/items/Inventory.h"
 #include "game/items/ItemDatabase.h"
 #include "game/items/ItemSystem.h"
 #include "game/npcs/NPC.h"
+#include "game/story/DialogueManager.h"
 #include "game/world/MapArea.h"
 #include "game/world/MapManager.h"
 #include "testkit/Harness.h"
@@ -68,7 +68,7 @@ struct StoryRun {
       options.map = 2;
       options.pos = engine::Vec2{120.5f, 14.5f};
       options.time = "9:00";
-      options.party = "Tindle:16";
+      options.party = "Tindle:22";
       options.quests = "0,2";
     }
     dump = std::make_unique<app::StateDump>(h.engine());
@@ -112,14 +112,16 @@ struct StoryRun {
     Step(10);
   }
 
-  // A flow started as the player's use of the thing, its lines read with Space until done
-  // and the game back in free roam.
-  bool Play(engine::Co flow, int maxFrames) {
-    // The end may run after this returns (a flow cut short at shut-down).
-    auto done = std::make_shared<bool>(false);
-    game::Flows::i->Run(std::move(flow), [done] { *done = true; });
+  // Facing the thing and using it as the player does (up into it turns without a step), its
+  // lines read with Space until the game is back in free roam with nothing said.
+  bool Use(int maxFrames) {
+    h.Tap(engine::Key::W);
+    Step(8);
+    bool busy = false;
     for (int f = 0; f < maxFrames; f += 10) {
-      if (*done && gc().state() == game::GameState::FreeRoam) return true;
+      const bool idle = gc().state() == game::GameState::FreeRoam && !setup->dialogue()->isShowing;
+      if (busy && idle) return true;
+      busy = busy || !idle;
       h.Tap(engine::Key::Space);
       Step(9);
     }
@@ -131,7 +133,7 @@ struct StoryRun {
     EXPECT_NE(npc, nullptr) << name;
     if (!npc) return false;
     GoTo(npc->gameObject());
-    return Play(npc->Interact(), kMaxTalkFrames);
+    return Use(kMaxTalkFrames);
   }
 
   bool Battle(const std::string& id) {
@@ -140,7 +142,22 @@ struct StoryRun {
     EXPECT_NE(t, nullptr) << id;
     if (!t) return false;
     GoTo(t->gameObject());
-    return Play(t->Interact(), kMaxBattleFrames) && t->battleLost;
+    return Use(kMaxBattleFrames) && t->battleLost;
+  }
+
+  // The first line a townsperson says when talked to, then the talk read to its end.
+  std::string FirstLine(const std::string& name) {
+    game::NPC* npc = Find<game::NPC>([&name](const game::NPC& n) { return n.npcName == name; });
+    if (!npc) return "";
+    GoTo(npc->gameObject());
+    h.Tap(engine::Key::W);
+    Step(8);
+    h.Tap(engine::Key::Space);
+    Step(120);
+    const std::string said =
+        engine::DataNode::Parse(DumpText(), "dump")["dialog"]["text"].AsString();
+    Use(kMaxTalkFrames);
+    return said;
   }
 
   // What the farm, the shop, fishing and cooking would have produced by now.
@@ -242,6 +259,9 @@ TEST(StoryPlaythrough, FromTheStolenTrapsToTheEndingWithASaveAtEveryChapter) {
         [](const game::TrainerController& c) { return c.gameObject().name == "CrewLeaderMorrow"; });
     ASSERT_NE(leader, nullptr);
     EXPECT_TRUE(leader->battleLost);
+    EXPECT_EQ(run.FirstLine("Lio Penn"), "When I grow up I'll beat a crew leader too.");
+    EXPECT_EQ(run.FirstLine("Corin Beacon"),
+              "The beacon burns every night now. Ships and Zephlets alike find their way.");
     EXPECT_TRUE(run.h.errors().empty());
   });
   std::printf("The story's playthrough took %d frames (%.1f minutes of play).\n", frames,

@@ -124,11 +124,25 @@ NpcRoleFacts NPC::RoleFacts() const {
   return f;
 }
 
-// The first role that can act speaks; a giver with nothing left to give, and a quest or a
-// shop with nothing to say (or not there yet), let the next one.
+// The quest first, then a chapter's news once, then the first role that can act speaks; a
+// giver with nothing left to give, and a quest or a shop with nothing to say (or not there
+// yet), let the next one.
 engine::Co NPC::RoleCo() {
   const NpcRoleFacts facts = RoleFacts();
-  for (NpcRole r = NpcRoles::First(facts);; r = NpcRoles::First(facts, NpcRoles::After(r))) {
+  NpcRole from = NpcRoles::First(facts);
+  if (from == NpcRole::Quest) {
+    bool handled = true;
+    co_await ActCo(NpcRole::Quest, handled);
+    if (handled) co_return;
+    from = NpcRoles::First(facts, NpcRoles::After(NpcRole::Quest));
+  }
+  // The news of a chapter comes once, before the services; later talks reach them again.
+  if (const Dialog* news = ChapterLines(); news && toldChapter_ != news) {
+    toldChapter_ = news;
+    co_await Show(*news);
+    co_return;
+  }
+  for (NpcRole r = from;; r = NpcRoles::First(facts, NpcRoles::After(r))) {
     bool handled = true;
     co_await ActCo(r, handled);
     if (handled || r == NpcRole::Plain) co_return;

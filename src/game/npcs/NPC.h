@@ -105,6 +105,7 @@ class NPC : public engine::Component, public Interactable {
   int MinuteNow() const;
 
   const Schedule* current_ = nullptr;
+  const Dialog* toldChapter_ = nullptr;  // the chapter's news last said
   engine::SeqHandle walkCo_;
   engine::SeqHandle transition_;
   Pathfinding paths_;
