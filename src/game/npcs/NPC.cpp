@@ -174,11 +174,9 @@ engine::Co NPC::ActCo(NpcRole role, bool& handled) {
     case NpcRole::Healer:
       if (Healer* healer = gameObject().GetComponent<Healer>()) co_await healer->Heal(*this);
       break;
-    case NpcRole::Merchant: {
-      std::optional<bool> traded = co_await trade(merchant);
-      handled = traded.value_or(false);
+    case NpcRole::Merchant:
+      handled = (co_await OfferShop()).value_or(false);
       break;
-    }
     case NpcRole::Teacher:
       if (Teacher* teacher = gameObject().GetComponent<Teacher>()) co_await teacher->Teach(*this);
       break;
@@ -191,6 +189,20 @@ engine::Co NPC::ActCo(NpcRole role, bool& handled) {
       break;
     }
   }
+}
+
+// Asked first, "No" before "Yes", so a talk never walks into the shop unasked; with no shop
+// reachable the next role answers.
+engine::CoOf<bool> NPC::OfferShop() {
+  DialogueManager* d = DialogueManager::Instance;
+  if (!d || !trade) co_return false;
+  engine::Ref<engine::GameObject> speaker(gameObject());
+  int picked = -1;
+  DialogueManager::ChoiceCallback pick = [&picked](int i) { picked = i; };
+  std::vector<std::string> answers = {"No", "Yes"};
+  co_await d->ShowDialogText(kShopAsk, true, true, answers, pick, npcName, speaker);
+  if (picked == 1) co_await trade(merchant);
+  co_return true;
 }
 
 engine::Co NPC::Show(const Dialog& d) {

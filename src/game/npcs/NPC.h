@@ -36,6 +36,7 @@ class NPC : public engine::Component, public Interactable {
   static constexpr const char* kTalkIcon = "ui_icon_talk";
   static constexpr float kEmojiSeconds = 1.f;
   static constexpr const char* kNoRoom = "No room in inventory for more items.";
+  static constexpr const char* kShopAsk = "Shall I open the shop for you?";
 
   std::string npcName;
   int friendship = 0;
@@ -95,6 +96,7 @@ class NPC : public engine::Component, public Interactable {
   engine::Co WalkLegCo(engine::Vec2 goal);
   engine::Co StartNPCSchedDialog();
   engine::Co Show(const Dialog& d);
+  engine::CoOf<bool> OfferShop();
   // The lines of the latest chapter reached, or null.
   const Dialog* ChapterLines() const;
   void OpenDoor(const std::string& name);
