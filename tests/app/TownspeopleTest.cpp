@@ -13,6 +13,11 @@
 #include "game/core/GameController.h"
 #include "game/npcs/NPC.h"
 #include "game/party/ZephletParty.h"
+#include "game/story/DialogueManager.h"
+#include "game/trade/ShopController.h"
+#include "game/world/Character.h"
+#include "game/world/MapArea.h"
+#include "game/world/MapManager.h"
 #include "game/world/PlayerController.h"
 #include "game/zephlets/Zephlet.h"
 #include "testkit/Harness.h"
@@ -88,6 +93,48 @@ TEST(Townspeople, TheHealersNoLeavesThePartyHurt) {
   run.Talk(engine::Key::Space);
   run.Talk(engine::Key::Space);
   for (const game::Zephlet& m : run.party().Zephlets) EXPECT_EQ(m.HP(), 1);
+}
+
+// The storekeeper at work asks first; Yes opens the General Store's visit, its goods the
+// counter's, and Quit ends it back in free roam. No opens nothing.
+TEST(Townspeople, TheStorekeeperSellsWhenAskedAndNotOtherwise) {
+  for (const bool yes : {false, true}) {
+    SCOPED_TRACE(yes ? "Yes" : "No");
+    TownRun run;
+    ASSERT_TRUE(run.started);
+    game::NPC* keeper = nullptr;
+    for (game::MapArea* map : game::MapManager::i->GetAllMaps()) {
+      std::vector<game::NPC*> npcs;
+      map->gameObject().GetComponentsInChildren(npcs);
+      for (game::NPC* n : npcs)
+        if (n->npcName == "Maro Quill") keeper = n;
+    }
+    ASSERT_NE(keeper, nullptr);
+    const engine::Vec2 at = keeper->gameObject().Position();
+    game::PlayerController::Instance->character()->SetPositionSnapToTile({at.x, at.y - 1});
+    run.Talk(engine::Key::W, 10);
+    run.Talk(engine::Key::Space);  // "Shall I open the shop for you?"
+    game::DialogueManager& talk = *run.setup->dialogue();
+    game::ShopController& shop = *game::ShopController::i;
+    run.Talk(engine::Key::Space);  // the choices: No, Yes
+    if (yes) run.Talk(engine::Key::S, 10);
+    run.Talk(engine::Key::Space);
+    EXPECT_EQ(shop.InVisit(), yes);
+    if (!yes) continue;
+    EXPECT_TRUE(talk.isShowing);
+    run.Talk(engine::Key::Space);  // "How may I assist you?": Buy, Sell, Quit
+    run.Talk(engine::Key::Space);  // Buy
+    EXPECT_EQ(shop.state, game::ShopState::Buying);
+    EXPECT_EQ(shop.goods.size(), 10u);
+    run.Talk(engine::Key::Escape, 30);
+    run.Talk(engine::Key::Space);
+    run.Talk(engine::Key::S, 10);
+    run.Talk(engine::Key::S, 10);
+    run.Talk(engine::Key::Space, 120);  // Quit
+    EXPECT_FALSE(shop.InVisit());
+    run.Talk(engine::Key::Space);  // the farewell
+    EXPECT_EQ(run.setup->controller()->state(), game::GameState::FreeRoam);
+  }
 }
 
 }  // namespace
