@@ -1,8 +1,8 @@
-// The main story played from the opening's end to its ending with the game as the executable
-// sets it up: the townspeople give and take the quests by talk, the battle agent fights the
-// crew, and the game is closed and continued at every chapter. Each chapter's story, quests
-// and party are kept as a fixture under tests/app/data/story, so a change that breaks the
-// story fails here (ZEPH_WRITE_STORY_FIXTURES=1 writes them anew).
+// The main story played from the choice of the first Zephlet to its ending with the game as the
+// executable sets it up: the townspeople give and take the quests by talk, the battle agent fights
+// the crew, and the game is closed and continued at every chapter. Each chapter's story, quests and
+// party are kept as a fixture under tests/app/data/story, so a change that breaks the story fails
+// here (ZEPH_WRITE_STORY_FIXTURES=1 writes them anew).
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -63,13 +63,14 @@ struct StoryRun {
     if (continued) {
       options.continueGame = true;
     } else {
+      // Inside the Ranger Post, the tutorial played, with the partner the route's long grass
+      // would have raised by the time the crew is met.
       options.newGame = true;
       options.skipTutorial = true;
-      options.map = 2;
-      options.pos = engine::Vec2{120.5f, 14.5f};
+      options.map = 11;
+      options.pos = engine::Vec2{275.5f, 3.5f};
       options.time = "9:00";
       options.party = "Tindle:22";
-      options.quests = "0,2";
     }
     dump = std::make_unique<app::StateDump>(h.engine());
     setup = std::make_unique<app::GameSetup>(h.engine(), options);
@@ -122,10 +123,36 @@ struct StoryRun {
       const bool idle = gc().state() == game::GameState::FreeRoam && !setup->dialogue()->isShowing;
       if (busy && idle) return true;
       busy = busy || !idle;
-      h.Tap(engine::Key::Space);
+      // Lines go on with Space; a menu a question opened (a monster's stats) closes with
+      // Escape; battles play on their own.
+      const game::GameState state = gc().state();
+      const bool playsItself =
+          state == game::GameState::Battle || state == game::GameState::Evolution;
+      if (setup->dialogue()->isShowing || state == game::GameState::FreeRoam)
+        h.Tap(engine::Key::Space);
+      else if (!playsItself)
+        h.Tap(engine::Key::Escape);
       Step(9);
     }
     return false;
+  }
+
+  static engine::GameObject* Named(engine::GameObject& o, const std::string& name) {
+    if (o.name == name) return &o;
+    for (const auto& child : o.children())
+      if (engine::GameObject* found = Named(*child, name)) return found;
+    return nullptr;
+  }
+
+  // A map object by its name (a trap, a board), used from the cell below it.
+  bool UseNamed(const std::string& name) {
+    engine::GameObject* object = nullptr;
+    for (game::MapArea* map : maps().GetAllMaps())
+      if (!object) object = Named(map->gameObject(), name);
+    EXPECT_NE(object, nullptr) << name;
+    if (!object) return false;
+    GoTo(*object);
+    return Use(kMaxTalkFrames);
   }
 
   bool Talk(const std::string& name) {
@@ -221,8 +248,17 @@ TEST(StoryPlaythrough, FromTheStolenTrapsToTheEndingWithASaveAtEveryChapter) {
     play(run);
     frames += run.frames;
   };
+  // The first Zephlet chosen from a trap, the ranger's errand for the healer run on the
+  // forest path's board.
+  chapter(false, 1, [](StoryRun& run) {
+    EXPECT_TRUE(run.UseNamed("StarterTrap0"));
+    run.Produce("Mushroom", 3);
+    EXPECT_TRUE(run.UseNamed("QuestBoard2"));
+  });
   // The traps are gone; the courier carries the ranger's word.
-  chapter(false, 2, [](StoryRun& run) {
+  chapter(true, 2, [](StoryRun& run) {
+    const engine::DataNode d = engine::DataNode::Parse(run.DumpText(), "dump");
+    EXPECT_TRUE(d["story"]["starterTaken"].AsBool());
     EXPECT_TRUE(run.Talk("Pip Larkspur"));
     EXPECT_TRUE(run.Battle("CrewScoutWren"));
     EXPECT_TRUE(run.Talk("Pip Larkspur"));
