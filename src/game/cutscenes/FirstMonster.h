@@ -21,6 +21,8 @@ struct StarterLinks {
   std::function<void(Zephlet&)> openInfoMenu;
   std::function<bool()> isInfoMenuOpen;
   std::function<void(Zephlet)> addToParty;
+  // The opening's sequence for the dump's "story" (unset: 0).
+  std::function<int()> openingSequence;
   // Every trap the maps made, for the dump and the one-starter rule.
   std::vector<engine::Ref<FirstMonster>> traps;
   bool StarterTaken() const;

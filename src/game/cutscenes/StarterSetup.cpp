@@ -55,6 +55,7 @@ void MakeTrap(engine::GameObject& o, const engine::DataNode& config, const Zephl
 
 void WriteStoryDump(const StarterLinks& links, engine::JsonWriter& w) {
   w.Key("story").BeginObject();
+  w.Field("sequence", links.openingSequence ? links.openingSequence() : 0);
   w.Field("starterTaken", links.StarterTaken());
   w.EndObject();
 }
