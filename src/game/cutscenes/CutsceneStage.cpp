@@ -255,7 +255,11 @@ engine::Co CutsceneStage::MoveFigureCo(engine::Ref<engine::GameObject> figure,
       figure->SetPosition(to);
       continue;
     }
-    engine::TweenHandle move = figure->engine().tweens().Move(*figure, to, seconds).SetRealTime();
+    engine::TweenHandle move = figure->engine()
+                                   .tweens()
+                                   .Move(*figure, to, seconds)
+                                   .SetEase(engine::Ease::Linear)
+                                   .SetRealTime();
     co_await move;
   }
 }
@@ -286,7 +290,9 @@ engine::Co CutsceneStage::CameraCo(engine::Ref<CutsceneStage> self, std::vector<
       }
     } else {
       const bool revert = step.type == CameraStep::Type::Revert;
-      engine::GameObject* to = revert ? self->Target("$") : self->Target(step.target);
+      engine::GameObject* to = revert                ? self->Target("$")
+                               : step.target.empty() ? nullptr
+                                                     : self->Target(step.target);
       const engine::Vec2 dest = to ? to->Position() : step.posToMove;
       if (step.slowAct && step.speed > 0) {
         engine::TweenHandle glide =
