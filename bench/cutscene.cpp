@@ -72,16 +72,15 @@ struct SoakWorld {
   SoakWorld() : context(engine) {
     context.contentDir = ZEPH_CONTENT_DIR;
     gametest::DeclareObjectTypesOfEveryPart(engine);
-    ok = game::InstallParts(context,
-                            {{"core", game::InstallCore},
-                             {"zephlets", game::InstallZephlets},
-                             {"party map objects", game::InstallPartyMapObjects},
-                             {"starter map objects", game::InstallStarterMapObjects},
-                             {"cutscene map objects", game::InstallCutsceneMapObjects},
-                             {"world", game::InstallWorld},
-                             {"party", game::InstallParty},
-                             {"party links", game::InstallPartyLinks},
-                             {"cutscenes", game::InstallCutscenes}});
+    ok = game::InstallParts(context, {{"core", game::InstallCore},
+                                      {"zephlets", game::InstallZephlets},
+                                      {"party map objects", game::InstallPartyMapObjects},
+                                      {"starter map objects", game::InstallStarterMapObjects},
+                                      {"cutscene map objects", game::InstallCutsceneMapObjects},
+                                      {"world", game::InstallWorld},
+                                      {"party", game::InstallParty},
+                                      {"party links", game::InstallPartyLinks},
+                                      {"cutscenes", game::InstallCutscenes}});
     if (!ok) return;
     game::SetUpNewGameCore(*context.controller);
     context.maps->ChangeMap(kNorthFields);

@@ -6,6 +6,7 @@
 #include "game/core/Flows.h"
 #include "game/core/GameController.h"
 #include "game/cutscenes/CutsceneStage.h"
+#include "game/world/MapManager.h"
 
 namespace game {
 
@@ -69,6 +70,8 @@ void CutscenePlayer::End(int index, bool complete) {
   action = -1;
   if (stage) stage->Clear();
   if (controller) controller->LeaveMode(this);
+  // A scene that finished or changed a quest may switch others on or off.
+  if (MapManager* maps = stage ? stage->maps.Get() : nullptr) maps->checkSetCurrentCutscenes();
 }
 
 engine::Co CutscenePlayer::PlayCo(engine::Ref<CutscenePlayer> self, int index) {
