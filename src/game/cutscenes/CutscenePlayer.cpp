@@ -72,6 +72,7 @@ void CutscenePlayer::End(int index, bool complete) {
   if (controller) controller->LeaveMode(this);
   // A scene that finished or changed a quest may switch others on or off.
   if (MapManager* maps = stage ? stage->maps.Get() : nullptr) maps->checkSetCurrentCutscenes();
+  if (complete && inRange && onSceneEnded) onSceneEnded(cutscenes[static_cast<size_t>(index)].name);
 }
 
 engine::Co CutscenePlayer::PlayCo(engine::Ref<CutscenePlayer> self, int index) {

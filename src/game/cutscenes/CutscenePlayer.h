@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,8 @@ class CutscenePlayer : public engine::Component {
   int action = -1;
   // Scenes played to their end since the start, for the soak.
   int playedCount = 0;
+  // Told the name of every scene played to its end.
+  std::function<void(const std::string&)> onSceneEnded;
 
   int Find(std::string_view name) const;
   // A scene is on when not finished and its quest has not reached the status that stops it.

@@ -94,7 +94,20 @@ engine::Co FirstCutscenes(engine::Ref<CutscenePlayer> p) {
   if (p) co_await p->PlayAndWait(p->Find(CutscenePlayer::kTutorial));
 }
 
-void RegisterSave(SaveLoad& saves, CutscenePlayer& player) {
+// The crew's scene takes the traps not chosen: the traps follow its flag, also after a load.
+void LinkCrew(CutscenePlayer& player, const std::shared_ptr<StarterLinks>& links) {
+  if (!links) return;
+  engine::Ref<CutscenePlayer> p(player);
+  links->crewTookTheRest = [p] {
+    const int crew = p ? p->Find(kCrewCutscene) : -1;
+    return crew >= 0 && p->cutscenes[static_cast<size_t>(crew)].isFinished;
+  };
+  player.onSceneEnded = [links](const std::string& name) {
+    if (name == kCrewCutscene) links->ShowTraps();
+  };
+}
+
+void RegisterSave(SaveLoad& saves, CutscenePlayer& player, std::shared_ptr<StarterLinks> links) {
   engine::Ref<CutscenePlayer> p(player);
   saves.Register(SaveSection{"cutscenes",
                              [p](SaveRecords& r) {
@@ -102,14 +115,16 @@ void RegisterSave(SaveLoad& saves, CutscenePlayer& player) {
                                  r.SetString(StoreKeys::kCutScenes,
                                              CutsceneRecord::Write(p->cutscenes, p->mapCount));
                              },
-                             [p](const SaveRecords& r) {
+                             [p, links](const SaveRecords& r) {
                                if (!p) return;
                                p->ResetAll();
                                if (auto text = r.FindString(StoreKeys::kCutScenes))
                                  CutsceneRecord::Read(p->cutscenes, p->mapCount, *text);
+                               if (links) links->ShowTraps();
                              },
-                             [p] {
+                             [p, links] {
                                if (p) p->ResetAll();
+                               if (links) links->ShowTraps();
                              }});
 }
 
@@ -164,7 +179,8 @@ bool InstallCutscenes(PartContext& context) {
     return false;
   }
   context.cutscenes = &player;
-  if (context.saves) RegisterSave(*context.saves, player);
+  LinkCrew(player, context.starters);
+  if (context.saves) RegisterSave(*context.saves, player, context.starters);
   engine::Ref<CutscenePlayer> p(player);
   if (GameWindow* window = context.gameWindow)
     window->playFirstCutscene = [p]() -> engine::Co { return FirstCutscenes(p); };
@@ -200,6 +216,7 @@ void SkipIntro(PartContext& context) {
   std::shared_ptr<StarterLinks> links = context.starters;
   if (links && !links->StarterTaken() && !links->traps.empty())
     if (FirstMonster* trap = links->traps.front().Get()) trap->Take();
+  if (links) links->ShowTraps();
   GameController* gc = context.controller;
   const int quest = gc ? gc->hooks.quests.findQuest(kRangersErrand) : -1;
   if (quest >= 0 && gc->hooks.quests.questStatus(quest) == 0 && Flows::i)

@@ -22,6 +22,7 @@
 #include "game/cutscenes/CutsceneSetup.h"
 #include "game/cutscenes/CutsceneStage.h"
 #include "game/cutscenes/CutsceneTrigger.h"
+#include "game/cutscenes/FirstMonster.h"
 #include "game/party/PartyInstall.h"
 #include "game/party/PartySetup.h"
 #include "game/party/ZephletParty.h"
@@ -293,7 +294,8 @@ TEST_F(CutsceneWorld, ContentThatWouldLeaveTheGridOrNameNothingIsRefused) {
 }
 
 // The Ranger Post's area of the crew's scene: hidden until the choice's scene has played,
-// then shown by the maps' refresh; stepped on, it plays once and hides for good.
+// then shown by the maps' refresh; stepped on, it plays once and hides for good, and the
+// crew is gone with the traps not taken.
 TEST_F(CutsceneWorld, ACutsceneAreaPlaysItsSceneOnceItIsDue) {
   context.maps->ChangeMap(kPostMap);
   h.Step();
@@ -308,6 +310,8 @@ TEST_F(CutsceneWorld, ACutsceneAreaPlaysItsSceneOnceItIsDue) {
 
   trigger->OnPlayerTriggered(Player());
   EXPECT_EQ(Gc().state(), GameState::FreeRoam);
+  ASSERT_EQ(context.starters->traps.size(), 3u);
+  context.starters->traps[1]->hasTaken = true;  // the middle one chosen
   Cutscenes().MarkFinished("StarterChosen");
   context.maps->checkSetCurrentCutscenes();
   EXPECT_TRUE(area.activeSelf());
@@ -321,6 +325,10 @@ TEST_F(CutsceneWorld, ACutsceneAreaPlaysItsSceneOnceItIsDue) {
   EXPECT_FALSE(area.activeSelf());
   trigger->OnPlayerTriggered(Player());
   EXPECT_EQ(Gc().state(), GameState::FreeRoam);
+  const auto& traps = context.starters->traps;
+  EXPECT_FALSE(traps[0]->gameObject().activeSelf());
+  EXPECT_TRUE(traps[1]->gameObject().activeSelf()) << "the chosen one stays, empty";
+  EXPECT_FALSE(traps[2]->gameObject().activeSelf());
 }
 
 }  // namespace
