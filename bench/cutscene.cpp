@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/render/RenderWorld.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "game/ObjectTypeStandIns.h"
@@ -51,6 +52,14 @@ constexpr const char* kScene = R"({"cutscenes": [{"name": "Soak", "map": 4,
     {"kind": "CS_FaceDir", "target": "Tamsin", "dir": "Up"},
     {"kind": "CS_EnableDisable", "target": "Rain", "enable": false, "waitBetween": 0.1}]}]})";
 
+// A game frame: the step and the draw list, which takes the scene's changes (as a window
+// does every frame).
+void Frame(engine::Engine& e) {
+  e.Step(kFrame);
+  const engine::RenderView view = e.render().ComputeView(1280, 720);
+  benchmark::DoNotOptimize(e.render().BuildDrawList(view).data());
+}
+
 size_t CountObjects(const engine::GameObject& o) {
   size_t n = 1;
   for (const auto& child : o.children()) n += CountObjects(*child);
@@ -90,15 +99,14 @@ struct SoakWorld {
     context.cutscenes->cutscenes = game::LoadCutscenes(file.string(), context.cutscenes->mapCount);
     std::filesystem::remove(file);
     context.cutscenes->cutscenes[0].finishOnShow = false;  // so it plays again and again
-    for (int i = 0; i < 10; ++i) engine.Step(kFrame);
+    for (int i = 0; i < 10; ++i) Frame(engine);
   }
 
   // One play from its start to the frame after its end; false when it does not end.
   bool Play() {
     if (!context.cutscenes->Play(0)) return false;
-    for (int f = 0; f < kMaxFramesAPlay && context.cutscenes->playing >= 0; ++f)
-      engine.Step(kFrame);
-    engine.Step(kFrame);
+    for (int f = 0; f < kMaxFramesAPlay && context.cutscenes->playing >= 0; ++f) Frame(engine);
+    Frame(engine);
     return context.cutscenes->playing < 0;
   }
 
@@ -139,7 +147,10 @@ void BM_ThousandPlaysOfACutscene(benchmark::State& state) {
   if (game::Flows::i->RunningCount() != flows) state.SkipWithError("a flow was left running");
   // A few pages the allocator keeps for reuse are not growth; a leak of one allocation a play
   // would be thousands of bytes.
-  if (heapGrowth > 4096) state.SkipWithError("the plays left heap memory behind");
+  if (heapGrowth > 4096)
+    state.SkipWithError(
+        ("the plays left " + std::to_string(static_cast<long>(heapGrowth)) + " bytes behind")
+            .c_str());
 }
 BENCHMARK(BM_ThousandPlaysOfACutscene)->Iterations(1)->Unit(benchmark::kMillisecond);
 
