@@ -15,6 +15,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/ObjectTypeStandIns.h"
 #include "game/battle/MapMonster.h"
+#include "game/core/Flows.h"
 #include "game/core/GameController.h"
 #include "game/core/GameCore.h"
 #include "game/core/PartContext.h"
@@ -23,6 +24,7 @@
 #include "game/cutscenes/CutsceneStage.h"
 #include "game/cutscenes/CutsceneTrigger.h"
 #include "game/cutscenes/FirstMonster.h"
+#include "game/cutscenes/OpeningStory.h"
 #include "game/party/PartyInstall.h"
 #include "game/party/PartySetup.h"
 #include "game/party/ZephletParty.h"
@@ -88,6 +90,7 @@ class CutsceneWorld : public ::testing::Test {
         game::LoadCutscenes(file_.string(), Cutscenes().mapCount, context.zephlets.get());
   }
   bool Play() { return Cutscenes().Play(Cutscenes().Find("Scene")); }
+  std::string ScratchFile() const { return file_.string(); }
   bool Playing() const { return context.cutscenes->playing >= 0; }
 
   testkit::Harness h;
@@ -329,6 +332,67 @@ TEST_F(CutsceneWorld, ACutsceneAreaPlaysItsSceneOnceItIsDue) {
   EXPECT_FALSE(traps[0]->gameObject().activeSelf());
   EXPECT_TRUE(traps[1]->gameObject().activeSelf()) << "the chosen one stays, empty";
   EXPECT_FALSE(traps[2]->gameObject().activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+// However a scene stops, the game gets its mode, its camera and its map back.
+TEST_F(CutsceneWorld, AStoppedSceneStillHandsEverythingBack) {
+  Load(kFigure, R"({"kind": "CS_Camera", "camActions": [
+                      {"camType": "Move", "posToMove": [30.5, 125.5], "slowAct": false},
+                      {"camType": "Zoom", "zoomSize": 24, "slowAct": false}]},
+                   {"kind": "CS_CSHelper", "waitBetween": 30})");
+  ASSERT_TRUE(Play());
+  h.StepSeconds(0.5f);
+  ASSERT_EQ(Stage().CastSize(), 1u);
+  game::Flows::i->StopAll();
+  h.Step(2);
+  EXPECT_FALSE(Playing());
+  EXPECT_EQ(Gc().state(), GameState::FreeRoam);
+  EXPECT_EQ(Stage().CastSize(), 0u);
+  EXPECT_TRUE(Camera().GetComponent<engine::Camera>()->target);
+  EXPECT_EQ(Camera().GetComponent<engine::PixelPerfectCamera>()->pixelsPerUnit, 16);
+  EXPECT_FALSE(Cutscenes().cutscenes[0].isFinished) << "not played to its end";
+}
+
+// The opening plays its scenes in order under one mode: the player never has a free frame
+// between them; its number is the one playing, then the last finished.
+TEST_F(CutsceneWorld, TheOpeningPlaysItsSequencesInOrderWithoutAFreeFrame) {
+  const std::string quick = R"({"kind": "CS_CSHelper", "waitBetween": 0.2})";
+  std::ofstream(ScratchFile()) << R"({"cutscenes": [
+      {"name": "One", "map": 4, "actions": [)" +
+                                      quick + R"(]},
+      {"name": "Two", "map": 4, "actions": [)" +
+                                      quick + R"(]},
+      {"name": "Three", "map": 4, "actions": [)" +
+                                      quick + R"(]}],
+    "opening": ["One", "Two", "Three"]})";
+  Cutscenes().cutscenes = game::LoadCutscenes(ScratchFile(), Cutscenes().mapCount);
+  auto* opening = Cutscenes().gameObject().GetComponent<game::OpeningStory>();
+  ASSERT_NE(opening, nullptr);
+  opening->sequences = game::LoadOpening(ScratchFile(), Cutscenes().cutscenes);
+  ASSERT_EQ(opening->sequences.size(), 3u);
+  EXPECT_EQ(opening->Sequence(), 0);
+  engine::SeqHandle run = context.maps->StartCo(opening->Play());
+  std::vector<int> seen;
+  for (int f = 0; f < 120 && !opening->Finished(); ++f) {
+    EXPECT_NE(Gc().state(), GameState::FreeRoam) << "frame " << f;
+    if (seen.empty() || seen.back() != opening->Sequence()) seen.push_back(opening->Sequence());
+    h.Step();
+  }
+  EXPECT_EQ(seen, (std::vector<int>{1, 2, 3}));
+  h.Step(2);
+  EXPECT_FALSE(run.IsRunning());
+  EXPECT_EQ(Gc().state(), GameState::FreeRoam);
+  EXPECT_EQ(opening->Sequence(), 3);
+  EXPECT_TRUE(opening->Finished());
+  Cutscenes().ResetAll();
+  Cutscenes().MarkFinished("One");
+  EXPECT_EQ(opening->Sequence(), 1) << "a save made after the first";
+  opening->MarkAllFinished();
+  EXPECT_TRUE(opening->Finished());
 }
 
 }  // namespace
