@@ -65,7 +65,6 @@ void CutscenePlayer::End(int index, bool complete) {
   const bool inRange = index >= 0 && index < static_cast<int>(cutscenes.size());
   if (complete && inRange && cutscenes[static_cast<size_t>(index)].finishOnShow)
     cutscenes[static_cast<size_t>(index)].isFinished = true;
-  if (complete) ++playedCount;
   playing = -1;
   action = -1;
   if (stage) stage->Clear();

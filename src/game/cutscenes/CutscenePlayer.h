@@ -29,8 +29,6 @@ class CutscenePlayer : public engine::Component {
   // The one playing and its step, for the dump; -1 when none.
   int playing = -1;
   int action = -1;
-  // Scenes played to their end since the start, for the soak.
-  int playedCount = 0;
   // Told the name of every scene played to its end.
   std::function<void(const std::string&)> onSceneEnded;
 
