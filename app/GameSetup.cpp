@@ -101,6 +101,7 @@ std::vector<game::PartStep> GameSetup::GameParts() {
       {"trade map objects", game::InstallTradeMapObjects},
       {"farm map objects", game::InstallFarmMapObjects},
       {"starter map objects", game::InstallStarterMapObjects},
+      {"cutscene map objects", game::InstallCutsceneMapObjects},
       {"quest map objects", game::InstallQuestMapObjects},
       {"world", game::InstallWorld},
       {"party", game::InstallParty},
@@ -175,6 +176,7 @@ bool GameSetup::Start(StateDump& dump, std::string& error) {
   // when asked.
   if (options_.skipTutorial || (!ShowsTitle() && !options_.continueGame))
     game::SkipTutorial(*parts_);
+  if (options_.skipIntro) game::SkipIntro(*parts_);
   if (options_.skills) parts_->controller->lifeSkills.lifeSkillExp = *options_.skills;
   if (!MakeParty(error) || !MakeStorage(error)) return false;
   SaveTesterStart();
@@ -263,7 +265,7 @@ bool GameSetup::ShowsTitle() const {
          o.party.empty() && o.movement.empty() && o.storage.empty() && o.bag.empty() &&
          o.cards <= 0 && !o.energy && !o.hotBar && !o.money && o.recipes.empty() &&
          o.crops.empty() && o.breakables.empty() && o.quests.empty() && !o.skipTutorial &&
-         !o.skills;
+         !o.skipIntro && !o.skills;
 }
 
 // The party, the bag and the energy are set after the new game's first save (or the load):

@@ -230,6 +230,10 @@ OptionsResult ParseOptions(const std::vector<std::string>& args) {
       r.options.skipTutorial = true;
       continue;
     }
+    if (a == "--skip-intro") {
+      r.options.skipIntro = true;
+      continue;
+    }
     if (a == "--help" || a == "-h") {
       r.options.help = true;
       continue;
@@ -265,6 +269,7 @@ const char* UsageText() {
          "\n"
          "  --new-game                  a new game: map 0 at 44.5,14.5, day 1, 6:00\n"
          "  --skip-tutorial             the opening cutscene counts as played\n"
+         "  --skip-intro                as a finished opening: the first starter chosen\n"
          "  --continue                  load the saved game of --store\n"
          "  --map ID                    start on map ID, beside its first way in\n"
          "  --pos X,Y                   start at X,Y (a point on that map)\n"

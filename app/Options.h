@@ -44,6 +44,7 @@ struct Options {
   std::string storage;        // SPECIES:LEVEL[,SPECIES:LEVEL...] into the storage cloud
   std::string quests;         // the quests' statuses as the "Quests" record holds them
   bool skipTutorial = false;  // the opening cutscene counts as played
+  bool skipIntro = false;     // as a finished opening leaves the game
   std::optional<int> hotBar;  // --hotbar PLACE: 0..7, the place in hand
   std::string recordFile;     // --record FILE (windowed): the session's inputs as a script
   std::optional<int> money;   // --money N: the wallet, 0..2147483647

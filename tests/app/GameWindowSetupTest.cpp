@@ -280,8 +280,8 @@ TEST(GameWindowInteract, TheButtonShowsWhatItWillUse) {
   EXPECT_EQ(gw.interactImage->sprite, "ui_icon_look");
 }
 
-// A new game plays the opening cutscene; read through, it ends in free roam at step 1 and
-// stays finished.
+// A new game plays the opening and the tutorial; read through, they end in free roam past
+// the tutorial's steps (the top button shown from step 2 on) and stay finished.
 TEST(GameWindowTutorial, ANewGamePlaysTheOpeningCutsceneAndFinishesTheFirstStep) {
   GameRun run(engine::PlatformType::PC, "", true);
   ASSERT_TRUE(run.started);
@@ -293,14 +293,18 @@ TEST(GameWindowTutorial, ANewGamePlaysTheOpeningCutsceneAndFinishesTheFirstStep)
   run.setup->startUp()->title->openGame();
   run.h.Step(5);
   EXPECT_EQ(run.gc().state(), GameState::Cutscene);
-  for (int i = 0; i < 40 && run.gc().state() != GameState::FreeRoam; ++i) {
+  game::GameWindow* window = run.setup->gameWindow();
+  ASSERT_NE(window, nullptr);
+  EXPECT_FALSE(window->topButton->activeSelf()) << "before the tutorial's second step";
+  for (int i = 0; i < 120 && run.gc().state() != GameState::FreeRoam; ++i) {
     run.h.StepSeconds(2);
     run.h.Tap(engine::Key::Space);
   }
   run.h.Step(5);
   EXPECT_EQ(run.gc().state(), GameState::FreeRoam);
-  EXPECT_EQ(game::SaveLoad::sl->tutorial, 1);
-  EXPECT_EQ(game::SaveLoad::sl->secure().GetInt(game::StoreKeys::kTutorial, -1), 1);
+  EXPECT_EQ(game::SaveLoad::sl->tutorial, 2);
+  EXPECT_EQ(game::SaveLoad::sl->secure().GetInt(game::StoreKeys::kTutorial, -1), 2);
+  EXPECT_TRUE(window->topButton->activeSelf());
 }
 
 TEST(GameWindowDump, NamesTheWatchAndItsMenu) {

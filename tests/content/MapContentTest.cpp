@@ -12,6 +12,7 @@
 #include "game/ObjectTypeStandIns.h"
 #include "game/battle/BattleTemplates.h"
 #include "game/core/PartContext.h"
+#include "game/cutscenes/CutsceneTrigger.h"
 #include "game/farm/FarmSetup.h"
 #include "game/farm/ForageObject.h"
 #include "game/items/ItemSetup.h"
@@ -36,6 +37,7 @@ void RegisterEveryPart(engine::Engine& engine) {
   game::RegisterWorldObjectTypes(engine.templates());
   game::RegisterPartyTemplates(engine);
   game::RegisterStarterTemplates(engine, {std::shared_ptr<const game::ZephletDatabase>{}, &db});
+  game::CutsceneTrigger::Register(engine.templates());
   game::DeclareQuestObjectTypes(engine.templates());
   game::BattleTemplates::Register(engine, db, ZEPH_CONTENT_DIR);
   game::ItemDatabase& items = game::CreateItemDatabase(

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/scene/Templates.h"
 #include "game/battle/BattleTemplates.h"
+#include "game/cutscenes/CutsceneTrigger.h"
 #include "game/cutscenes/StarterSetup.h"
 #include "game/farm/FarmSetup.h"
 #include "game/items/ItemSetup.h"
@@ -24,6 +25,7 @@ inline void DeclareObjectTypesOfEveryPart(engine::Engine& engine) {
   game::DeclareTradeObjectTypes(engine.templates());
   game::DeclareFarmObjectTypes(engine.templates());
   game::DeclareStarterObjectTypes(engine.templates());
+  game::CutsceneTrigger::Declare(engine.templates());
   game::DeclareQuestObjectTypes(engine.templates());
 }
 

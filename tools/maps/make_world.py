@@ -465,7 +465,14 @@ def ranger_post():
     m.obj("RangerPostNote", "MapSign", 274, 3,
           [prop("text", "Look at each Zephlet, then choose one to keep.")])
     m.obj("RangerPostLamp", "Lamp", 280, 3, [prop("radius", 2)])
+    add_crew_trigger(m)
     return m, props
+
+
+def add_crew_trigger(m):
+    """The row before the traps: on the way out after the choice, the crew bursts in."""
+    m.obj("CrewTrigger", "Cutscene", 273, 3,
+          [prop("cutscene", "CrewRunsOff"), prop("index", 0)], w=10)
 
 
 # Notice boards, each giving one quest of content/data/quests.json: map id, cell, quest.

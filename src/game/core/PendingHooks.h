@@ -19,9 +19,6 @@ inline constexpr std::string_view kPendingHooks[] = {
     // farm
     "farm.setSkyDrop",
     // hooks kept on components, by the part that plugs them
-    // cutscenes: the map's current ones, each map's cutscene objects
-    "mapManager.checkSetCurrentCutscenes",
-    "mapArea.checkCutscene",
     // quests as the townspeople reach them: quest marks
     "mapArea.setNPCQuestState",
 };

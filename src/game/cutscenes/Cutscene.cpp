@@ -13,7 +13,16 @@ constexpr std::array<const char*, 15> kNames{
     "CS_FadeInOut", "CS_GiveItem", "CS_Zephlet",  "CS_Emoji",           "CS_ChangeQuest",
     "CS_Battle",    "CS_Camera",   "CS_Shake",    "CS_SummonFollowMon", "CS_CSHelper"};
 
+constexpr std::array<const char*, 6> kEmojiSprites{"emoji_exclaim_0", "emoji_question_0",
+                                                   "emoji_talk_0",    "emoji_hearts_0",
+                                                   "emoji_water_0",   "emoji_tired_0"};
+
 }  // namespace
+
+const char* CutsceneEmojiSprite(CutsceneEmoji emoji) {
+  const auto i = static_cast<size_t>(emoji);
+  return i < kEmojiSprites.size() ? kEmojiSprites[i] : kEmojiSprites[0];
+}
 
 const char* CutsceneKindName(CutsceneKind kind) {
   const auto i = static_cast<size_t>(kind);

@@ -7,15 +7,26 @@
 #include "engine/data/DataNode.h"
 #include "engine/data/JsonWriter.h"
 #include "engine/scene/GameObject.h"
+#include "game/core/Flows.h"
 #include "game/core/GameController.h"
 #include "game/core/PartContext.h"
 #include "game/core/SaveLoad.h"
 #include "game/core/SaveRecords.h"
 #include "game/core/StoreKeys.h"
+#include "game/cutscenes/CutsceneLoader.h"
 #include "game/cutscenes/CutscenePlayer.h"
+#include "game/cutscenes/CutsceneStage.h"
+#include "game/cutscenes/CutsceneTrigger.h"
+#include "game/cutscenes/FirstMonster.h"
+#include "game/cutscenes/OpeningStory.h"
 #include "game/items/ItemSystem.h"
+#include "game/npcs/NpcServices.h"
+#include "game/party/PartySetup.h"
+#include "game/party/ZephletParty.h"
+#include "game/presentation/EmojiPool.h"
 #include "game/story/DialogueManager.h"
 #include "game/ui/GameWindow.h"
+#include "game/world/MapArea.h"
 #include "game/world/MapManager.h"
 #include "game/world/PlayerController.h"
 
@@ -23,39 +34,80 @@ namespace game {
 
 namespace {
 
-constexpr float kMaxWait = 60;
-constexpr int kMaxCount = 9999;
-constexpr float kMaxCell = 1 << 20;
+// What the scene after the choice starts, and the crew's scene that follows it.
+constexpr const char* kRangersErrand = "Herbs for the Healer";
+constexpr const char* kCrewCutscene = "CrewRunsOff";
 
-engine::Vec2 ReadVec(const engine::DataNode& n) {
-  if (n.Size() != 2) n.Fail("a point is two numbers");
-  return {n[size_t{0}].AsFloat(-kMaxCell, kMaxCell), n[size_t{1}].AsFloat(-kMaxCell, kMaxCell)};
+CutsceneStage& MakeStage(engine::GameObject& o, PartContext& context) {
+  auto& stage = o.AddComponent<CutsceneStage>();
+  stage.controller = context.controller;
+  if (context.dialogue) stage.dialogue = engine::Ref<DialogueManager>(*context.dialogue);
+  if (context.items) stage.items = engine::Ref<ItemSystem>(*context.items);
+  if (context.player) stage.player = engine::Ref<PlayerController>(*context.player);
+  if (context.party) stage.party = engine::Ref<ZephletParty>(context.party->party);
+  if (context.maps) stage.maps = engine::Ref<MapManager>(*context.maps);
+  if (context.camera) stage.camera = engine::Ref<engine::GameObject>(*context.camera);
+  EmojiPool* shared = context.npcServices ? context.npcServices->emojis.Get() : nullptr;
+  stage.emojis = engine::Ref<EmojiPool>(shared ? *shared : EmojiPool::On(o));
+  stage.zephlets = context.zephlets;
+  return stage;
 }
 
-CutsceneAction ReadAction(const engine::DataNode& n) {
-  n.ExpectKeys({"kind", "waitBetween", "speaker", "lines", "moves", "telePos", "fade", "item",
-                "itemCount", "quest", "questStatus"});
-  CutsceneAction a;
-  const std::string kind = n.GetString("kind", "");
-  if (!CutsceneKindFromName(kind, a.kind)) n.Fail("unknown kind '" + kind + "'");
-  a.waitBetween = n.Has("waitBetween") ? n["waitBetween"].AsFloat(0, kMaxWait) : 0.f;
-  a.speaker = n.GetString("speaker", "");
-  if (n.Has("lines"))
-    for (size_t i = 0; i < n["lines"].Size(); ++i) a.lines.push_back(n["lines"][i].AsString());
-  if (n.Has("moves"))
-    for (size_t i = 0; i < n["moves"].Size(); ++i) a.moves.push_back(ReadVec(n["moves"][i]));
-  if (n.Has("telePos")) a.telePos = ReadVec(n["telePos"]);
-  const std::string fade = n.GetString("fade", "Black");
-  if (fade != "Black" && fade != "Clear") n.Fail("fade is Black or Clear");
-  a.fadeToBlack = fade == "Black";
-  a.item = n.GetString("item", "");
-  a.itemCount = n.GetInt("itemCount", 1, 1, kMaxCount);
-  a.quest = n.GetString("quest", "");
-  a.questStatus = n.GetInt("questStatus", 1, 0, 3);
-  return a;
+// Every map's areas reach the player; each names a scene of its own map, and a map's indices
+// run 0.. without gaps. The maps' refresh shows exactly the areas whose scene can play.
+void LinkTriggers(MapManager& maps, CutscenePlayer& player) {
+  engine::Ref<CutscenePlayer> p(player);
+  for (MapArea* area : maps.GetAllMaps()) {
+    area->checkCutscene = [](engine::GameObject& child) {
+      if (auto* trigger = child.GetComponent<CutsceneTrigger>()) trigger->CheckQuest();
+    };
+    if (!area->cutSceneParent) continue;
+    int expected = 0;
+    for (const auto& child : area->cutSceneParent->children()) {
+      auto* trigger = child->GetComponent<CutsceneTrigger>();
+      if (!trigger) continue;
+      const std::string where = area->gameObject().name + ": cutscene area " +
+                                std::to_string(trigger->index) + " ('" + trigger->cutscene + "')";
+      const int scene = player.Find(trigger->cutscene);
+      if (scene < 0) throw engine::ContentError(where + " names no cutscene");
+      if (player.cutscenes[static_cast<size_t>(scene)].map != area->mapID)
+        throw engine::ContentError(where + " plays a scene of another map");
+      if (trigger->index != expected++)
+        throw engine::ContentError(where + ": indices run 0.. without gaps");
+      trigger->player = p;
+    }
+  }
+  engine::Ref<MapManager> m(maps);
+  maps.checkSetCurrentCutscenes = [m] {
+    MapArea* current = m ? m->currMapArea.Get() : nullptr;
+    if (!current) return;
+    current->CheckCutscenes();
+    for (const auto& near : current->mapsToLoad)
+      if (near) near->CheckCutscenes();
+  };
 }
 
-void RegisterSave(SaveLoad& saves, CutscenePlayer& player) {
+// The opening, then the tutorial: the window's first cutscene.
+engine::Co FirstCutscenes(engine::Ref<CutscenePlayer> p) {
+  if (!p) co_return;
+  if (auto* opening = p->gameObject().GetComponent<OpeningStory>()) co_await opening->Play();
+  if (p) co_await p->PlayAndWait(p->Find(CutscenePlayer::kTutorial));
+}
+
+// The crew's scene takes the traps not chosen: the traps follow its flag, also after a load.
+void LinkCrew(CutscenePlayer& player, const std::shared_ptr<StarterLinks>& links) {
+  if (!links) return;
+  engine::Ref<CutscenePlayer> p(player);
+  links->crewTookTheRest = [p] {
+    const int crew = p ? p->Find(kCrewCutscene) : -1;
+    return crew >= 0 && p->cutscenes[static_cast<size_t>(crew)].isFinished;
+  };
+  player.onSceneEnded = [links](const std::string& name) {
+    if (name == kCrewCutscene) links->ShowTraps();
+  };
+}
+
+void RegisterSave(SaveLoad& saves, CutscenePlayer& player, std::shared_ptr<StarterLinks> links) {
   engine::Ref<CutscenePlayer> p(player);
   saves.Register(SaveSection{"cutscenes",
                              [p](SaveRecords& r) {
@@ -63,14 +115,16 @@ void RegisterSave(SaveLoad& saves, CutscenePlayer& player) {
                                  r.SetString(StoreKeys::kCutScenes,
                                              CutsceneRecord::Write(p->cutscenes, p->mapCount));
                              },
-                             [p](const SaveRecords& r) {
+                             [p, links](const SaveRecords& r) {
                                if (!p) return;
                                p->ResetAll();
                                if (auto text = r.FindString(StoreKeys::kCutScenes))
                                  CutsceneRecord::Read(p->cutscenes, p->mapCount, *text);
+                               if (links) links->ShowTraps();
                              },
-                             [p] {
+                             [p, links] {
                                if (p) p->ResetAll();
+                               if (links) links->ShowTraps();
                              }});
 }
 
@@ -100,27 +154,9 @@ void WriteDump(const CutscenePlayer& p, engine::JsonWriter& w) {
 
 }  // namespace
 
-std::vector<Cutscene> LoadCutscenes(const std::string& file, int mapCount) {
-  const engine::DataNode root = engine::DataNode::LoadFile(file);
-  root.ExpectKeys({"cutscenes"});
-  std::vector<Cutscene> out;
-  const engine::DataNode list = root["cutscenes"];
-  for (size_t i = 0; i < list.Size(); ++i) {
-    const engine::DataNode n = list[i];
-    n.ExpectKeys(
-        {"name", "map", "finishOnShow", "questToCheck", "questStatusToDisable", "actions"});
-    Cutscene c;
-    c.name = n.GetString("name", "");
-    if (c.name.empty()) n.Fail("a cutscene needs its name");
-    c.map = n.GetInt("map", 0, 0, mapCount > 0 ? mapCount - 1 : 0);
-    c.finishOnShow = n.GetBool("finishOnShow", true);
-    c.questToCheck = n.GetString("questToCheck", "");
-    c.questStatusToDisable = n.GetInt("questStatusToDisable", 2, 0, 2);
-    const engine::DataNode actions = n["actions"];
-    for (size_t k = 0; k < actions.Size(); ++k) c.actions.push_back(ReadAction(actions[k]));
-    out.push_back(std::move(c));
-  }
-  return out;
+bool InstallCutsceneMapObjects(PartContext& context) {
+  CutsceneTrigger::Register(context.engine.templates());
+  return true;
 }
 
 bool InstallCutscenes(PartContext& context) {
@@ -128,30 +164,34 @@ bool InstallCutscenes(PartContext& context) {
   engine::GameObject& o = context.engine.CreateObject("CutscenePlayer");
   auto& player = o.AddComponent<CutscenePlayer>();
   player.controller = context.controller;
-  if (context.dialogue) player.dialogue = engine::Ref<DialogueManager>(*context.dialogue);
-  if (context.items) player.items = engine::Ref<ItemSystem>(*context.items);
-  if (context.player) player.player = engine::Ref<PlayerController>(*context.player);
+  player.stage = engine::Ref<CutsceneStage>(MakeStage(o, context));
   player.mapCount = context.maps ? static_cast<int>(context.maps->GetAllMaps().size()) : 0;
+  auto& opening = o.AddComponent<OpeningStory>();
+  opening.controller = context.controller;
+  opening.cutscenes = engine::Ref<CutscenePlayer>(player);
   try {
-    player.cutscenes = LoadCutscenes(context.contentDir + "/data/cutscenes.json", player.mapCount);
+    const std::string file = context.contentDir + "/data/cutscenes.json";
+    player.cutscenes = LoadCutscenes(file, player.mapCount, context.zephlets.get());
+    opening.sequences = LoadOpening(file, player.cutscenes);
+    if (context.maps) LinkTriggers(*context.maps, player);
   } catch (const std::exception& e) {
     context.error = e.what();
     return false;
   }
   context.cutscenes = &player;
-  if (context.saves) RegisterSave(*context.saves, player);
-  if (GameWindow* window = context.gameWindow) {
-    engine::Ref<CutscenePlayer> p(player);
-    window->playFirstCutscene = [p]() -> engine::Co {
-      if (!p) return {};
-      return p->PlayAndWait(p->Find(CutscenePlayer::kTutorial));
-    };
-  }
+  LinkCrew(player, context.starters);
+  if (context.saves) RegisterSave(*context.saves, player, context.starters);
   engine::Ref<CutscenePlayer> p(player);
+  if (GameWindow* window = context.gameWindow)
+    window->playFirstCutscene = [p]() -> engine::Co { return FirstCutscenes(p); };
   context.controller->hooks.cutscenes.playCutscene = [p](std::string name) -> engine::Co {
     if (!p) return {};
     return p->PlayAndWait(p->Find(name));
   };
+  if (context.starters) {
+    engine::Ref<OpeningStory> story(opening);
+    context.starters->openingSequence = [story] { return story ? story->Sequence() : 0; };
+  }
   context.AddDump([p](engine::JsonWriter& w) {
     if (p) WriteDump(*p.Get(), w);
   });
@@ -161,9 +201,26 @@ bool InstallCutscenes(PartContext& context) {
 void SkipTutorial(PartContext& context) {
   CutscenePlayer* player = context.cutscenes;
   if (!player) return;
-  const int tutorial = player->Find(CutscenePlayer::kTutorial);
-  if (tutorial >= 0) player->cutscenes[static_cast<size_t>(tutorial)].isFinished = true;
-  if (context.saves) context.saves->SetTutorial(1);
+  player->MarkFinished(CutscenePlayer::kTutorial);
+  if (auto* opening = player->gameObject().GetComponent<OpeningStory>()) opening->MarkAllFinished();
+  if (context.saves) context.saves->SetTutorial(GameWindow::kTopButtonStep);
+  if (context.controller) context.controller->hooks.gameWindow.showTopButton(true);
+}
+
+void SkipIntro(PartContext& context) {
+  SkipTutorial(context);
+  CutscenePlayer* player = context.cutscenes;
+  if (!player) return;
+  player->MarkFinished(FirstMonster::kChosenCutscene);
+  player->MarkFinished(kCrewCutscene);
+  std::shared_ptr<StarterLinks> links = context.starters;
+  if (links && !links->StarterTaken() && !links->traps.empty())
+    if (FirstMonster* trap = links->traps.front().Get()) trap->Take();
+  if (links) links->ShowTraps();
+  GameController* gc = context.controller;
+  const int quest = gc ? gc->hooks.quests.findQuest(kRangersErrand) : -1;
+  if (quest >= 0 && gc->hooks.quests.questStatus(quest) == 0 && Flows::i)
+    Flows::i->Run(gc->hooks.quests.alterQuestStatus(quest, 1), nullptr);
 }
 
 }  // namespace game

@@ -25,6 +25,11 @@ bool StarterLinks::StarterTaken() const {
   return false;
 }
 
+void StarterLinks::ShowTraps() const {
+  for (const engine::Ref<FirstMonster>& t : traps)
+    if (FirstMonster* trap = t.Get()) trap->ShowContents();
+}
+
 std::string FirstMonster::StatsQuestion(const std::string& species) {
   return "Would you like to check out " + species + "'s stats?";
 }
@@ -61,6 +66,8 @@ bool FirstMonster::Take() {
 
 // The trap's look follows its flag: the figure inside while full.
 void FirstMonster::ShowContents() {
+  const bool gone = !hasTaken && links && links->crewTookTheRest && links->crewTookTheRest();
+  gameObject().SetActive(!gone);
   if (auto* sprite = gameObject().GetComponent<engine::SpriteRenderer>())
     sprite->SetSprite(hasTaken ? kEmptySprite : kFullSprite);
   if (engine::GameObject* figure = gameObject().FindChild(kFigureChild))

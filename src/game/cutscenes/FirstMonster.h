@@ -21,6 +21,12 @@ struct StarterLinks {
   std::function<void(Zephlet&)> openInfoMenu;
   std::function<bool()> isInfoMenuOpen;
   std::function<void(Zephlet)> addToParty;
+  // Whether the crew has run off with the traps not taken (unset: no).
+  std::function<bool()> crewTookTheRest;
+  // Every trap shows what it holds, or is gone with the crew.
+  void ShowTraps() const;
+  // The opening's sequence for the dump's "story" (unset: 0).
+  std::function<int()> openingSequence;
   // Every trap the maps made, for the dump and the one-starter rule.
   std::vector<engine::Ref<FirstMonster>> traps;
   bool StarterTaken() const;
@@ -63,10 +69,11 @@ class FirstMonster : public engine::Component, public Interactable, public ILoad
   Zephlet* Mon();
   // Puts the monster in the party and empties the trap; false when it cannot.
   bool Take();
+  // The figure inside while full; a trap not taken is gone once the crew took the rest.
+  void ShowContents();
 
  private:
   static engine::Co InteractCo(engine::Ref<FirstMonster> self);
-  void ShowContents();
 };
 
 }  // namespace game

@@ -56,6 +56,7 @@ void MakeTrap(engine::GameObject& o, const engine::DataNode& config, const Zephl
 
 void WriteStoryDump(const StarterLinks& links, const GameController* gc, engine::JsonWriter& w) {
   w.Key("story").BeginObject();
+  w.Field("sequence", links.openingSequence ? links.openingSequence() : 0);
   w.Field("starterTaken", links.StarterTaken());
   w.Field("chapter", gc ? gc->hooks.quests.storyChapter() : 0);
   w.EndObject();

@@ -41,13 +41,12 @@ const char* GameUIStateName(GameUIState state) {
   return "Busy";
 }
 
-// LATER(cutscenes): the opening cutscene teaches the watch and moves the tutorial past step
-// 1, which shows the top button when a map is first shown; until it exists the button shows
-// from the start, or a touch screen could never open the watch.
+// The tutorial's end moves it to step 2, which shows the top button; a game saved past it
+// shows the button at once.
 void GameWindow::Open() {
   GenericWindow::Open();
   opened = true;
-  ShowWatchPart(topButton, true);
+  ShowWatchPart(topButton, TopButtonAllowed());
   if (onOpened) onOpened();
 }
 
@@ -336,6 +335,10 @@ void GameWindow::SetInteractImage(const std::string& sprite) {
   if (engine::UiImage* icon = interactImage.Get()) icon->sprite = sprite;
 }
 
+bool GameWindow::TopButtonAllowed() const {
+  return !saves || saves->isDemo || saves->tutorial >= kTopButtonStep;
+}
+
 engine::Co GameWindow::Tutorials() {
   if (!controller_ || controller_->hooks.saveLoad.getInt(StoreKeys::kTutorial) != 0) co_return;
   engine::Ref<GameWindow> self(*this);
@@ -345,7 +348,12 @@ engine::Co GameWindow::Tutorials() {
   if (!self) co_return;
   engine::Co cutscene = playFirstCutscene();
   co_await cutscene;
-  if (self && self->saves) self->saves->SetTutorial(1);
+  if (!self || !self->saves || !self->controller_) co_return;
+  // The tutorial walked through the moves, then the watch's top button.
+  self->saves->SetTutorial(1);
+  self->controller_->SetMoveButtons(true);
+  self->saves->SetTutorial(kTopButtonStep);
+  self->controller_->hooks.gameWindow.showTopButton(true);
 }
 
 }  // namespace game

@@ -34,6 +34,7 @@ class GameWindow : public GenericWindow {
   static constexpr int kWatchClosedSound = 3;
   static constexpr int kWatchOpenedSound = 5;
   static constexpr float kZoomTime = 0.5f;
+  static constexpr int kTopButtonStep = 2;
 
   // The menu shown on the watch now.
   enum class WatchMenu { None, Party, Bag, Settings, Player };
@@ -57,7 +58,7 @@ class GameWindow : public GenericWindow {
   SaveLoad* saves = nullptr;
   // Whether the current map is shown (the tutorial waits for it); unset: yes.
   Hook<bool()> isMapShown;
-  // LATER(cutscenes): the first global cutscene, the opening tutorial.
+  // The first global cutscene: the opening, then the tutorial.
   Hook<engine::Co()> playFirstCutscene;
   template <typename V>
   void VisitHooks(V&& v) const {
@@ -68,6 +69,9 @@ class GameWindow : public GenericWindow {
   void Bind(GameController& controller) { controller_ = &controller; }
 
   void Open() override;
+  // The top button shows from the tutorial's second step on (at once in the demonstration
+  // game and without a save).
+  bool TopButtonAllowed() const;
   // Only while the watch is shown: a focused button on a hidden watch would take Space.
   void OnFocus() override;
   // While the watch is the top mode.

@@ -38,7 +38,8 @@ void PlugWatch(GameController& controller, GameWindow& window) {
     if (w) w->BackToTopMenu();
   };
   h.showTopButton = [w](bool on) {
-    if (engine::GameObject* button = w ? w->topButton.Get() : nullptr) button->SetActive(on);
+    if (engine::GameObject* button = w ? w->topButton.Get() : nullptr)
+      button->SetActive(on && w->TopButtonAllowed());
   };
   h.showInteractButton = [w](bool on) {
     if (engine::GameObject* button = w ? w->interactButton.Get() : nullptr) button->SetActive(on);

@@ -158,7 +158,7 @@ void MakeIntro(engine::GameObject& window, StartWindow& title) {
   fieldImage.sprite = "ui_panel_paper";
   fieldImage.type = engine::UiImageType::Sliced;
   auto& input = field.AddComponent<engine::UiInputField>();
-  input.characterLimit = 12;
+  input.characterLimit = StartWindow::kNameLimit;
   input.highlightedTint = engine::palette::focusTint;
   engine::uibuild::FocusRing(input);
   input.textComponent =

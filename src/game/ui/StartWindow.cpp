@@ -21,6 +21,16 @@ namespace {
 const char* kHeroNames[StartWindow::kHeroCount] = {"Hero: Rowan", "Hero: Juniper"};
 const char* kHeroFigures[StartWindow::kHeroCount] = {"hero_a_walk_down_0", "hero_b_walk_down_0"};
 
+// At most the name's limit of characters (code points).
+std::string LimitedName(const std::string& text) {
+  size_t points = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const bool lead = (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
+    if (lead && ++points > static_cast<size_t>(StartWindow::kNameLimit)) return text.substr(0, i);
+  }
+  return text;
+}
+
 std::string Trimmed(const std::string& text) {
   const size_t first = text.find_first_not_of(' ');
   if (first == std::string::npos) return {};
@@ -44,6 +54,7 @@ void StartWindow::Open() {
 }
 
 void StartWindow::ShowMenu() {
+  canChoose = false;
   if (intro) intro->SetActive(false);
   if (resetConfirm) resetConfirm->SetActive(false);
   if (menu) menu->SetActive(true);
@@ -115,6 +126,7 @@ void StartWindow::LoadBackup() {
 void StartWindow::StartIntro() {
   if (menu) menu->SetActive(false);
   if (intro) intro->SetActive(true);
+  canChoose = true;
   if (introMessage) {
     const bool saved = saves && saves->HasSavedGame();
     introMessage->text = saved ? "Your saved game is kept as the backup." : "";
@@ -127,6 +139,7 @@ void StartWindow::StartIntro() {
 }
 
 void StartWindow::ChooseHero(int hero) {
+  if (!canChoose) return;
   heroChoice = (hero % kHeroCount + kHeroCount) % kHeroCount;
   if (heroText) heroText->text = kHeroNames[heroChoice];
   if (heroImage) heroImage->sprite = kHeroFigures[heroChoice];
@@ -134,12 +147,14 @@ void StartWindow::ChooseHero(int hero) {
 
 void StartWindow::ConfirmIntro() {
   if (!saves) return;
-  const std::string name = nameField ? Trimmed(nameField->text()) : std::string();
-  if (name.empty() || !IsValidEntryName(name)) {
+  std::string name = nameField ? Trimmed(LimitedName(nameField->text())) : std::string();
+  if (name.empty()) name = kGuestName;
+  if (!IsValidEntryName(name)) {
     if (introMessage) introMessage->text = "A name of letters, digits and spaces, please.";
     if (nameField) engine().ui().SetFocus(nameField.Get());
     return;
   }
+  canChoose = false;
   NewGameStart start;
   start.playerName = name;
   start.gender = heroChoice;

@@ -27,6 +27,9 @@ class StartWindow : public GenericWindow {
  public:
   static constexpr int kPlaySound = 1;
   static constexpr int kHeroCount = 2;
+  // The intro's name: at most this many characters; confirmed empty, the guest's name.
+  static constexpr int kNameLimit = 10;
+  static constexpr const char* kGuestName = "GuestPlayer";
 
   SaveLoad* saves = nullptr;
   engine::Ref<engine::UiText> versionText;
@@ -43,6 +46,8 @@ class StartWindow : public GenericWindow {
   engine::Ref<engine::UiSelectable> resetNoButton;
   engine::Ref<engine::UiText> resetMessage;
   int heroChoice = 0;
+  // The hero buttons answer only while the intro's panel is shown.
+  bool canChoose = false;
   // The game window's first map and position, before the window opens.
   std::function<void()> openGame;
   std::function<void()> openSettings;

@@ -122,13 +122,13 @@ TEST_F(StartUpTest, NewGameAsksANameAndAHeroAndStartsOnce) {
   title().StartIntro();
   EXPECT_EQ(title().screen(), "intro");
   title().ChooseHero(1);
-  h.engine().input().AddText("Ada Lovel4ce");
+  h.engine().input().AddText("Ada Lovel4");
   h.Step();
   h.Tap(Key::Return);
   h.StepSeconds(2.5f);
   EXPECT_TRUE(saves.gameStarted);
-  EXPECT_EQ(saves.playerName, "Ada Lovel4ce");
-  EXPECT_EQ(h.secureStore().GetString("PlayerName"), "Ada Lovel4ce");
+  EXPECT_EQ(saves.playerName, "Ada Lovel4");
+  EXPECT_EQ(h.secureStore().GetString("PlayerName"), "Ada Lovel4");
   EXPECT_EQ(h.secureStore().GetInt("Gender"), 1);
   EXPECT_EQ(gamesOpened, 1);
   EXPECT_TRUE(Shown(Windows::GameWindow));
@@ -138,13 +138,46 @@ TEST_F(StartUpTest, NewGameAsksANameAndAHeroAndStartsOnce) {
 TEST_F(StartUpTest, ANameThatARecordCannotHoldIsAskedAgain) {
   ToTitle();
   title().StartIntro();
-  for (const char* bad : {"", "   ", "Ada,1", "a!b"}) {
+  for (const char* bad : {"Ada,1", "a!b", "!!"}) {
     title().nameField->SetText(bad);
     title().ConfirmIntro();
     EXPECT_FALSE(saves.gameStarted) << bad;
     EXPECT_EQ(title().screen(), "intro");
   }
   EXPECT_FALSE(h.secureStore().Has("PlayerName"));
+}
+
+// Typed or confirmed, the name keeps its first 10 characters; nothing typed is the guest.
+TEST_F(StartUpTest, TheIntrosNameIsTenCharactersAtMostAndEmptyIsTheGuest) {
+  const struct {
+    const char* typed;
+    const char* stored;
+  } cases[] = {
+      {"Ada Lovel4ce", "Ada Lovel4"}, {"Bo", "Bo"}, {"", "GuestPlayer"}, {"   ", "GuestPlayer"}};
+  ToTitle();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    saves.gameStarted = false;
+    title().StartIntro();
+    title().nameField->SetText(c.typed);
+    EXPECT_LE(title().nameField->text().size(), 10u);
+    title().ConfirmIntro();
+    EXPECT_TRUE(saves.gameStarted);
+    EXPECT_EQ(h.secureStore().GetString("PlayerName"), c.stored);
+  }
+}
+
+// The hero buttons answer only while the intro's panel is shown.
+TEST_F(StartUpTest, TheHeroButtonsDoNothingBeforeTheIntro) {
+  ToTitle();
+  title().ChooseHero(1);
+  EXPECT_EQ(title().heroChoice, 0);
+  title().StartIntro();
+  title().ChooseHero(1);
+  EXPECT_EQ(title().heroChoice, 1);
+  title().BackToMenu();
+  title().ChooseHero(0);
+  EXPECT_EQ(title().heroChoice, 1);
 }
 
 TEST_F(StartUpTest, ContinueLoadsTheSavedGame) {
