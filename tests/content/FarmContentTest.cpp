@@ -32,6 +32,36 @@ TEST_F(FarmContent, EveryCropShipsForMoreThanItsSeedOverItsDays) {
   }
 }
 
+// The forest's sapling needs a party member that knows Cut: a species learns it by level and
+// the disc teaches it to that species.
+TEST_F(FarmContent, ASpeciesLearnsCutByLevelAndByTheDisc) {
+  bool byLevel = false;
+  bool byDisc = false;
+  for (int i = 0; i < zephlets.SpeciesCount(); ++i) {
+    const game::ZephletBase& s = *zephlets.Species(i);
+    for (const auto& m : s.learnableMoves) byLevel = byLevel || m.moveBase->moveName == "Cut";
+    for (const auto* m : s.learnableByItems) byDisc = byDisc || m->moveName == "Cut";
+  }
+  EXPECT_TRUE(byLevel);
+  EXPECT_TRUE(byDisc);
+}
+
+// Picking a pick-up may start a battle: with the species loaded, the shipped mushroom's names
+// one, in a level range.
+TEST_F(FarmContent, TheMushroomsBattleNamesASpeciesInALevelRange) {
+  const game::FarmData withSpecies =
+      game::FarmData::Load(ZEPH_CONTENT_DIR "/data/farm.json", items, &zephlets);
+  int battles = 0;
+  for (const game::ForageTemplate& f : withSpecies.forage) {
+    if (!f.battle.species) continue;
+    ++battles;
+    EXPECT_EQ(f.type, game::ForageType::Pickup) << f.name;
+    EXPECT_GE(f.battle.oneIn, 1) << f.name;
+    EXPECT_LE(f.battle.minLevel, f.battle.maxLevel) << f.name;
+  }
+  EXPECT_GE(battles, 1);
+}
+
 TEST_F(FarmContent, EverySeedOfTheItemsGrowsOneCrop) {
   std::set<const game::ItemBase*> seeds;
   for (const game::FarmPlant& p : farm.plants) EXPECT_TRUE(seeds.insert(p.seed).second);
@@ -76,6 +106,18 @@ TEST(FarmContentErrors, AMisspeltKeyOrABadReferenceIsRefusedByName) {
            "hits":2,"tool":"Axe","toolLevel":0,"drops":[{"item":"a1","min":3,"max":2}]}],
            "troughFeed":"m10"})",
        "max"},
+      {R"({"crops":[],"breakables":[],"forage":[{"id":0,"name":"Mushroom","type":"Pickup",
+           "item":"f6","amount":1,"chanceToReset":40,"sprite":"item_mushroom","battle":
+           {"species":"Nobody","oneIn":100,"minLevel":3,"maxLevel":7}}],"troughFeed":"m10"})",
+       "no species named 'Nobody'"},
+      {R"({"crops":[],"breakables":[],"forage":[{"id":0,"name":"Bush","type":"Bush",
+           "item":"f7","amount":1,"chanceToReset":40,"sprite":"bush_berry","battle":
+           {"species":"Snipsprig","oneIn":100,"minLevel":3,"maxLevel":7}}],"troughFeed":"m10"})",
+       "only a pick-up starts a battle"},
+      {R"({"crops":[],"breakables":[],"forage":[{"id":0,"name":"Mushroom","type":"Pickup",
+           "item":"f6","amount":1,"chanceToReset":40,"sprite":"item_mushroom","battle":
+           {"species":"Snipsprig","oneIn":100,"minLevel":7,"maxLevel":3}}],"troughFeed":"m10"})",
+       "maxLevel"},
   };
   const std::string path = testing::TempDir() + "farm_bad.json";
   for (const Case& c : cases) {
@@ -85,7 +127,7 @@ TEST(FarmContentErrors, AMisspeltKeyOrABadReferenceIsRefusedByName) {
       fclose(f);
     }
     try {
-      (void)game::FarmData::Load(path, items);
+      (void)game::FarmData::Load(path, items, &zephlets);
       ADD_FAILURE() << c.message;
     } catch (const engine::ContentError& e) {
       EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();

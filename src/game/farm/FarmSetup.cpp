@@ -148,6 +148,18 @@ ToolManager& MakeToolManager(engine::GameObject& root, PlayerController& player,
   return tools;
 }
 
+// Behind the farm's ground, over the whole map with a margin: seen past its edges.
+void MakeSkyDrop(engine::GameObject& root, FarmManager& farm) {
+  constexpr engine::Vec2 kFarmCentre{32.f, 64.f};
+  constexpr engine::Vec2 kCover{18.f, 36.f};  // the 4 x 2 cell picture over 72 x 72 cells
+  engine::GameObject& o = root.CreateChild("SkyDrop");
+  o.localPosition = kFarmCentre;
+  o.localScale = kCover;
+  auto& ren = o.AddComponent<engine::SpriteRenderer>(farm.skySprites[0]);
+  ren.SetSortingLayer("Background");
+  farm.skyDropFarm = engine::Ref<engine::SpriteRenderer>(ren);
+}
+
 const char* BreakableTypeName(BreakableType t) {
   constexpr const char* kNames[] = {"Rock", "Tree", "Grass", "Stump", "Bush"};
   return kNames[static_cast<int>(t)];
@@ -222,6 +234,8 @@ void WriteFarmDump(const FarmManager& farm, engine::JsonWriter& out) {
   }
   out.EndArray();
   WriteRecords(farm, out);
+  const engine::SpriteRenderer* sky = farm.skyDropFarm.Get();
+  out.Field("sky", sky ? sky->sprite() : std::string());
   out.EndObject();
   const BuildMenu* menu = farm.buildMenu.Get();
   out.Key("buildMenu").BeginObject();
@@ -276,6 +290,10 @@ bool InstallFarm(PartContext& context) {
   engine::Ref<FarmManager> f(farm);
   context.controller->hooks.farm.dailyResetAllFarmObjects = [f] {
     if (f) f->DailyResetAllFarmObjects();
+  };
+  MakeSkyDrop(root, farm);
+  context.controller->hooks.farm.setSkyDrop = [f] {
+    if (f) f->SetSkyDrop();
   };
   context.controller->hooks.farm.setUpAllFarmAutoTiles = [f] {
     if (f) f->SetUpAllFarmAutoTiles();
