@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -80,6 +81,77 @@ TEST_F(Runner, AMonsterThatLearnsCutClearsTheSapling) {
     ASSERT_EQ(r.exitCode, 0) << r.output;
     const bool cut = Dump("d.json")["player"]["y"].AsFloat() < 55.f;
     EXPECT_EQ(cut, std::string(party) == "Snipsprig:5") << party;
+  }
+}
+
+// The player stands on the farm facing down onto cell 30,44.
+constexpr const char* kAboveCell3044 = "--headless --new-game --map 3 --pos 30.5,45.5 ";
+
+// Script lines that dump the state every `every` frames, `count` times, into f0.json ...
+std::string DumpEvery(const std::string& dir, int count, int every) {
+  std::string s;
+  for (int i = 0; i < count; ++i)
+    s += "wait " + std::to_string(every) + "\ndump " + dir + "f" + std::to_string(i) + ".json\n";
+  return s;
+}
+
+// Picks a tool by its key and swings it `hits` times at the cell below.
+std::string SwingsAtCell3044(int key, int hits) {
+  std::string s = "wait 30\ntap " + std::to_string(key) + "\nwait 3\n";
+  for (int i = 1; i < hits; ++i) s += "tap Space\nwait 60\n";
+  return s + "tap Space\n";
+}
+
+// The broken rock's stone hops out and comes to rest beside the rock's cell.
+TEST_F(Runner, ADropHopsOutAndSettlesBesideWhatBroke) {
+  WriteFile("s.txt", SwingsAtCell3044(2, 3) + DumpEvery(Path(""), 20, 4));
+  auto r = Exec(std::string(kAboveCell3044) + "--breakables B,0,30,44 --input " + Path("s.txt") +
+                " --dump-state " + Path("d.json"));
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  bool inTheAir = false;
+  for (int i = 0; i < 20; ++i) {
+    engine::DataNode drops = Dump("f" + std::to_string(i) + ".json")["drops"];
+    for (size_t k = 0; k < drops.Size(); ++k)
+      inTheAir = inTheAir || drops[k]["y"].AsFloat() > 44.6f;
+  }
+  EXPECT_TRUE(inTheAir);
+  engine::DataNode drops = Dump("d.json")["drops"];
+  ASSERT_GE(drops.Size(), 1u);
+  for (size_t k = 0; k < drops.Size(); ++k) {
+    EXPECT_FLOAT_EQ(drops[k]["y"].AsFloat(), 44.5f);
+    EXPECT_NEAR(drops[k]["x"].AsFloat(), 30.5f, 0.3f);
+  }
+}
+
+struct LeafCase {
+  const char* name;
+  const char* breakables;
+  int key;
+  int hits;
+  int fewest;  // leaves falling at the most, at least
+  int most;
+  const char* record;  // what the records hold afterwards
+};
+
+// A hit on a crowned tree lets two or three leaves go, a felled crown many more, a bush's hits
+// a few more than a tree's; a cleared bush leaves the record at once.
+TEST_F(Runner, ShakenAndFelledCrownsAndBushesLetLeavesFall) {
+  const LeafCase cases[] = {
+      {"one hit on a tree", "B,2,30,44", 1, 1, 2, 3, "B,2,30,44"},
+      {"a felled tree", "B,2,30,44", 1, 4, 17, 32, "B,3,30,44"},
+      {"a cleared bush", "B,5,30,44", 1, 2, 5, 12, ""},
+  };
+  for (const LeafCase& c : cases) {
+    WriteFile("s.txt", SwingsAtCell3044(c.key, c.hits) + DumpEvery(Path(""), 30, 4));
+    auto r = Exec(std::string(kAboveCell3044) + "--breakables " + c.breakables + " --input " +
+                  Path("s.txt") + " --dump-state " + Path("d.json"));
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    int most = 0;
+    for (int i = 0; i < 30; ++i)
+      most = std::max(most, Dump("f" + std::to_string(i) + ".json")["farm"]["leaves"].AsInt());
+    EXPECT_GE(most, c.fewest) << c.name;
+    EXPECT_LE(most, c.most) << c.name;
+    EXPECT_EQ(Dump("d.json")["farm"]["records"]["Breakables"].AsString(), c.record) << c.name;
   }
 }
 

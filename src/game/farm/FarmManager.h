@@ -30,6 +30,7 @@ class BuildItem;
 class DropPool;
 class FarmPlot;
 class Inventory;
+class LeafPool;
 class ItemBase;
 class ItemDatabase;
 class ItemSystem;
@@ -55,6 +56,7 @@ class FarmManager : public engine::Component {
   const ItemDatabase* itemDb = nullptr;  // the game's, which outlives the farm
   engine::Ref<MapManager> maps;
   engine::Ref<DropPool> drops;
+  engine::Ref<LeafPool> leaves;
   engine::Ref<BuildCursor> cursor;
   engine::Ref<BuildMenu> buildMenu;
   engine::Ref<engine::GameObject> monParent;

@@ -19,6 +19,7 @@
 #include "game/farm/DropPool.h"
 #include "game/farm/FarmManager.h"
 #include "game/farm/FarmPlot.h"
+#include "game/farm/LeafPool.h"
 #include "game/farm/ToolManager.h"
 #include "game/items/BuildItem.h"
 #include "game/items/ItemBase.h"
@@ -236,6 +237,7 @@ void WriteFarmDump(const FarmManager& farm, engine::JsonWriter& out) {
   WriteRecords(farm, out);
   const engine::SpriteRenderer* sky = farm.skyDropFarm.Get();
   out.Field("sky", sky ? sky->sprite() : std::string());
+  out.Field("leaves", farm.leaves ? farm.leaves->Falling() : 0);
   out.EndObject();
   const BuildMenu* menu = farm.buildMenu.Get();
   out.Key("buildMenu").BeginObject();
@@ -282,6 +284,9 @@ bool InstallFarm(PartContext& context) {
   auto& drops = root.CreateChild("Drops").AddComponent<DropPool>();
   drops.bag = context.items->bag;
   farm.drops = engine::Ref<DropPool>(drops);
+  auto& leaves = root.CreateChild("TreeLeaves").AddComponent<LeafPool>();
+  leaves.Fill();
+  farm.leaves = engine::Ref<LeafPool>(leaves);
   farm.items = engine::Ref<ItemSystem>(*context.items);
   if (context.maps) farm.maps = engine::Ref<MapManager>(*context.maps);
   farm.cursor = engine::Ref<BuildCursor>(MakeBuildCursor(root, farm));

@@ -71,23 +71,24 @@ bool ForageObject::TryForageBattle() {
 engine::Co ForageObject::PickMotionCo() {
   engine::TweenManager& tweens = engine().tweens();
   engine::GameObject& o = gameObject();
-  switch (forage->type) {
-    case ForageType::Pickup: {
-      const PlayerController* p = PlayerController::Instance;
-      if (!p) co_return;
-      restPos_ = o.localPosition;
-      moved_ = true;
-      tweens.Scale(o, 0.f, kPickSeconds);
-      co_await tweens.Move(o, p->gameObject().Position(), kPickSeconds);
-      break;
-    }
-    case ForageType::Bush:
-      co_await tweens.ShakeRotation(o, kBushShakeSeconds, 20, 10, 90, true);
-      break;
-    case ForageType::Tree:
-      co_await tweens.PunchRotation(o, 10, kTreePunchSeconds, 10, 1);
-      co_await tweens.PunchRotation(o, 5, kTreePunchSeconds, 10, 1);
-      break;
+  // Tweens are awaited as named handles: a temporary built in the await is not safe there.
+  engine::TweenHandle motion;
+  if (forage->type == ForageType::Pickup) {
+    const PlayerController* p = PlayerController::Instance;
+    if (!p) co_return;
+    restPos_ = o.localPosition;
+    moved_ = true;
+    tweens.Scale(o, 0.f, kPickSeconds);
+    motion = tweens.Move(o, p->gameObject().Position(), kPickSeconds);
+    co_await motion;
+  } else if (forage->type == ForageType::Bush) {
+    motion = tweens.ShakeRotation(o, kBushShakeSeconds, kBushShake, kVibrato, kRandomness, true);
+    co_await motion;
+  } else {
+    motion = tweens.PunchRotation(o, kTreePunch, kTreePunchSeconds, kVibrato, 1);
+    co_await motion;
+    motion = tweens.PunchRotation(o, kTreePunch / 2, kTreePunchSeconds, kVibrato, 1);
+    co_await motion;
   }
 }
 

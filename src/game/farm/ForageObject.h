@@ -24,6 +24,10 @@ class ForageObject : public engine::Component, public Interactable, public ILoad
   static constexpr float kPickSeconds = 0.25f;  // a pick-up flies to the player, shrinking
   static constexpr float kBushShakeSeconds = 1.f;
   static constexpr float kTreePunchSeconds = 0.5f;
+  static constexpr float kBushShake = 20.f;  // degrees
+  static constexpr float kTreePunch = 10.f;  // degrees
+  static constexpr int kVibrato = 10;
+  static constexpr float kRandomness = 90.f;
 
   const ForageTemplate* forage = nullptr;
   bool hasForaged = false;
