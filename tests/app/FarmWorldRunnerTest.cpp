@@ -155,4 +155,44 @@ TEST_F(Runner, ShakenAndFelledCrownsAndBushesLetLeavesFall) {
   }
 }
 
+// A gate in a fence that runs up and down: placed from the column's left, fences above and
+// below it give the rule {Up, Down} (after the four of a fence running across); used, it opens
+// and the player walks through it to the right.
+TEST_F(Runner, AGateInAnUpAndDownFenceOpensAndLetsThePlayerAcross) {
+  const std::string faceRightAndPlace = "wait 20\ntap Right\nwait 10\ntap Space\nwait 30\n";
+  WriteFile("s.txt", "wait 30\ntap 7\nhold Left 12\nwait 20\nhold Down 12\n" + faceRightAndPlace +
+                         "tap 8\nhold Up 12\n" + faceRightAndPlace +
+                         "hold Down 12\nwait 10\nhold Down 12\n" + faceRightAndPlace +
+                         "hold Up 12\n" + faceRightAndPlace + "hold Right 40\nwait 30\n");
+  auto r = Exec(std::string(kAboveCell3044) + "--bag b1:1,b0:5 --input " + Path("s.txt") +
+                " --dump-state " + Path("d.json"));
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  engine::DataNode d = Dump("d.json");
+  engine::DataNode pieces = d["farm"]["buildables"];
+  ASSERT_EQ(pieces.Size(), 3u);
+  EXPECT_EQ(pieces[0]["code"].AsString(), "b1");
+  EXPECT_EQ(pieces[0]["rule"].AsInt(), 4);
+  EXPECT_TRUE(pieces[0]["open"].AsBool());
+  EXPECT_GT(d["player"]["x"].AsFloat(), 31.f);
+}
+
+struct DigCase {
+  const char* pos;
+  const char* crops;  // the record after digging and sowing the cell below
+};
+
+// The north fields have a field of their own: dug and sown there, the plot is in the farm's
+// record; on their grass the shovel finds nothing to dig.
+TEST_F(Runner, TheNorthFieldsHaveGroundToDig) {
+  const DigCase cases[] = {{"30.5,103.5", "0!0!0!30!102"}, {"30.5,121.5", ""}};
+  WriteFile("s.txt",
+            "wait 30\ntap 5\nwait 3\ntap Space\nwait 90\ntap 7\nwait 3\ntap Space\nwait 90\n");
+  for (const DigCase& c : cases) {
+    auto r = Exec(std::string("--headless --new-game --map 4 --bag s0:2 --pos ") + c.pos +
+                  " --input " + Path("s.txt") + " --dump-state " + Path("d.json"));
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(Dump("d.json")["farm"]["records"]["Crops"].AsString(), c.crops) << c.pos;
+  }
+}
+
 }  // namespace
