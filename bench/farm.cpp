@@ -55,6 +55,7 @@ struct Farm : bench::WholeGame {
     options.map = 3;
     options.pos = at;
     Start();
+    setup->controller()->hooks.npcs.npcTransitions = nullptr;  // no schedule brings them back
     std::vector<game::NPC*> people;
     for (const auto& root : engine.activeScene().roots()) root->GetComponentsInChildren(people);
     for (game::NPC* n : people) n->gameObject().SetActive(false);
@@ -106,7 +107,9 @@ void BM_FarmFrame400(benchmark::State& state) {
   // The shovel in hand (hot-bar place 4 of a new game): the cursor checks its cell each frame.
   if (game::ItemSystem* items = f.farm->items.Get())
     if (items->hotBarMenu) items->hotBarMenu->SetSelection(4);
-  f.Step(600);  // warm
+  // Warm for a whole day, so each clock event has run once.
+  const float tick = f.setup->controller()->clock.timePerTick;
+  f.Step(static_cast<int>(24 * 12 * tick / kFrame));
   long allocations = 0;
   long allocatingFrames = 0;
   long frames = 0;
@@ -273,7 +276,12 @@ struct Bot {
       ++problems;
       return;
     }
-    while (!rock->Hit()) {
+    constexpr int kMostHits = 10;  // the new game's hammer breaks a rock in three
+    bool broke = false;
+    for (int hit = 0; hit < kMostHits && !broke; ++hit) broke = rock->Hit();
+    if (!broke) {
+      ++problems;
+      return;
     }
     rock->ProduceItem();
     game::DropPool& pool = *f.farm->drops;
@@ -316,10 +324,11 @@ std::string FarmRecords(const game::FarmManager& farm) {
 
 void BM_FarmSoak10000Days(benchmark::State& state) {
   constexpr int kDays = 10000;
-  constexpr int kFullSaveEvery = 10;
   Farm f({30.5f, 62.5f});
   Bot bot(f);
   long roundTripsDiffering = 0;
+  long failedSaves = 0;
+  long fullSaves = 0;
   for (auto _ : state) {
     for (int day = 0; day < kDays; ++day) {
       bot.Harvest();
@@ -330,16 +339,17 @@ void BM_FarmSoak10000Days(benchmark::State& state) {
       f.farm->DailyResetAllFarmObjects();
       f.engine.Step(kFrame);
       bot.Check();
-      // The farm's own records read back into the farm give the same records; every tenth
-      // day the whole save does (a save, a load that replaces, a save).
+      // The farm's own records read back into the farm give the same records, and so does the
+      // whole save (a save, then a load that replaces what the game holds).
       const std::string before = FarmRecords(*f.farm);
-      if (day % kFullSaveEvery == 0) {
-        f.setup->saves()->SaveAll();
-        f.setup->saves()->LoadAll();
-      } else {
-        f.farm->LoadCrops(f.farm->CropsRecord());
-        f.farm->LoadFarmBreakables(f.farm->BreakablesRecord());
-      }
+      f.farm->LoadCrops(f.farm->CropsRecord());
+      f.farm->LoadFarmBreakables(f.farm->BreakablesRecord());
+      f.engine.Step(kFrame);
+      roundTripsDiffering += FarmRecords(*f.farm) != before;
+      const bool saved = f.setup->saves()->SaveAll();
+      const bool loaded = saved && f.setup->saves()->LoadAll();
+      failedSaves += !loaded;
+      ++fullSaves;
       f.engine.Step(kFrame);
       roundTripsDiffering += FarmRecords(*f.farm) != before;
     }
@@ -350,7 +360,9 @@ void BM_FarmSoak10000Days(benchmark::State& state) {
   state.counters["money"] = static_cast<double>(bot.wallet.money());
   state.counters["problems"] = static_cast<double>(bot.problems);
   state.counters["round_trips_differing"] = static_cast<double>(roundTripsDiffering);
-  if (bot.problems > 0 || roundTripsDiffering > 0)
+  state.counters["full_saves"] = static_cast<double>(fullSaves);
+  state.counters["failed_saves"] = static_cast<double>(failedSaves);
+  if (bot.problems > 0 || roundTripsDiffering > 0 || failedSaves > 0)
     state.SkipWithError("a value left its range or a round trip changed the farm");
 }
 BENCHMARK(BM_FarmSoak10000Days)->Iterations(1)->Unit(benchmark::kMillisecond);
