@@ -195,4 +195,34 @@ TEST_F(Runner, TheNorthFieldsHaveGroundToDig) {
   }
 }
 
+struct PickCase {
+  const char* name;
+  const char* pos;  // facing down onto the forage
+  const char* code;
+  int qty;
+};
+
+int HeldOf(const engine::DataNode& d, const std::string& code) {
+  int n = 0;
+  for (size_t i = 0; i < d["bag"].Size(); ++i)
+    if (d["bag"][i]["code"].AsString() == code) n += d["bag"][i]["qty"].AsInt();
+  return n;
+}
+
+// The north fields' forage: a bush shakes, a fruit tree shakes its fruit down, a mushroom
+// flies into the player's hands, and only then is the pick in the bag.
+TEST_F(Runner, ForageMovesAsItIsPickedAndThenIsInTheBag) {
+  const PickCase cases[] = {{"blueberry bush", "10.5,101.5", "l7", 2},
+                            {"apple tree", "8.5,136.5", "f0", 2},
+                            {"mushroom", "55.5,139.5", "f6", 1}};
+  WriteFile("s.txt", "wait 30\ntap Space\nwait 8\ndump " + Path("mid.json") + "\nwait 150\n");
+  for (const PickCase& c : cases) {
+    auto r = Exec(std::string("--headless --new-game --map 4 --pos ") + c.pos + " --input " +
+                  Path("s.txt") + " --dump-state " + Path("d.json"));
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(HeldOf(Dump("mid.json"), c.code), 0) << c.name;
+    EXPECT_EQ(HeldOf(Dump("d.json"), c.code), c.qty) << c.name;
+  }
+}
+
 }  // namespace
