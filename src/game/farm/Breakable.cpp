@@ -12,6 +12,7 @@
 #include "game/farm/FarmManager.h"
 #include "game/farm/LeafPool.h"
 #include "game/items/ToolBase.h"
+#include "game/presentation/PlayAnimSpriteRend.h"
 #include "game/world/CharacterAnimator.h"
 #include "game/world/GameLayers.h"
 #include "game/world/PlayerController.h"
@@ -213,7 +214,29 @@ void Breakable::BecomeStump() {
 }
 
 void Breakable::Remove() {
+  ShowBreakage();
   engine().Destroy(gameObject());
+}
+
+// Rubble or cut blades where it stood, played once beside the farm's objects (never under
+// the breakables, whose children are the record).
+void Breakable::ShowBreakage() {
+  FarmManager* fm = FarmManager::i;
+  if (!fm || breakableType == BreakableType::Bush || breakableType == BreakableType::Tree) return;
+  const bool grass = breakableType == BreakableType::Grass;
+  std::vector<std::string> frames;
+  for (int f = 0; f < kBreakageFrames; ++f)
+    frames.push_back((grass ? "grass_cut_" : "rubble_") + std::to_string(f));
+  engine::GameObject& o = fm->gameObject().CreateChild("Breakage");
+  o.SetActive(false);
+  o.SetPosition(gameObject().Position());
+  o.AddComponent<engine::SpriteRenderer>(frames.front()).SetSortingLayer("Objects");
+  auto& anim = o.AddComponent<PlayAnimSpriteRend>();
+  anim.SetSprites(std::move(frames));
+  anim.animSpeed = kBreakageFrameSeconds;
+  anim.repeat = 0;
+  anim.destroyOnEnd = true;
+  o.SetActive(true);
 }
 
 }  // namespace game

@@ -26,6 +26,8 @@ class Breakable : public engine::Component, public Interactable {
   static constexpr float kFadeSeconds = 1.f;  // a cleared bush
   static constexpr float kCrownPunch = 5.f;   // degrees, each hit on a crowned tree
   static constexpr float kCrownPunchSeconds = 0.3f;
+  static constexpr int kBreakageFrames = 3;
+  static constexpr float kBreakageFrameSeconds = 0.08f;
 
   BreakableType breakableType = BreakableType::Rock;
   int id = 0;
@@ -60,6 +62,7 @@ class Breakable : public engine::Component, public Interactable {
   engine::Co FadeAwayCo();
   void BecomeStump();
   void Remove();
+  void ShowBreakage();
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <memory>
 #include "engine/Engine.h"
 #include "engine/data/JsonWriter.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "game/core/GameController.h"
@@ -91,7 +92,9 @@ void PlugPlayer(PlayerController& player, FarmManager& farm, ToolManager& tools)
     m->moveGridSquare = [c](bool isMoving) {
       if (c) c->MoveGridSquare(isMoving);
     };
+    // Every trigger the player walks into: a drop to take, a plot whose crop sways.
     m->collectDrop = [d](engine::Collider& touched) {
+      if (auto* plot = touched.gameObject().GetComponent<FarmPlot>()) plot->ShakePlant();
       if (d) d->CollectItem(touched);
     };
   }
