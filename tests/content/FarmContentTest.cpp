@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/core/Log.h"
+#include "engine/data/DataNode.h"
 #include "engine/render/SpriteCatalog.h"
 #include "game/farm/FarmData.h"
 #include "game/items/ItemBase.h"
@@ -60,6 +61,37 @@ TEST_F(FarmContent, TheMushroomsBattleNamesASpeciesInALevelRange) {
     EXPECT_LE(f.battle.minLevel, f.battle.maxLevel) << f.name;
   }
   EXPECT_GE(battles, 1);
+}
+
+bool IsInside(const engine::DataNode& map) {
+  const engine::DataNode props = map["properties"];
+  for (size_t i = 0; i < props.Size(); ++i)
+    if (props[i]["name"].AsString() == "isInside") return props[i]["value"].AsBool();
+  return false;
+}
+
+int ForageOn(const engine::DataNode& map) {
+  int n = 0;
+  const engine::DataNode layers = map["layers"];
+  for (size_t l = 0; l < layers.Size(); ++l) {
+    if (!layers[l].Has("objects")) continue;
+    const engine::DataNode objects = layers[l]["objects"];
+    for (size_t o = 0; o < objects.Size(); ++o)
+      n += objects[o].GetString("type", "") == "ForageObject" ? 1 : 0;
+  }
+  return n;
+}
+
+// Berries and mushrooms grow on every map out of doors; the farm has its field to clear.
+TEST(FarmMaps, EveryOutdoorMapButTheFarmHasForage) {
+  const engine::DataNode world = engine::DataNode::LoadFile(ZEPH_CONTENT_DIR "/maps/world.json");
+  const engine::DataNode maps = world["maps"];
+  for (size_t i = 0; i < maps.Size(); ++i) {
+    const std::string file = maps[i]["file"].AsString();
+    const engine::DataNode map = engine::DataNode::LoadFile(ZEPH_CONTENT_DIR "/maps/" + file);
+    if (IsInside(map) || maps[i]["name"].AsString() == "Farm") continue;
+    EXPECT_GE(ForageOn(map), 2) << file;
+  }
 }
 
 TEST_F(FarmContent, EverySeedOfTheItemsGrowsOneCrop) {

@@ -555,6 +555,8 @@ def add_forage(m, map_id):
 
 # The coast north of the lake shore: its id is the next free one.
 COAST_MAP = 12
+FORAGE[COAST_MAP] = [("CoastBerryBush", "ForageObject", 0, 100, 68),
+                     ("CoastMushroom", "ForageObject", 1, 106, 70)]
 
 
 def lake_to_coast(m):
