@@ -155,7 +155,7 @@ void Breakable::SpawnFallingLeaves(bool isDestroyed) {
   if (!leaves) return;
   const PlayerController* p = PlayerController::Instance;
   const bool facesRight = p && p->GetFacingDirection() == FacingDirection::Right;
-  leaves->SpawnFallingLeaves(gameObject().Position(), breakableType, id, isDestroyed, facesRight);
+  leaves->SpawnFallingLeaves(gameObject().Position(), breakableType, isDestroyed, facesRight);
 }
 
 engine::Co Breakable::FellTreeCo() {

@@ -23,7 +23,7 @@ void LeafPool::Fill() {
   }
 }
 
-void LeafPool::SpawnFallingLeaves(engine::Vec2 at, BreakableType type, int id, bool isDestroyed,
+void LeafPool::SpawnFallingLeaves(engine::Vec2 at, BreakableType type, bool isDestroyed,
                                   bool facesRight) {
   engine::Random& random = engine().random();
   int count = random.Range(2, 4);
@@ -34,7 +34,7 @@ void LeafPool::SpawnFallingLeaves(engine::Vec2 at, BreakableType type, int id, b
     if (type == BreakableType::Tree) {
       offset = {random.Range(-0.5f, 1.5f), random.Range(0.75f, 1.2f)};
       // A falling crown scatters its leaves higher and to the side it falls.
-      if (isDestroyed && id != kTallTree) {
+      if (isDestroyed) {
         offset.y += random.Range(0.f, 1.f);
         offset.x += facesRight ? 1.f : -1.f;
       }

@@ -14,14 +14,12 @@ class LeafPool : public engine::Component {
   static constexpr int kLeaves = 32;
   static constexpr int kBushExtra = 3;
   static constexpr int kFelledExtra = 15;
-  static constexpr int kTallTree = 9;  // a felled tree of this id drops its leaves low
 
   // The pool's leaves, made once so that no hit allocates.
   void Fill();
   // Random(2, 4) leaves, more for a bush and many for a felled tree, about at; facesRight sends
   // a felled tree's leaves the way its crown falls.
-  void SpawnFallingLeaves(engine::Vec2 at, BreakableType type, int id, bool isDestroyed,
-                          bool facesRight);
+  void SpawnFallingLeaves(engine::Vec2 at, BreakableType type, bool isDestroyed, bool facesRight);
   int Falling() const;
 
  private:
