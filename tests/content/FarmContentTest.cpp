@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/core/Log.h"
+#include "engine/data/DataNode.h"
 #include "engine/render/SpriteCatalog.h"
 #include "game/farm/FarmData.h"
 #include "game/items/ItemBase.h"
@@ -29,6 +30,67 @@ TEST_F(FarmContent, EveryCropShipsForMoreThanItsSeedOverItsDays) {
   for (const game::FarmPlant& p : farm.plants) {
     const int shipped = p.dropsPerHarvest * p.itemToDrop->price / 4;
     EXPECT_GE(shipped - p.seed->price, p.growingDays) << p.plantName;
+  }
+}
+
+// The forest's sapling needs a party member that knows Cut: a species learns it by level and
+// the disc teaches it to that species.
+TEST_F(FarmContent, ASpeciesLearnsCutByLevelAndByTheDisc) {
+  bool byLevel = false;
+  bool byDisc = false;
+  for (int i = 0; i < zephlets.SpeciesCount(); ++i) {
+    const game::ZephletBase& s = *zephlets.Species(i);
+    for (const auto& m : s.learnableMoves) byLevel = byLevel || m.moveBase->moveName == "Cut";
+    for (const auto* m : s.learnableByItems) byDisc = byDisc || m->moveName == "Cut";
+  }
+  EXPECT_TRUE(byLevel);
+  EXPECT_TRUE(byDisc);
+}
+
+// Picking a pick-up may start a battle: with the species loaded, the shipped mushroom's names
+// one, in a level range.
+TEST_F(FarmContent, TheMushroomsBattleNamesASpeciesInALevelRange) {
+  const game::FarmData withSpecies =
+      game::FarmData::Load(ZEPH_CONTENT_DIR "/data/farm.json", items, &zephlets);
+  int battles = 0;
+  for (const game::ForageTemplate& f : withSpecies.forage) {
+    if (!f.battle.species) continue;
+    ++battles;
+    EXPECT_EQ(f.type, game::ForageType::Pickup) << f.name;
+    EXPECT_GE(f.battle.oneIn, 1) << f.name;
+    EXPECT_LE(f.battle.minLevel, f.battle.maxLevel) << f.name;
+  }
+  EXPECT_GE(battles, 1);
+}
+
+bool IsInside(const engine::DataNode& map) {
+  const engine::DataNode props = map["properties"];
+  for (size_t i = 0; i < props.Size(); ++i)
+    if (props[i]["name"].AsString() == "isInside") return props[i]["value"].AsBool();
+  return false;
+}
+
+int ForageOn(const engine::DataNode& map) {
+  int n = 0;
+  const engine::DataNode layers = map["layers"];
+  for (size_t l = 0; l < layers.Size(); ++l) {
+    if (!layers[l].Has("objects")) continue;
+    const engine::DataNode objects = layers[l]["objects"];
+    for (size_t o = 0; o < objects.Size(); ++o)
+      n += objects[o].GetString("type", "") == "ForageObject" ? 1 : 0;
+  }
+  return n;
+}
+
+// Berries and mushrooms grow on every map out of doors; the farm has its field to clear.
+TEST(FarmMaps, EveryOutdoorMapButTheFarmHasForage) {
+  const engine::DataNode world = engine::DataNode::LoadFile(ZEPH_CONTENT_DIR "/maps/world.json");
+  const engine::DataNode maps = world["maps"];
+  for (size_t i = 0; i < maps.Size(); ++i) {
+    const std::string file = maps[i]["file"].AsString();
+    const engine::DataNode map = engine::DataNode::LoadFile(ZEPH_CONTENT_DIR "/maps/" + file);
+    if (IsInside(map) || maps[i]["name"].AsString() == "Farm") continue;
+    EXPECT_GE(ForageOn(map), 2) << file;
   }
 }
 
@@ -76,6 +138,18 @@ TEST(FarmContentErrors, AMisspeltKeyOrABadReferenceIsRefusedByName) {
            "hits":2,"tool":"Axe","toolLevel":0,"drops":[{"item":"a1","min":3,"max":2}]}],
            "troughFeed":"m10"})",
        "max"},
+      {R"({"crops":[],"breakables":[],"forage":[{"id":0,"name":"Mushroom","type":"Pickup",
+           "item":"f6","amount":1,"chanceToReset":40,"sprite":"item_mushroom","battle":
+           {"species":"Nobody","oneIn":100,"minLevel":3,"maxLevel":7}}],"troughFeed":"m10"})",
+       "no species named 'Nobody'"},
+      {R"({"crops":[],"breakables":[],"forage":[{"id":0,"name":"Bush","type":"Bush",
+           "item":"f7","amount":1,"chanceToReset":40,"sprite":"bush_berry","battle":
+           {"species":"Snipsprig","oneIn":100,"minLevel":3,"maxLevel":7}}],"troughFeed":"m10"})",
+       "only a pick-up starts a battle"},
+      {R"({"crops":[],"breakables":[],"forage":[{"id":0,"name":"Mushroom","type":"Pickup",
+           "item":"f6","amount":1,"chanceToReset":40,"sprite":"item_mushroom","battle":
+           {"species":"Snipsprig","oneIn":100,"minLevel":7,"maxLevel":3}}],"troughFeed":"m10"})",
+       "maxLevel"},
   };
   const std::string path = testing::TempDir() + "farm_bad.json";
   for (const Case& c : cases) {
@@ -85,7 +159,7 @@ TEST(FarmContentErrors, AMisspeltKeyOrABadReferenceIsRefusedByName) {
       fclose(f);
     }
     try {
-      (void)game::FarmData::Load(path, items);
+      (void)game::FarmData::Load(path, items, &zephlets);
       ADD_FAILURE() << c.message;
     } catch (const engine::ContentError& e) {
       EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();

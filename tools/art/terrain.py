@@ -421,6 +421,28 @@ def gate(open_):
     return cv
 
 
+def gate_vertical(open_):
+    """A gate in a fence that runs up and down: posts above and below, the rails upright."""
+    cv = tile()
+    for y in (0, 13):
+        cv.rect(2, y, 12, 3, "wood")
+        cv.vline(2, y, y + 2, "sand")
+    if open_:
+        cv.rect(4, 3, 9, 2, "tan")
+        cv.rect(4, 3, 2, 4, "tan")
+    else:
+        cv.rect(5, 3, 2, 10, "tan")
+        cv.rect(9, 3, 2, 10, "tan")
+        cv.line(6, 3, 10, 12, "wood")
+    cv.outline()
+    return cv
+
+
+def add_vertical_gates(a):
+    a.add("gate_v_closed", gate_vertical(False))
+    a.add("gate_v_open", gate_vertical(True))
+
+
 def bridge(vertical):
     cv = tile("wood")
     for i in range(0, 16, 4):
@@ -565,6 +587,7 @@ def build():
         a.add("fence_%d" % m, fence(m))
     a.add("gate_closed", gate(False))
     a.add("gate_open", gate(True))
+    add_vertical_gates(a)
     a.add("bridge_h", bridge(False))
     a.add("bridge_v", bridge(True))
     for name in CROPS:

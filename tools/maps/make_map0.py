@@ -189,6 +189,14 @@ def point_object(oid, name, kind, x, y):
             "visible": True, "width": 0, "x": x * TILE, "y": (HEIGHT - y) * TILE}
 
 
+def home_forage(first_id):
+    """A berry bush west of the pond and a mushroom by the east hedge, saved by place."""
+    return [rect_object(first_id + i, name, "ForageObject", x, y,
+                        [prop("forage", forage), prop("saveIndex", i)])
+            for i, (name, forage, x, y) in enumerate([("HomeBerryBush", 0, 10, 10),
+                                                      ("HomeMushroom", 1, 60, 22)])]
+
+
 def map_json():
     layers = []
     for i, (name, layer, props) in enumerate(build_layers(), start=1):
@@ -207,6 +215,7 @@ def map_json():
         area_object(4, "HomeFromRoute", "MapLoader", WIDTH - 1, 13, 1, 3, [prop("map", 0)]),
         area_object(5, "HomeFromFarm", "MapLoader", 20, HEIGHT - 1, 3, 1, [prop("map", 0)]),
     ]
+    things += home_forage(len(things) + 1)
     layers.append({"draworder": "topdown", "id": len(layers) + 1, "name": "things",
                    "objects": things, "opacity": 1, "type": "objectgroup", "visible": True,
                    "x": 0, "y": 0})

@@ -158,6 +158,11 @@ def farm_terrain(m):
     mud_patch(m, "FarmMud", 8, 70, 13, 74)
 
 
+def north_fields_farmland(m):
+    """A second field to dig, on the open ground east of the path."""
+    m.fill("ground", 26, 100, 40, 106, "farmland")
+
+
 def north_fields_terrain(m):
     ledge_row(m, "NorthLedge", 24, 40, 134)
     m.fill("water", 56, 97, 57, 142, "water_0")  # the river, the encounter table's "NorthRiver"
@@ -399,6 +404,7 @@ def north_fields():
     m.obj("NorthStart", "Spawn", 19, 129)
     add_camp_fire(m)
     north_fields_terrain(m)
+    north_fields_farmland(m)
     return m, outdoor_props("music_route", "3")
 
 
@@ -556,6 +562,8 @@ def add_forage(m, map_id):
 
 # The coast north of the lake shore: its id is the next free one.
 COAST_MAP = 12
+FORAGE[COAST_MAP] = [("CoastBerryBush", "ForageObject", 0, 100, 68),
+                     ("CoastMushroom", "ForageObject", 1, 106, 70)]
 
 
 def lake_to_coast(m):

@@ -16,8 +16,6 @@ inline constexpr std::string_view kPendingHooks[] = {
     "gameWindow.showHotBarPullOut",
     // a camera of its own for battles: today they are drawn by the world's camera
     "gameWindow.showWorldCamera",
-    // farm
-    "farm.setSkyDrop",
     // hooks kept on components, by the part that plugs them
     // quests as the townspeople reach them: quest marks
     "mapArea.setNPCQuestState",

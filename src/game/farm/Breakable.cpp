@@ -6,10 +6,13 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/seq/Wait.h"
+#include "engine/tween/TweenManager.h"
 #include "game/core/GameController.h"
 #include "game/farm/DropPool.h"
 #include "game/farm/FarmManager.h"
+#include "game/farm/LeafPool.h"
 #include "game/items/ToolBase.h"
+#include "game/presentation/PlayAnimSpriteRend.h"
 #include "game/world/CharacterAnimator.h"
 #include "game/world/GameLayers.h"
 #include "game/world/PlayerController.h"
@@ -125,27 +128,70 @@ engine::Co Breakable::Interact() {
     gc->hooks.audio.playHitWithToolSound(HitSound(toolNeeded));
   // A weak tool still swings and tires.
   if (PlayerController* p = PlayerController::Instance) p->UseEnergy(kHitEnergy);
+  b->ShakeOnHit(broke);
   if (!broke) co_return;
   b->ProduceItem();
   if (b->breakableType == BreakableType::Tree && b->topPart) {
     co_await b->FellTreeCo();
+  } else if (b->breakableType == BreakableType::Bush) {
+    co_await b->FadeAwayCo();
   } else {
     b->Remove();
   }
 }
 
-engine::Co Breakable::FellTreeCo() {
-  engine::Ref<Breakable> self(*this);
-  engine::Ref<engine::GameObject> crown = topPart;
+void Breakable::ShakeOnHit(bool broke) {
+  const bool tree = breakableType == BreakableType::Tree;
+  if (tree && topPart) engine().tweens().PunchRotation(*topPart, kCrownPunch, kCrownPunchSeconds);
+  // A standing crown or a bush lets a few leaves go; a felled crown lets its leaves go as it
+  // lands.
+  if ((tree && topPart && !broke) || breakableType == BreakableType::Bush)
+    SpawnFallingLeaves(false);
+}
+
+void Breakable::SpawnFallingLeaves(bool isDestroyed) {
+  FarmManager* fm = FarmManager::i;
+  LeafPool* leaves = fm ? fm->leaves.Get() : nullptr;
+  if (!leaves) return;
   const PlayerController* p = PlayerController::Instance;
   const bool facesRight = p && p->GetFacingDirection() == FacingDirection::Right;
-  const float target = facesRight ? -kFallAngle : kFallAngle;
-  // The crown tips over, then the trunk is a stump that starts intact.
-  for (float t = 0; t < kFallSeconds && crown; t += engine().time().deltaTime) {
-    crown->rotation = target * t / kFallSeconds;
-    co_await engine::WaitFrame();
+  leaves->SpawnFallingLeaves(gameObject().Position(), breakableType, isDestroyed, facesRight);
+}
+
+engine::Co Breakable::FellTreeCo() {
+  engine::Ref<Breakable> self(*this);
+  const PlayerController* p = PlayerController::Instance;
+  const bool facesRight = p && p->GetFacingDirection() == FacingDirection::Right;
+  // The crown tips over the way the player swings, then the trunk is a stump that starts
+  // intact.
+  if (engine::GameObject* crown = topPart.Get()) {
+    engine().tweens().KillTarget(crown);
+    engine::TweenHandle fall =
+        engine().tweens().Rotate(*crown, facesRight ? -kFallAngle : kFallAngle, kFallSeconds);
+    co_await fall;
   }
-  if (Breakable* b = self.Get()) b->BecomeStump();
+  Breakable* b = self.Get();
+  if (!b) co_return;
+  if (engine::GameObject* crown = b->topPart.Get()) crown->SetActive(false);
+  b->SpawnFallingLeaves(true);
+  b->BecomeStump();
+}
+
+// A cleared bush fades out where it stood; it is no longer in the records meanwhile.
+engine::Co Breakable::FadeAwayCo() {
+  engine::Ref<Breakable> self(*this);
+  engine::TweenHandle fade;
+  if (engine::SpriteRenderer* ren = sprite.Get()) {
+    engine::Ref<engine::SpriteRenderer> r(*ren);
+    auto get = [r] { return r ? r->color.a : 0.f; };
+    auto set = [r](float a) {
+      if (r) r->color.a = a;
+    };
+    fade = engine().tweens().To(r, get, set, 0.f, kFadeSeconds);
+  }
+  // Awaited as a named handle: a temporary built in the await does not outlive it safely.
+  co_await fade;
+  if (Breakable* b = self.Get()) b->Remove();
 }
 
 void Breakable::BecomeStump() {
@@ -168,7 +214,29 @@ void Breakable::BecomeStump() {
 }
 
 void Breakable::Remove() {
+  ShowBreakage();
   engine().Destroy(gameObject());
+}
+
+// Rubble or cut blades where it stood, played once beside the farm's objects (never under
+// the breakables, whose children are the record).
+void Breakable::ShowBreakage() {
+  FarmManager* fm = FarmManager::i;
+  if (!fm || breakableType == BreakableType::Bush || breakableType == BreakableType::Tree) return;
+  const bool grass = breakableType == BreakableType::Grass;
+  std::vector<std::string> frames;
+  for (int f = 0; f < kBreakageFrames; ++f)
+    frames.push_back((grass ? "grass_cut_" : "rubble_") + std::to_string(f));
+  engine::GameObject& o = fm->gameObject().CreateChild("Breakage");
+  o.SetActive(false);
+  o.SetPosition(gameObject().Position());
+  o.AddComponent<engine::SpriteRenderer>(frames.front()).SetSortingLayer("Objects");
+  auto& anim = o.AddComponent<PlayAnimSpriteRend>();
+  anim.SetSprites(std::move(frames));
+  anim.animSpeed = kBreakageFrameSeconds;
+  anim.repeat = 0;
+  anim.destroyOnEnd = true;
+  o.SetActive(true);
 }
 
 }  // namespace game

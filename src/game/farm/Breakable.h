@@ -23,6 +23,11 @@ class Breakable : public engine::Component, public Interactable {
   static constexpr const char* kTooWeak = "Your tool is not strong enough to break this";
   static constexpr int kHitEnergy = 1;
   static constexpr float kFallSeconds = 1.f;
+  static constexpr float kFadeSeconds = 1.f;  // a cleared bush
+  static constexpr float kCrownPunch = 5.f;   // degrees, each hit on a crowned tree
+  static constexpr float kCrownPunchSeconds = 0.3f;
+  static constexpr int kBreakageFrames = 3;
+  static constexpr float kBreakageFrameSeconds = 0.08f;
 
   BreakableType breakableType = BreakableType::Rock;
   int id = 0;
@@ -48,11 +53,16 @@ class Breakable : public engine::Component, public Interactable {
   bool Hit();
   // Each drop of the list: n with minimum <= n < maximum, when n > 0.
   void ProduceItem();
+  // Leaves fall from a crown or a bush; many when the crown falls.
+  void SpawnFallingLeaves(bool isDestroyed);
 
  private:
+  void ShakeOnHit(bool broke);
   engine::Co FellTreeCo();
+  engine::Co FadeAwayCo();
   void BecomeStump();
   void Remove();
+  void ShowBreakage();
 };
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "game/items/ItemBase.h"
 #include "game/items/ItemDatabase.h"
 #include "game/items/SeedItem.h"
+#include "game/zephlets/ZephletDatabase.h"
 
 namespace game {
 
@@ -20,6 +21,8 @@ constexpr int kMaxDays = 28;
 constexpr int kMaxHits = 99;
 constexpr int kMaxToolLevel = 3;
 constexpr int kMaxDrop = 99;
+constexpr int kMaxOdds = 100000;
+constexpr int kMaxWildLevel = 100;
 
 enum class FacingDirection4 { Up = 0, Down = 1, Left = 2, Right = 3 };
 
@@ -95,8 +98,24 @@ BreakableTemplate ReadBreakable(const engine::DataNode& n, size_t index,
 
 constexpr std::array<std::string_view, 3> kForageTypeNames{"Pickup", "Bush", "Tree"};
 
-ForageTemplate ReadForage(const engine::DataNode& n, size_t index, const ItemDatabase& items) {
-  n.ExpectKeys({"id", "name", "type", "item", "amount", "chanceToReset", "sprite", "picked"});
+ForageBattle ReadForageBattle(const engine::DataNode& n, const ZephletDatabase* db) {
+  n.ExpectKeys({"species", "oneIn", "minLevel", "maxLevel"});
+  ForageBattle b;
+  b.oneIn = n["oneIn"].AsInt(1, kMaxOdds);
+  b.minLevel = n["minLevel"].AsInt(1, kMaxWildLevel);
+  b.maxLevel = n["maxLevel"].AsInt(b.minLevel, kMaxWildLevel);
+  const std::string name = n["species"].AsString();
+  if (db) {
+    b.species = db->FindSpecies(name);
+    if (!b.species) n["species"].Fail("no species named '" + name + "'");
+  }
+  return b;
+}
+
+ForageTemplate ReadForage(const engine::DataNode& n, size_t index, const ItemDatabase& items,
+                          const ZephletDatabase* species) {
+  n.ExpectKeys(
+      {"id", "name", "type", "item", "amount", "chanceToReset", "sprite", "picked", "battle"});
   CheckId(n, index);
   ForageTemplate f;
   f.id = static_cast<int>(index);
@@ -107,6 +126,10 @@ ForageTemplate ReadForage(const engine::DataNode& n, size_t index, const ItemDat
   f.chanceToReset = n["chanceToReset"].AsInt(0, 100);
   f.sprite = n["sprite"].AsString();
   f.pickedSprite = n.GetString("picked", f.sprite);
+  if (n.Has("battle")) {
+    if (f.type != ForageType::Pickup) n["battle"].Fail("only a pick-up starts a battle");
+    f.battle = ReadForageBattle(n["battle"], species);
+  }
   return f;
 }
 
@@ -158,7 +181,8 @@ std::string FarmPlant::StageSprite(int stage) const {
   return sprite + "_" + std::to_string(frame);
 }
 
-FarmData FarmData::Load(const std::string& path, const ItemDatabase& items) {
+FarmData FarmData::Load(const std::string& path, const ItemDatabase& items,
+                        const ZephletDatabase* species) {
   const engine::DataNode root = engine::DataNode::LoadFile(path);
   root.ExpectKeys({"crops", "breakables", "forage", "buildables", "troughFeed"});
   FarmData d;
@@ -169,7 +193,8 @@ FarmData FarmData::Load(const std::string& path, const ItemDatabase& items) {
     d.breakables.push_back(ReadBreakable(breakables[i], i, items));
   CheckStumps(breakables, d.breakables);
   const engine::DataNode forage = root["forage"];
-  for (size_t i = 0; i < forage.Size(); ++i) d.forage.push_back(ReadForage(forage[i], i, items));
+  for (size_t i = 0; i < forage.Size(); ++i)
+    d.forage.push_back(ReadForage(forage[i], i, items, species));
   const engine::DataNode pieces = root["buildables"];
   for (size_t i = 0; i < pieces.Size(); ++i) d.buildables.push_back(ReadBuildable(pieces[i], i));
   d.troughFeed = &ReadItem(root["troughFeed"], items);

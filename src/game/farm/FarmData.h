@@ -10,6 +10,8 @@ namespace game {
 
 class ItemBase;
 class ItemDatabase;
+class ZephletBase;
+class ZephletDatabase;
 
 // One kind of crop: grown from seed through growingDays watered days, then harvested.
 struct FarmPlant {
@@ -51,6 +53,14 @@ struct BreakableTemplate {
 
 enum class ForageType { Pickup = 0, Bush = 1, Tree = 2 };
 
+// A wild battle that picking a pick-up sometimes starts: a draw of 0..oneIn-1 that comes up 0.
+struct ForageBattle {
+  const ZephletBase* species = nullptr;  // none: never
+  int oneIn = 0;
+  int minLevel = 1;
+  int maxLevel = 1;  // inclusive
+};
+
 // Something picked by hand on a map (a "ForageObject" names it by id).
 struct ForageTemplate {
   int id = 0;
@@ -61,6 +71,7 @@ struct ForageTemplate {
   int chanceToReset = 50;  // percent a day
   std::string sprite;
   std::string pickedSprite;  // a bush or tree once picked
+  ForageBattle battle;
 };
 
 enum class BuildCategory { None = 0, Deco = 1, Fence = 2, Gate = 3, Chest = 4, Path = 5 };
@@ -92,8 +103,10 @@ struct FarmData {
   std::vector<BuildableTemplate> buildables;
   const ItemBase* troughFeed = nullptr;
 
-  // Throws ContentError naming the file, the entry and the key.
-  static FarmData Load(const std::string& path, const ItemDatabase& items);
+  // Throws ContentError naming the file, the entry and the key. Without the species no forage
+  // starts a battle.
+  static FarmData Load(const std::string& path, const ItemDatabase& items,
+                       const ZephletDatabase* species = nullptr);
   const FarmPlant* PlantForSeed(const ItemBase& seed) const;
   const FarmPlant* Plant(int id) const;
   const BreakableTemplate* Breakable(int id) const;

@@ -55,6 +55,21 @@ void FarmManager::OnDestroy() {
   if (i == this) i = nullptr;
 }
 
+void FarmManager::Update() {
+  const GameController* gc = GameController::Instance;
+  if (skyDropFarm && gc && static_cast<int>(gc->GetTimeOfDay()) != skyShownFor_) SetSkyDrop();
+}
+
+void FarmManager::SetSkyDrop() {
+  engine::SpriteRenderer* sky = skyDropFarm.Get();
+  const GameController* gc = GameController::Instance;
+  if (!sky || !gc) return;
+  const TimeOfDay now = gc->GetTimeOfDay();
+  skyShownFor_ = static_cast<int>(now);
+  const size_t shown = now == TimeOfDay::Day ? 0 : now == TimeOfDay::Night ? 2 : 1;
+  if (sky->sprite() != skySprites[shown]) sky->SetSprite(skySprites[shown]);
+}
+
 const ItemBase* FarmManager::HeldItem() const {
   const ItemSystem* it = items.Get();
   return it ? it->HeldItem() : nullptr;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,7 +17,8 @@
 
 namespace engine {
 class GameObject;
-}
+class SpriteRenderer;
+}  // namespace engine
 
 namespace game {
 
@@ -27,12 +30,14 @@ class BuildItem;
 class DropPool;
 class FarmPlot;
 class Inventory;
+class LeafPool;
 class ItemBase;
 class ItemDatabase;
 class ItemSystem;
 class MapManager;
 class MapMonster;
 class Zephlet;
+class ZephletDatabase;
 
 // The farm, one per game: its plots and breakables (children of their parents, in the save
 // records' order), the turn of the day, the dig and the three records. Reached through i.
@@ -44,12 +49,14 @@ class FarmManager : public engine::Component {
   static constexpr float kSolidRadius = 0.2f;
 
   FarmData data;
+  std::shared_ptr<const ZephletDatabase> species;  // what the forage battles name
   engine::Ref<engine::GameObject> cropParent;
   engine::Ref<engine::GameObject> farmBreakables;
   engine::Ref<ItemSystem> items;
   const ItemDatabase* itemDb = nullptr;  // the game's, which outlives the farm
   engine::Ref<MapManager> maps;
   engine::Ref<DropPool> drops;
+  engine::Ref<LeafPool> leaves;
   engine::Ref<BuildCursor> cursor;
   engine::Ref<BuildMenu> buildMenu;
   engine::Ref<engine::GameObject> monParent;
@@ -57,9 +64,17 @@ class FarmManager : public engine::Component {
   std::function<std::vector<Zephlet>*()> storage;
   engine::Vec2 farmMonSpawnPos{30.5f, 62.5f};
   engine::Ref<engine::GameObject> farmBuildables;
+  // The sky behind the farm (none in a world without it): by day, at dusk and dawn, at night.
+  engine::Ref<engine::SpriteRenderer> skyDropFarm;
+  std::array<std::string, 3> skySprites{"sky_day", "sky_dusk", "sky_night"};
 
   void Awake() override;
   void OnDestroy() override;
+  // The sky follows every change of the time of day, not only the clock's fixed events.
+  void Update() override;
+
+  // The sky backdrop's picture for the time of day now.
+  void SetSkyDrop();
 
   // What the player holds and carries.
   const ItemBase* HeldItem() const;
@@ -123,6 +138,8 @@ class FarmManager : public engine::Component {
   static std::string NewGameBreakables();
 
  private:
+  int skyShownFor_ = -1;  // the time of day the backdrop last showed
+
   void Skipped(std::string_view record, std::string_view entry, std::string_view why) const;
 };
 

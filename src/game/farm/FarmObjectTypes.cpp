@@ -79,12 +79,14 @@ bool InstallFarmMapObjects(PartContext& context) {
   engine::GameObject& root = context.engine.CreateObject("Farm");
   auto& farm = root.AddComponent<FarmManager>();
   try {
-    farm.data = FarmData::Load(context.contentDir + "/data/farm.json", *context.itemDb);
+    farm.data = FarmData::Load(context.contentDir + "/data/farm.json", *context.itemDb,
+                               context.zephlets.get());
   } catch (const engine::ContentError& e) {
     context.error = e.what();
     return false;
   }
   context.farm = &farm;
+  farm.species = context.zephlets;  // the forage battles' species live as long as the farm
   farm.itemDb = context.itemDb;
   engine::Templates& templates = context.engine.templates();
   engine::Ref<FarmManager> f(farm);

@@ -6,6 +6,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/seq/Wait.h"
+#include "engine/tween/TweenManager.h"
 #include "game/core/GameController.h"
 #include "game/farm/FarmData.h"
 #include "game/farm/FarmManager.h"
@@ -39,6 +40,16 @@ void FarmPlot::PlantCrop(const FarmPlant& plant) {
   farmPlant = &plant;
   currDays = 0;
   SetSprite();
+}
+
+void FarmPlot::ShakePlant() {
+  engine::SpriteRenderer* ren = plantSprite.Get();
+  if (!farmPlant || !ren) return;
+  engine::GameObject& crop = ren->gameObject();
+  // From upright each time: a punch started over a running one would settle askew.
+  engine().tweens().KillTarget(&crop);
+  crop.rotation = 0.f;
+  engine().tweens().PunchRotation(crop, kShakeDegrees, kShakeSeconds, 2, 1);
 }
 
 void FarmPlot::ClearCrop() {

@@ -25,6 +25,8 @@ class FarmPlot : public engine::Component, public Interactable {
   static constexpr int kWaterSound = 6;
   static constexpr int kScytheSound = 2;
   static constexpr int kWaterEnergy = 1;
+  static constexpr float kShakeDegrees = 10.f;  // the crop sways as the player walks through
+  static constexpr float kShakeSeconds = 0.2f;
 
   bool isWatered = false;
   int currDays = 0;
@@ -41,6 +43,8 @@ class FarmPlot : public engine::Component, public Interactable {
   void CheckNewDay();
   // Watering: the energy, the emoji, the sound; true when it was watered.
   bool Water();
+  // The player walked onto the plot: a crop on it sways and settles upright.
+  void ShakePlant();
 
   bool CanInteract() override;
   bool ReturnToFreeRoam() override { return true; }

@@ -3,6 +3,7 @@
 #include <memory>
 #include "engine/Engine.h"
 #include "engine/data/JsonWriter.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "game/core/GameController.h"
@@ -19,6 +20,7 @@
 #include "game/farm/DropPool.h"
 #include "game/farm/FarmManager.h"
 #include "game/farm/FarmPlot.h"
+#include "game/farm/LeafPool.h"
 #include "game/farm/ToolManager.h"
 #include "game/items/BuildItem.h"
 #include "game/items/ItemBase.h"
@@ -90,7 +92,9 @@ void PlugPlayer(PlayerController& player, FarmManager& farm, ToolManager& tools)
     m->moveGridSquare = [c](bool isMoving) {
       if (c) c->MoveGridSquare(isMoving);
     };
+    // Every trigger the player walks into: a drop to take, a plot whose crop sways.
     m->collectDrop = [d](engine::Collider& touched) {
+      if (auto* plot = touched.gameObject().GetComponent<FarmPlot>()) plot->ShakePlant();
       if (d) d->CollectItem(touched);
     };
   }
@@ -146,6 +150,18 @@ ToolManager& MakeToolManager(engine::GameObject& root, PlayerController& player,
   tools.toolImg = engine::Ref<engine::SpriteRenderer>(ren);
   tools.farm = engine::Ref<FarmManager>(farm);
   return tools;
+}
+
+// Behind the farm's ground, over the whole map with a margin: seen past its edges.
+void MakeSkyDrop(engine::GameObject& root, FarmManager& farm) {
+  constexpr engine::Vec2 kFarmCentre{32.f, 64.f};
+  constexpr engine::Vec2 kCover{18.f, 36.f};  // the 4 x 2 cell picture over 72 x 72 cells
+  engine::GameObject& o = root.CreateChild("SkyDrop");
+  o.localPosition = kFarmCentre;
+  o.localScale = kCover;
+  auto& ren = o.AddComponent<engine::SpriteRenderer>(farm.skySprites[0]);
+  ren.SetSortingLayer("Background");
+  farm.skyDropFarm = engine::Ref<engine::SpriteRenderer>(ren);
 }
 
 const char* BreakableTypeName(BreakableType t) {
@@ -222,6 +238,9 @@ void WriteFarmDump(const FarmManager& farm, engine::JsonWriter& out) {
   }
   out.EndArray();
   WriteRecords(farm, out);
+  const engine::SpriteRenderer* sky = farm.skyDropFarm.Get();
+  out.Field("sky", sky ? sky->sprite() : std::string());
+  out.Field("leaves", farm.leaves ? farm.leaves->Falling() : 0);
   out.EndObject();
   const BuildMenu* menu = farm.buildMenu.Get();
   out.Key("buildMenu").BeginObject();
@@ -268,6 +287,9 @@ bool InstallFarm(PartContext& context) {
   auto& drops = root.CreateChild("Drops").AddComponent<DropPool>();
   drops.bag = context.items->bag;
   farm.drops = engine::Ref<DropPool>(drops);
+  auto& leaves = root.CreateChild("TreeLeaves").AddComponent<LeafPool>();
+  leaves.Fill();
+  farm.leaves = engine::Ref<LeafPool>(leaves);
   farm.items = engine::Ref<ItemSystem>(*context.items);
   if (context.maps) farm.maps = engine::Ref<MapManager>(*context.maps);
   farm.cursor = engine::Ref<BuildCursor>(MakeBuildCursor(root, farm));
@@ -276,6 +298,10 @@ bool InstallFarm(PartContext& context) {
   engine::Ref<FarmManager> f(farm);
   context.controller->hooks.farm.dailyResetAllFarmObjects = [f] {
     if (f) f->DailyResetAllFarmObjects();
+  };
+  MakeSkyDrop(root, farm);
+  context.controller->hooks.farm.setSkyDrop = [f] {
+    if (f) f->SetSkyDrop();
   };
   context.controller->hooks.farm.setUpAllFarmAutoTiles = [f] {
     if (f) f->SetUpAllFarmAutoTiles();

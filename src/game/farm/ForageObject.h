@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Vec2.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "game/farm/FarmData.h"
@@ -20,6 +21,13 @@ class ForageObject : public engine::Component, public Interactable, public ILoad
  public:
   static constexpr const char* kType = "ForageObject";
   static constexpr float kBodySize = 0.8f;
+  static constexpr float kPickSeconds = 0.25f;  // a pick-up flies to the player, shrinking
+  static constexpr float kBushShakeSeconds = 1.f;
+  static constexpr float kTreePunchSeconds = 0.5f;
+  static constexpr float kBushShake = 20.f;  // degrees
+  static constexpr float kTreePunch = 10.f;  // degrees
+  static constexpr int kVibrato = 10;
+  static constexpr float kRandomness = 90.f;
 
   const ForageTemplate* forage = nullptr;
   bool hasForaged = false;
@@ -37,6 +45,15 @@ class ForageObject : public engine::Component, public Interactable, public ILoad
   bool IsForageObject() const override { return true; }
   // Grows back with the template's chance (percent) on a day the player is not on its map.
   void ResetObjNewDay() override;
+
+  // The template's rare wild battle, drawn once: true when it started.
+  bool TryForageBattle();
+
+ private:
+  engine::Vec2 restPos_;  // where a pick-up lies, to come back to when it grows again
+  bool moved_ = false;
+
+  engine::Co PickMotionCo();
 };
 
 }  // namespace game

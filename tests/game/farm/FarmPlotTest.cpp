@@ -61,6 +61,22 @@ TEST(FarmPlot, AWateredCropGrowsAStageEachMorningAndNeverWithers) {
   }
 }
 
+// Walked through, a crop sways and comes back upright; an empty plot has nothing to sway.
+TEST(FarmPlot, AWalkedThroughCropSwaysAndSettlesUpright) {
+  PlotFixture f;
+  engine::GameObject& crop = f.plot->plantSprite->gameObject();
+  f.plot->ShakePlant();
+  f.h.Step(3);
+  EXPECT_EQ(crop.rotation, 0.f);  // no crop yet
+  const game::FarmPlant plant = Crop(3);
+  f.plot->PlantCrop(plant);
+  f.plot->ShakePlant();
+  f.h.Step(3);
+  EXPECT_NE(crop.rotation, 0.f);
+  f.h.StepSeconds(game::FarmPlot::kShakeSeconds + 0.1f);
+  EXPECT_FLOAT_EQ(crop.rotation, 0.f);
+}
+
 TEST(FarmPlot, WateringAnEmptyPlotThenSowingCountsThatDay) {
   PlotFixture f;
   const game::FarmPlant plant = Crop(3);
