@@ -500,6 +500,8 @@ def town_house():
 
 # Seeds by price, the cheapest first; each crop ships for more than its seed costs.
 STORE_GOODS = "s5,s0,s1,s2,s3,s9,s4,s7,s6,s8"
+# After the seeds: cards, the cook's staples, and snacks for the road.
+STORE_GOODS += ",m4,m11,m5,m12,m6,f23,f22,l14,l15,l13,l16,l17,a17,f10,f12,f19,f16"
 
 
 def general_store():
@@ -518,7 +520,8 @@ def healing_hall():
     m.obj("HallHealStation", "MapSign", 265, 6,
           [prop("text", "The heal station. The healer is out on rounds.")])
     m.obj("HallVending", "VendingMachine", 262, 6,
-          [prop("goods", "p0,p1,p6,p7,p8,p9,p10,p11,f9,f8"), prop("farewell", "Stay healthy!")])
+          [prop("goods", "p0,p15,p1,p16,p6,p7,p8,p9,p10,p11,p18,f9,f8,f17"),
+           prop("farewell", "Stay healthy!")])
     m.obj("HallKitchen", "KitchenTop", 269, 6, [prop("sprite", "kitchen_top")])
     m.obj("HallLamp", "Lamp", 268, 4, [prop("radius", 2)])
     props["music"] = "music_town_day"
@@ -591,6 +594,13 @@ MAPS = [
 ]
 
 
+# Each area's own music (its night layer is listed in content/data/sounds.json); the player's
+# house keeps the farm's tune, played lower indoors.
+AREA_MUSIC = {4: "music_fields", 6: "music_interior", 7: "music_forest", 8: "music_lake",
+              9: "music_interior", 10: "music_interior", 11: "music_interior",
+              COAST_MAP: "music_coast"}
+
+
 def world_json():
     maps = [{"id": 0, "name": "Home", "file": "map0.tmj"}]
     maps += [{"id": i, "name": name, "file": f} for i, name, f, _ in MAPS]
@@ -601,6 +611,7 @@ def main(out=OUT):
     make_map0.main(out)
     for map_id, _, f, make in MAPS:
         draft, props = make()
+        props["music"] = AREA_MUSIC.get(map_id, props["music"])
         add_forage(draft, map_id)
         add_quest_boards(draft, map_id)
         make_map0.write_json(os.path.join(out, f), draft.to_json(props))
