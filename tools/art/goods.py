@@ -217,7 +217,7 @@ DRINKS = {"coffee": ("bark", None), "hot_cocoa": ("wood", "white"), "goat_milk":
 GLASSES = {"lemonade": "pale", "yogurt": "white"}
 CARDS = {"card_moss": ("leaf", "lime"), "card_tide": ("teal", "ice"),
          "card_star": ("navy", "white"), "card_crown": ("gold", "wine")}
-TONICS = {"tonic_herb": ("grass", False), "tonic_hearty": ("wine", False),
+TONICS = {"tonic_herb": ("leaf", False), "tonic_hearty": ("wine", False),
           "tonic_grand": ("coral", True), "ether_plus": ("navy", False), "ether_max": ("teal", True)}
 PLANTS = ["wild_herb", "chestnut", "blackberry", "lemon", "rice", "seaweed", "onion", "garlic"]
 MATERIALS = ["sea_salt", "wool", "glass", "brick"]
