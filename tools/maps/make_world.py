@@ -502,6 +502,8 @@ def town_house():
 STORE_GOODS = "s5,s0,s1,s2,s3,s9,s4,s7,s6,s8"
 # After the seeds: cards, the cook's staples, and snacks for the road.
 STORE_GOODS += ",m4,m11,m5,m12,m6,f23,f22,l14,l15,l13,l16,l17,a17,f10,f12,f19,f16"
+# The copper tier of every tool; the better tiers are rewards.
+STORE_GOODS += ",t6,t7,t8,t9,t10,t11"
 
 
 def general_store():
