@@ -504,6 +504,8 @@ STORE_GOODS = "s5,s0,s1,s2,s3,s9,s4,s7,s6,s8"
 STORE_GOODS += ",m4,m11,m5,m12,m6,f23,f22,l14,l15,l13,l16,l17,a17,f10,f12,f19,f16"
 # The copper tier of every tool; the better tiers are rewards.
 STORE_GOODS += ",t6,t7,t8,t9,t10,t11"
+# Farm goods, foraged goods and the builder's materials; the best cards last.
+STORE_GOODS += ",f20,f21,f11,f15,l10,l11,l12,a18,a19,a20,m13,m14"
 
 
 def general_store():
@@ -522,7 +524,7 @@ def healing_hall():
     m.obj("HallHealStation", "MapSign", 265, 6,
           [prop("text", "The heal station. The healer is out on rounds.")])
     m.obj("HallVending", "VendingMachine", 262, 6,
-          [prop("goods", "p0,p15,p1,p16,p6,p7,p8,p9,p10,p11,p18,f9,f8,f17"),
+          [prop("goods", "p0,p15,p1,p16,p17,p6,p7,p8,p9,p10,p11,p18,p19,f9,f8,f17"),
            prop("farewell", "Stay healthy!")])
     m.obj("HallKitchen", "KitchenTop", 269, 6, [prop("sprite", "kitchen_top")])
     m.obj("HallLamp", "Lamp", 268, 4, [prop("radius", 2)])
@@ -577,7 +579,15 @@ def coast():
         m.put("objects", x, y, "rock")
     m.obj("CoastFromLake", "MapLoader", 86, 64, [prop("map", COAST_MAP)], w=3)
     m.obj("CoastSign", "MapSign", 89, 76, [prop("text", "The coast. South: the lake.")])
+    add_coast_stall(m)
     return m, outdoor_props("music_route", "8")
+
+
+def add_coast_stall(m):
+    """A food stall on the sand west of the path: the coast's fish dishes and warm drinks."""
+    m.obj("CoastStall", "VendingMachine", 83, 78,
+          [prop("goods", "c11,c13,c8,c9,c10,c12,c14,c15,f13,f14,f18"),
+           prop("farewell", "Fresh from the sea!")])
 
 
 MAPS = [
