@@ -15,6 +15,7 @@
 #include "game/farm/Buildable.h"
 #include "game/farm/FarmPlot.h"
 #include "game/quests/QuestBook.h"
+#include "game/skills/FishingGame.h"
 #include "game/ui/OutputWindow.h"
 #include "testkit/Harness.h"
 
@@ -30,7 +31,17 @@ struct Start {
   std::string bag;
   std::string crops;
   std::string quests;
+  void (*more)(app::Options&) = nullptr;  // anything else the action needs
 };
+
+// On the route pond's west shore at noon with the rod in hand and the reeling agent.
+void ReelAtThePond(app::Options& o) {
+  o.hotBar = 5;
+  o.time = "12:00";
+  o.seed = 3;
+  o.seedGiven = true;
+  o.fishingAgent = "reel";
+}
 
 // A new game from that start, with the sounds of the audio hook recorded by their number in
 // the sound list.
@@ -43,6 +54,7 @@ struct SoundRun {
     options.bag = start.bag;
     options.crops = start.crops;
     options.quests = start.quests;
+    if (start.more) start.more(options);
     options.contentDir = ZEPH_CONTENT_DIR;
     dump = std::make_unique<app::StateDump>(h.engine());
     setup = std::make_unique<app::GameSetup>(h.engine(), options);
@@ -78,9 +90,15 @@ struct Action {
   int sound;
 };
 
+// Faces the water, casts, and lets the agent reel the fish in.
+void CastAndReel(SoundRun& r) {
+  r.Press(Key::D, 10);
+  r.Press(Key::Space, 2500);
+}
+
 class ActionSounds : public testing::TestWithParam<Action> {};
 
-// Each action of the farm, the quests and the notices plays its own sound, once.
+// Each action of the farm, the quests, the notices and fishing plays its own sound, once.
 TEST_P(ActionSounds, TheActionPlaysItsSoundOnce) {
   SoundRun run(GetParam().start);
   ASSERT_TRUE(run.started);
@@ -127,7 +145,19 @@ INSTANTIATE_TEST_SUITE_P(
                  r.setup->controller()->hooks.ui.localMessage("Game saved");
                  r.h.Step(2);
                },
-               game::OutputWindow::kNoticeSound}),
+               game::OutputWindow::kNoticeSound},
+        Action{"fishing_cast",
+               {1, {79.5f, 23.5f}, "Worm:3", "", "", ReelAtThePond},
+               CastAndReel,
+               game::FishingGame::kCastSound},
+        Action{"fishing_bite",
+               {1, {79.5f, 23.5f}, "Worm:3", "", "", ReelAtThePond},
+               CastAndReel,
+               game::FishingGame::kBiteSound},
+        Action{"fishing_land",
+               {1, {79.5f, 23.5f}, "Worm:3", "", "", ReelAtThePond},
+               CastAndReel,
+               game::FishingGame::kLandSound}),
     [](const testing::TestParamInfo<Action>& info) { return std::string(info.param.name); });
 
 }  // namespace
