@@ -30,6 +30,7 @@ class AudioManager : public engine::Component {
   static constexpr float kSilence = -80;
   static constexpr float kMainOutTime = 3;  // seconds a day theme takes to fade at night
   static constexpr float kLayerInTime = 1;  // seconds either layer takes to come in
+  static constexpr int kMainTheme = 0;      // musics[0], whose night layer is nightTheme
 
   SoundLists lists;
   engine::Ref<engine::AudioSource> audioSource;  // music
