@@ -189,12 +189,13 @@ TEST_F(Runner, ATroughIsPlacedAndFilledWithFeed) {
 
 // On the farm the watch offers Build (under Party, Bag, Settings and Close): the menu makes a
 // fence from two wood, puts it on the first free hot-bar place, and Back (Escape) closes it.
+// The build button lies under the entries' second row.
 TEST_F(Runner, TheWatchsBuildMenuMakesAFenceFromWood) {
   WriteFile("s.txt",
             "wait 30\ntap Escape\nwait 40\ntap Down\nwait 3\ntap Down\nwait 3\ntap Down\n"
             "wait 3\ntap Down\nwait 3\ntap Down\nwait 3\ntap Down\nwait 3\ntap Return\nwait "
             "40\ntap Return\nwait 5\n"
-            "tap Down\nwait 3\ntap Return\nwait 5\ntap Escape\nwait 5\n");
+            "tap Down\nwait 3\ntap Down\nwait 3\ntap Return\nwait 5\ntap Escape\nwait 5\n");
   auto r = Exec(std::string(kOnTheFarm) + "--bag a0:10 --input " + Path("s.txt") +
                 " --dump-state " + Path("d.json"));
   ASSERT_EQ(r.exitCode, 0) << r.output;

@@ -79,6 +79,30 @@ TEST(SdlAudio, MusicStreamsOneSongAtATimeBesideEffects) {
   EXPECT_EQ(run.errors, (std::vector<std::string>{"audio: cannot load clip 'no_such_song'"}));
 }
 
+// Every area has its night layer: through a night walk over several, only the one playing
+// stays decoded (its bytes, at the device's bytes a second), and the sound effects are kept.
+TEST(SdlAudio, OnlyTheLatestDecodedLayerIsKept) {
+  AudioRun run;
+  SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+  ASSERT_TRUE(run.audio.Open(kAudioDir, run.engine));
+  auto& audio = run.engine.audio();
+  const int click = audio.Play("menu_move", engine::AudioSystem::kSfx, false, 1, 0, false);
+  ASSERT_GT(click, 0);
+  const size_t effects = run.audio.DecodedBytes();
+  double bytesPerSecond = 0;
+  for (const char* layer : {"music_moonlit", "music_route_night", "music_farm_night",
+                            "music_forest_night", "music_moonlit"}) {
+    const int voice = audio.Play(layer, engine::AudioSystem::kMusic, true, 1, 0, true);
+    ASSERT_GT(voice, 0) << layer;
+    const double kept = static_cast<double>(run.audio.DecodedBytes() - effects);
+    if (bytesPerSecond == 0) bytesPerSecond = kept / audio.ClipLength(layer);
+    EXPECT_NEAR(kept, bytesPerSecond * audio.ClipLength(layer), bytesPerSecond * 0.05) << layer;
+    audio.Stop(voice);
+  }
+  EXPECT_GT(bytesPerSecond, 0);
+  EXPECT_TRUE(run.errors.empty());
+}
+
 // A song's layer is decoded to the device's format at its exact length, and joins its song
 // mid-way (again and again) with its clock where it was asked to start.
 TEST(SdlAudio, ADecodedLayerStartsWhereItsSongIs) {

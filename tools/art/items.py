@@ -490,4 +490,6 @@ def build():
         a.add("item_" + kind, quest(kind))
     a.add("item_lost_pack", lost_pack())
     add_farm_items(a)
+    from tools.art import goods  # it draws with this module's helpers
+    goods.add_goods_items(a)
     return [a]

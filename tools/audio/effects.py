@@ -154,3 +154,27 @@ def trade_effects():
 
 
 EFFECTS.update(trade_effects())
+
+
+def action_effects():
+    """A seed pressed into soil, a crop pulled up, a piece set down, a notice's chime and a
+    fish landed on the shore."""
+    return {
+        "plant_seed": lambda: seq([(0, tone("noise", 1400, 0.06, 0.35, decay=0.04, sustain=0.2,
+                                            release=0.04)),
+                                   (0.07, tone("triangle", 330, 0.05, 0.4, f1=220, sustain=0.3))]),
+        "harvest": lambda: seq([(0, tone("noise", 2500, 0.08, 0.3, f1=6000, sustain=0.3)),
+                                (0.08, notes(["G5", "C6", "E6"], 0.05, duty=0.25, vol=0.25))]),
+        "build_place": lambda: seq([(0, tone("triangle", 180, 0.08, 0.65, f1=90, sustain=0.3)),
+                                    (0, tone("noise", 2000, 0.05, 0.3, release=0.04)),
+                                    (0.12, tone("triangle", 220, 0.06, 0.5, f1=110,
+                                                sustain=0.3))]),
+        "notice": lambda: notes(["A5", "D6"], 0.06, wave="triangle", vol=0.45, release=0.08),
+        "fishing_land": lambda: seq([(0, tone("noise", 4000, 0.2, 0.35, f1=1200, decay=0.08,
+                                              sustain=0.3, release=0.1)),
+                                     (0.18, notes(["C6", "E6", "G6", "C7"], 0.06, duty=0.25,
+                                                  vol=0.25))]),
+    }
+
+
+EFFECTS.update(action_effects())

@@ -42,6 +42,35 @@ SONGS = {
                         repeat=2, seed=83),
 }
 
+DORIAN = [0, 2, 3, 5, 7, 9, 10]
+
+# Each area's own day theme (one loop of 20 to 25 seconds: the repository holds them).
+SONGS.update({
+    "music_forest": dict(bpm=92, root=62, scale=MINOR, prog=[0, 5, 3, 4, 0, 5, 6, 4],
+                         lead="square", duty=0.25, arp="offbeat", bass="walk", drums="light",
+                         repeat=1, seed=101),
+    "music_fields": dict(bpm=120, root=67, scale=MAJOR,
+                         prog=[0, 3, 4, 0, 5, 3, 1, 4, 0, 3, 4, 0], lead="square", duty=0.5,
+                         arp="eighths", bass="bounce", drums="light", repeat=1, seed=113),
+    "music_lake": dict(bpm=84, root=64, scale=MAJOR, prog=[0, 5, 3, 4, 0, 5, 1, 4],
+                       lead="square", duty=0.125, arp="eighths", bass="long", drums="light",
+                       repeat=1, seed=127),
+    "music_coast": dict(bpm=126, root=62, scale=DORIAN,
+                        prog=[0, 3, 0, 6, 0, 3, 4, 6, 0, 3, 6, 0], lead="square", duty=0.25,
+                        arp="sixteenths", bass="drive", drums="march", repeat=1, seed=131),
+    "music_interior": dict(bpm=88, root=60, scale=MAJOR, prog=[0, 3, 1, 4, 0, 3, 4, 0],
+                           lead="square", duty=0.5, arp="eighths", bass="walk", drums="none",
+                           repeat=1, seed=137),
+})
+
+# Night versions: the day theme's tune, bars and length (so each takes over at the same
+# playback time), played softly without drums.
+NIGHT_OF = {day + "_night": day for day in ("music_route", "music_farm", "music_forest",
+                                            "music_fields", "music_lake", "music_coast",
+                                            "music_interior")}
+SONGS.update({night: dict(SONGS[day], lead="triangle", arp="slow", bass="long", drums="none")
+              for night, day in NIGHT_OF.items()})
+
 
 def chord(song, degree):
     sc, root = song["scale"], song["root"]

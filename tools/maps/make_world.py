@@ -513,6 +513,12 @@ def town_house():
 
 # Seeds by price, the cheapest first; each crop ships for more than its seed costs.
 STORE_GOODS = "s5,s0,s1,s2,s3,s9,s4,s7,s6,s8"
+# After the seeds: cards, the cook's staples, and snacks for the road.
+STORE_GOODS += ",m4,m11,m5,m12,m6,f23,f22,l14,l15,l13,l16,l17,a17,f10,f12,f19,f16"
+# The copper tier of every tool; the better tiers are rewards.
+STORE_GOODS += ",t6,t7,t8,t9,t10,t11"
+# Farm goods, foraged goods and the builder's materials; the best cards last.
+STORE_GOODS += ",f20,f21,f11,f15,l10,l11,l12,a18,a19,a20,m13,m14"
 
 
 def general_store():
@@ -531,7 +537,8 @@ def healing_hall():
     m.obj("HallHealStation", "MapSign", 265, 6,
           [prop("text", "The heal station. The healer is out on rounds.")])
     m.obj("HallVending", "VendingMachine", 262, 6,
-          [prop("goods", "p0,p1,p6,p7,p8,p9,p10,p11,f9,f8"), prop("farewell", "Stay healthy!")])
+          [prop("goods", "p0,p15,p1,p16,p17,p6,p7,p8,p9,p10,p11,p18,p19,f9,f8,f17"),
+           prop("farewell", "Stay healthy!")])
     m.obj("HallKitchen", "KitchenTop", 269, 6, [prop("sprite", "kitchen_top")])
     m.obj("HallLamp", "Lamp", 268, 4, [prop("radius", 2)])
     props["music"] = "music_town_day"
@@ -587,6 +594,7 @@ def coast():
         m.put("objects", x, y, "rock")
     m.obj("CoastFromLake", "MapLoader", 86, 64, [prop("map", COAST_MAP)], w=3)
     m.obj("CoastSign", "MapSign", 89, 76, [prop("text", "The coast. South: the lake.")])
+    add_coast_stall(m)
     return m, outdoor_props("music_route", "8")
 
 
@@ -609,6 +617,13 @@ def add_story_people(m, map_id):
         m.obj(npc, "Townsperson", x, y, [prop("npc", npc)])
 
 
+def add_coast_stall(m):
+    """A food stall on the sand west of the path: the coast's fish dishes and warm drinks."""
+    m.obj("CoastStall", "VendingMachine", 83, 78,
+          [prop("goods", "c11,c13,c8,c9,c10,c12,c14,c15,f13,f14,f18"),
+           prop("farewell", "Fresh from the sea!")])
+
+
 MAPS = [
     (1, "Route", "map1.tmj", route),
     (2, "Town", "map2.tmj", town),
@@ -625,6 +640,13 @@ MAPS = [
 ]
 
 
+# Each area's own music (its night layer is listed in content/data/sounds.json); the player's
+# house keeps the farm's tune, played lower indoors.
+AREA_MUSIC = {4: "music_fields", 6: "music_interior", 7: "music_forest", 8: "music_lake",
+              9: "music_interior", 10: "music_interior", 11: "music_interior",
+              COAST_MAP: "music_coast"}
+
+
 def world_json():
     maps = [{"id": 0, "name": "Home", "file": "map0.tmj"}]
     maps += [{"id": i, "name": name, "file": f} for i, name, f, _ in MAPS]
@@ -635,6 +657,7 @@ def main(out=OUT):
     make_map0.main(out)
     for map_id, _, f, make in MAPS:
         draft, props = make()
+        props["music"] = AREA_MUSIC.get(map_id, props["music"])
         add_forage(draft, map_id)
         add_quest_boards(draft, map_id)
         add_story_people(draft, map_id)

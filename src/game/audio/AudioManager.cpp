@@ -141,7 +141,7 @@ void AudioManager::StartMusic(const std::string& clip) {
   audioSource->loop = true;
   audioSource->SetVolume(1);
   audioSource->Play();
-  if (MusicIndex(clip) == kMainTheme && NightNow()) StartNightLayer(0, 0);
+  if (!lists.NightLayerOf(clip).empty() && NightNow()) StartNightLayer(0, 0);
 }
 
 void AudioManager::RememberMusicForBattle() {
@@ -171,8 +171,8 @@ void AudioManager::ToggleIndoorOutdoor(bool isIndoors) {
 void AudioManager::ChangeMainThemeByTime(int hour) {
   const bool night = hour > kNightFrom - 1;
   if (night == nightOn_ || !audioSource) return;
-  // Off the main theme the change waits: the theme picks its layer when it starts.
-  if (MusicIndex(audioSource->clip) != kMainTheme || audioCo.IsRunning()) {
+  // Off a music with a layer the change waits: the music picks its layer when it starts.
+  if (lists.NightLayerOf(audioSource->clip).empty() || audioCo.IsRunning()) {
     if (!night) nightOn_ = false;
     return;
   }
@@ -184,11 +184,12 @@ void AudioManager::ChangeMainThemeByTime(int hour) {
 }
 
 void AudioManager::StartNightLayer(float fadeMainSeconds, float fadeLayerSeconds) {
-  if (!nightSource || lists.nightTheme.empty()) return;
+  const std::string& layer = lists.NightLayerOf(audioSource->clip);
+  if (!nightSource || layer.empty()) return;
   nightOn_ = true;
   mainFade_.Stop();
   nightFade_.Stop();
-  nightSource->clip = lists.nightTheme;
+  nightSource->clip = layer;
   nightSource->loop = true;
   nightSource->SetVolume(fadeLayerSeconds > 0 ? 0.f : 1.f);
   nightSource->Stop();

@@ -19,7 +19,7 @@ namespace game {
 
 // The game's music and one-shot sounds over the engine's mixer ("Master", "Music", "SFX" in
 // dB): one music source whose changes fade the "Music" group down and up a decibel a frame,
-// the main theme's night layer, two alternating one-shot sources, and the player's sound
+// the playing music's night layer, two alternating one-shot sources, and the player's sound
 // switch. Settings are read from the plain store when a fade starts, never per frame.
 class AudioManager : public engine::Component {
  public:
@@ -28,15 +28,15 @@ class AudioManager : public engine::Component {
   static constexpr float kSwitchLevel = -40;  // dB the music is lowered to for a change
   static constexpr float kIndoorDrop = 10;    // dB below the setting indoors
   static constexpr float kSilence = -80;
-  static constexpr float kMainOutTime = 3;  // seconds the main theme takes to fade at night
+  static constexpr float kMainOutTime = 3;  // seconds a day theme takes to fade at night
   static constexpr float kLayerInTime = 1;  // seconds either layer takes to come in
-  static constexpr int kMainTheme = 0;
+  static constexpr int kMainTheme = 0;      // musics[0], whose night layer is nightTheme
 
   SoundLists lists;
   engine::Ref<engine::AudioSource> audioSource;  // music
   engine::Ref<engine::AudioSource> soundSource;
   engine::Ref<engine::AudioSource> soundSource2;
-  engine::Ref<engine::AudioSource> nightSource;  // the main theme's night layer
+  engine::Ref<engine::AudioSource> nightSource;  // the music's night layer
   engine::PlainStore* settings = nullptr;        // unset: the settings' defaults
   int currMusic = -1;  // index in lists.musics of the music playing, -1 when not listed
   int prevMusic = -1;
@@ -58,7 +58,7 @@ class AudioManager : public engine::Component {
   void RememberMusicForBattle();
   void SetPreviousMusic();
   void ToggleIndoorOutdoor(bool isIndoors);
-  // The clock: from 22:00 the main theme hands over to its night layer, at 8:00 it returns.
+  // The clock: from 22:00 a music with a night layer hands over to it, at 8:00 it returns.
   void ChangeMainThemeByTime(int hour);
 
   void FadeOutMasterMusic(const char* group);

@@ -1,5 +1,6 @@
 #include "game/audio/SoundLists.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/data/DataNode.h"
@@ -20,14 +21,31 @@ std::vector<std::string> ReadList(const engine::DataNode& root, const char* key)
 
 SoundLists SoundLists::Load(const std::string& path) {
   const engine::DataNode root = engine::DataNode::LoadFile(path);
-  root.ExpectKeys({"musics", "nightTheme", "sounds", "battleSounds", "hitToolSounds"});
+  root.ExpectKeys(
+      {"musics", "nightTheme", "nightLayers", "sounds", "battleSounds", "hitToolSounds"});
   SoundLists lists;
   lists.musics = ReadList(root, "musics");
   lists.nightTheme = root["nightTheme"].AsString();
+  const engine::DataNode layers = root["nightLayers"];
+  if (!layers.IsNull() && !layers.IsObject()) layers.Fail("expected day music: night music");
+  if (!layers.IsNull()) {
+    for (const std::string& day : layers.Keys())
+      lists.nightLayers.emplace_back(day, layers[day].AsString());
+  }
   lists.sounds = ReadList(root, "sounds");
   lists.battleSounds = ReadList(root, "battleSounds");
   lists.hitToolSounds = ReadList(root, "hitToolSounds");
   return lists;
+}
+
+const std::string& SoundLists::NightLayerOf(std::string_view music) const {
+  static const std::string kNone;
+  if (music.empty()) return kNone;
+  if (!musics.empty() && music == musics.front()) return nightTheme;
+  for (const auto& [day, night] : nightLayers) {
+    if (day == music) return night;
+  }
+  return kNone;
 }
 
 void SoundLists::CheckClips(const std::string& audioDir, const std::string& path) const {
@@ -44,6 +62,11 @@ void SoundLists::CheckClips(const std::string& audioDir, const std::string& path
   };
   checkList("musics", musics);
   if (!nightTheme.empty()) check("nightTheme", nightTheme);
+  for (const auto& [day, night] : nightLayers) {
+    check("nightLayers." + day, night);
+    if (std::find(musics.begin(), musics.end(), day) == musics.end())
+      throw engine::ContentError(path + ": nightLayers." + day + ": not one of the musics");
+  }
   checkList("sounds", sounds);
   checkList("battleSounds", battleSounds);
   checkList("hitToolSounds", hitToolSounds);

@@ -54,9 +54,10 @@ BuildMenu& BuildBuildMenu(engine::Engine& engine, const ItemDatabase& db) {
   engine::uibuild::Image(panel, "ui_panel", true);
   const auto& list = db.Items(ItemDatabase::buildables);
   for (size_t i = 0; i < list.size(); ++i) Entry(panel, menu, *list[i], static_cast<int>(i));
-  menu.nameText = engine::Ref<engine::UiText>(Text(panel, "Name", {180, 12}, {0, -14}));
-  menu.descText = engine::Ref<engine::UiText>(Text(panel, "Description", {180, 12}, {0, 0}));
-  menu.costText = engine::Ref<engine::UiText>(Text(panel, "Costs", {180, 12}, {0, 14}));
+  // Below the second row of entries.
+  menu.nameText = engine::Ref<engine::UiText>(Text(panel, "Name", {180, 12}, {0, -6}));
+  menu.descText = engine::Ref<engine::UiText>(Text(panel, "Description", {180, 12}, {0, 7}));
+  menu.costText = engine::Ref<engine::UiText>(Text(panel, "Costs", {180, 12}, {0, 20}));
   engine::GameObject& build = Box(panel, "BuildButton", {0.5f, 0.5f}, {50, 14}, {-30, 40});
   engine::Ref<BuildMenu> m(menu);
   engine::uibuild::Button(build, "Build", {kFont}, [m] {

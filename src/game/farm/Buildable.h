@@ -29,6 +29,7 @@ class Buildable : public engine::Component, public Interactable {
   static constexpr int kRefundBelow = 75;  // a draw 0..99 under this gives the item back
   static constexpr int kGateSound = 3;
   static constexpr int kBreakSound = 1;
+  static constexpr int kPlaceSound = 17;  // a piece set down from the bag
 
   const BuildableTemplate* kind = nullptr;
   const BuildItem* buildItem = nullptr;

@@ -6,6 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/GameObject.h"
+#include "game/core/GameController.h"
 #include "game/core/StoreKeys.h"
 #include "game/farm/Buildable.h"
 #include "game/farm/FarmManager.h"
@@ -79,6 +80,8 @@ bool FarmManager::PlaceBuildItem() {
   if (!IsSpotEmpty(*kind, cell)) return false;
   bag->UseItem(*item, 1);
   CreateBuildable(*item, cell);
+  if (GameController* gc = GameController::Instance)
+    gc->hooks.audio.playSound(Buildable::kPlaceSound, false);
   return true;
 }
 

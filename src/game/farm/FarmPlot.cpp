@@ -131,6 +131,7 @@ engine::Co FarmPlot::SowCo() {
   Inventory* bag = fm->Bag();
   if (!plant || !bag) co_return;
   bag->UseItem(*seed, 1);
+  if (GameController* gc = GameController::Instance) gc->hooks.audio.playSound(kPlantSound, false);
   engine::Ref<FarmPlot> self(*this);
   if (CharacterAnimator* anim = PlayerAnimator()) co_await anim->PickupAnim(1);
   if (FarmPlot* p = self.Get()) p->PlantCrop(*plant);
@@ -144,6 +145,8 @@ engine::Co FarmPlot::HarvestCo() {
   // Straight into the bag, without the pop-up: the player holds the crop up instead.
   bag->AddItem(*plant.itemToDrop, plant.dropsPerHarvest);
   fm->Harvested(plant);
+  if (GameController* gc = GameController::Instance)
+    gc->hooks.audio.playSound(kHarvestSound, false);
   ClearCrop();
   co_await engine::WaitRealSeconds(kHarvestHold);
 }

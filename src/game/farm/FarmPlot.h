@@ -24,6 +24,8 @@ class FarmPlot : public engine::Component, public Interactable {
   static constexpr const char* kHarvestIcon = "ui_icon_use";
   static constexpr int kWaterSound = 6;
   static constexpr int kScytheSound = 2;
+  static constexpr int kPlantSound = 15;
+  static constexpr int kHarvestSound = 16;
   static constexpr int kWaterEnergy = 1;
   static constexpr float kShakeDegrees = 10.f;  // the crop sways as the player walks through
   static constexpr float kShakeSeconds = 0.2f;

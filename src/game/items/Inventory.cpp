@@ -118,12 +118,17 @@ ItemSlot* Inventory::GetFirstSlot() const {
   return best;
 }
 
+// A bought or given upgrade sits beside the starting tool: the best of the kind is the one used.
 ItemSlot* Inventory::GetToolSlot(ToolType type) const {
+  ItemSlot* best = nullptr;
+  int bestLevel = -1;
   for (const auto& s : slots_) {
     auto* tool = dynamic_cast<const ToolBase*>(s->item);
-    if (tool && tool->toolType == type) return s.get();
+    if (!tool || tool->toolType != type || tool->toolLevel <= bestLevel) continue;
+    best = s.get();
+    bestLevel = tool->toolLevel;
   }
-  return nullptr;
+  return best;
 }
 
 std::vector<ItemSlot*> Inventory::GetItemsOfType(ItemType type) const {

@@ -102,6 +102,7 @@ engine::CoOf<bool> QuestBook::CompleteCo(engine::Ref<QuestBook> self, int id) {
     co_return false;
   }
   q->status = QuestStatus::Completed;
+  if (self->controller) self->controller->hooks.audio.playSound(kDoneSound, false);
   self->TakeRequired(*q);
   const Quest done = *q;
   self->GiveReward(*q);

@@ -29,6 +29,7 @@ class QuestBook : public engine::Component {
   // The banner: sliding in, held, sliding out (real seconds).
   static constexpr float kSlideSeconds = 0.5f;
   static constexpr float kHoldSeconds = 2.f;
+  static constexpr int kDoneSound = 18;  // in the sound list (sounds.json)
 
   std::vector<Quest> quests;
   engine::Ref<ItemSystem> items;

@@ -50,7 +50,7 @@ class FishingGame : public engine::Component {
     float x, y, z;
   };
   static constexpr Inset kButtonInset{8, 36, 40};
-  static constexpr int kCastSound = 11, kBiteSound = 12, kLandSound = 13;
+  static constexpr int kCastSound = 12, kBiteSound = 13, kLandSound = 20;
 
   // Set up by the install.
   engine::Ref<PlayerController> player;

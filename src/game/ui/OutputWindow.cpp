@@ -7,6 +7,7 @@
 #include "engine/seq/Wait.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UiText.h"
+#include "game/core/GameController.h"
 
 namespace game {
 
@@ -43,6 +44,7 @@ void OutputWindow::Open() {
   if (engine::GameObject* panel = backFaderImg.Get()) panel->localScale = {0, 1};
   if (engine::UiText* label = textInstance.Get()) label->color.a = 0;
   gameObject().SetActive(true);
+  if (GameController* gc = GameController::Instance) gc->hooks.audio.playSound(kNoticeSound, false);
   notice_ = StartCo(NoticeCo(engine::Ref<OutputWindow>(this)));
 }
 

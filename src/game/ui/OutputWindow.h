@@ -23,6 +23,7 @@ namespace game {
 class OutputWindow : public GenericWindow {
  public:
   static constexpr float kGrowTime = 0.5f;
+  static constexpr int kNoticeSound = 19;  // in the sound list (sounds.json)
 
   float closeDelay = 5;
   engine::Ref<engine::UiText> textInstance;

@@ -197,7 +197,28 @@ int SdlAudio::Play(const engine::VoiceRequest& request) {
   return stream ? PlayMusic(request) : PlayChunk(request);
 }
 
+// A layer no channel plays any more is freed when another one starts.
+void SdlAudio::ForgetDecodedMusicBut(const std::string& clip) {
+  if (decodedMusic_ == clip) return;
+  auto it = chunks_.find(decodedMusic_);
+  if (it != chunks_.end() && (!it->second || !ChunkPlaying(it->second))) {
+    if (it->second) {
+      rotations_.erase(it->second);
+      Mix_FreeChunk(it->second);
+    }
+    chunks_.erase(it);
+  }
+  decodedMusic_ = clip;
+}
+
+size_t SdlAudio::DecodedBytes() const {
+  size_t bytes = 0;
+  for (const auto& [name, chunk] : chunks_) bytes += chunk ? chunk->alen : 0;
+  return bytes;
+}
+
 int SdlAudio::PlayChunk(const engine::VoiceRequest& request) {
+  if (request.group == engine::AudioSystem::kMusic) ForgetDecodedMusicBut(request.clip);
   Mix_Chunk* chunk = Load(request.clip);
   if (!chunk) return 0;
   int ch = FreeChannel();

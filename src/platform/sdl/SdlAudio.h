@@ -40,6 +40,9 @@ class SdlAudio : public engine::AudioBackend {
   void SetGroupVolume(const std::string& group, float linear) override;
   float ClipLength(const std::string& clip) override;
 
+  // The bytes of the decoded clips kept for their next play.
+  size_t DecodedBytes() const;
+
  private:
   // When a voice started and was paused, on the device clock.
   struct Timing {
@@ -57,6 +60,7 @@ class SdlAudio : public engine::AudioBackend {
   bool HasOutputDevice() const;
   std::string FindFile(const std::string& clip) const;
   Mix_Chunk* Load(const std::string& clip);
+  void ForgetDecodedMusicBut(const std::string& clip);
   int PlayChunk(const engine::VoiceRequest& request);
   int PlayMusic(const engine::VoiceRequest& request);
   void StopMusic();
@@ -84,6 +88,9 @@ class SdlAudio : public engine::AudioBackend {
   std::map<std::string, Mix_Chunk*, std::less<>> chunks_;  // null: failed to load
   std::map<std::string, float, std::less<>> musicLengths_;
   std::map<const Mix_Chunk*, Uint32> rotations_;  // a loaded clip turned in place
+  // The decoded music layer kept: each area's night layer is megabytes, so only the latest
+  // stays decoded.
+  std::string decodedMusic_;
   std::vector<Channel> channels_;
   Timing music_;
   Mix_Music* stream_ = nullptr;  // the music voice's file, open while it plays

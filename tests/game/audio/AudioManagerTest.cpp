@@ -16,6 +16,8 @@ namespace {
 constexpr const char* kTown = "music_town_day";
 constexpr const char* kRoute = "music_route";
 constexpr const char* kNight = "music_moonlit";
+constexpr const char* kRouteNight = "music_route_night";
+constexpr const char* kBattle = "music_battle_wild";
 
 class AudioManagerTest : public ::testing::Test {
  protected:
@@ -249,9 +251,26 @@ TEST_F(AudioManagerTest, TheThemeStartedAtNightStartsWithItsLayerAndLeavingFades
   EXPECT_TRUE(am.nightLayerOn());
   EXPECT_TRUE(h.audio().IsClipPlaying(kNight));
   EXPECT_EQ(h.audio().VoiceVolume(VoiceOf(kTown)), 0.f);
-  Settle(kRoute);
+  Settle(kBattle);  // a music without a night layer
   EXPECT_FALSE(am.nightLayerOn());
   EXPECT_FALSE(h.audio().IsClipPlaying(kNight));
+  EXPECT_NEAR(h.audio().VoiceVolume(VoiceOf(kBattle)), 1.f, 1e-4f);
+}
+
+// Every area with a night layer swaps its own: from one area's night to the next area's.
+TEST_F(AudioManagerTest, EachAreaAtNightPlaysItsOwnLayer) {
+  game::SetUpNewGameCore(gc, game::GameTime{23, 0});
+  Settle(kTown);
+  Settle(kRoute);
+  EXPECT_TRUE(am.nightLayerOn());
+  EXPECT_FALSE(h.audio().IsClipPlaying(kNight));
+  EXPECT_TRUE(h.audio().IsClipPlaying(kRouteNight));
+  EXPECT_EQ(h.audio().VoiceVolume(VoiceOf(kRoute)), 0.f);
+
+  gc.clock.gameTime = {7, 55};
+  TickTo({8, 0});
+  EXPECT_FALSE(h.audio().IsClipPlaying(kRouteNight));
+  h.StepSeconds(1.05f);
   EXPECT_NEAR(h.audio().VoiceVolume(VoiceOf(kRoute)), 1.f, 1e-4f);
 }
 

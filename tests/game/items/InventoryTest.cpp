@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <utility>
+#include <vector>
+
 #include "ItemTestSupport.h"
 #include "game/items/Inventory.h"
 
@@ -95,6 +99,28 @@ TEST(Inventory, DeathKeepsOnlyToolsInOrder) {
   EXPECT_EQ(inv.NonToolSlotCount(), 2);
   inv.ClearSlotsButTools();
   EXPECT_EQ(inv.GetSlotData(false), "t1,1,1,-1,1!t0,1,3,0,1");
+}
+
+// Upgrades of one tool held side by side, in any order: the highest level is the one used.
+TEST(Inventory, TheBestToolOfAKindIsTheOneUsed) {
+  game::ItemDatabase db;
+  std::vector<std::unique_ptr<game::ItemBase>> tools;
+  for (auto [name, level] :
+       {std::pair{"Hammer", 0}, std::pair{"Iron Hammer", 2}, std::pair{"Copper Hammer", 1}}) {
+    auto t = itemtest::Make<game::ToolBase>(name, game::ItemType::Tool);
+    static_cast<game::ToolBase&>(*t).toolType = game::ToolType::Hammer;
+    static_cast<game::ToolBase&>(*t).toolLevel = level;
+    tools.push_back(std::move(t));
+  }
+  db.SetList(game::ItemDatabase::tools, std::move(tools));
+  for (const char* record :
+       {"t0,1,0,-1,1!t1,1,1,-1,1!t2,1,2,-1,1", "t1,1,0,-1,1!t2,1,1,-1,1!t0,1,2,-1,1",
+        "t2,1,0,-1,1!t0,1,1,-1,1!t1,1,2,-1,1"}) {
+    Inventory inv;
+    inv.SetSlotData(record, db, nullptr);
+    ASSERT_NE(inv.GetToolSlot(game::ToolType::Hammer), nullptr) << record;
+    EXPECT_EQ(inv.GetToolSlot(game::ToolType::Hammer)->item->itemName, "Iron Hammer") << record;
+  }
 }
 
 TEST(Inventory, FirstSlotCategoriesAndTools) {
