@@ -14,6 +14,7 @@
 #include "game/npcs/NPC.h"
 #include "game/party/ZephletParty.h"
 #include "game/story/DialogueManager.h"
+#include "game/trade/Merchant.h"
 #include "game/trade/ShopController.h"
 #include "game/world/Character.h"
 #include "game/world/MapArea.h"
@@ -125,7 +126,15 @@ TEST(Townspeople, TheStorekeeperSellsWhenAskedAndNotOtherwise) {
     run.Talk(engine::Key::Space);  // "How may I assist you?": Buy, Sell, Quit
     run.Talk(engine::Key::Space);  // Buy
     EXPECT_EQ(shop.state, game::ShopState::Buying);
-    EXPECT_EQ(shop.goods.size(), 10u);
+    const game::Merchant* counter = nullptr;
+    for (game::MapArea* map : game::MapManager::i->GetAllMaps()) {
+      std::vector<game::Merchant*> merchants;
+      map->gameObject().GetComponentsInChildren(merchants);
+      for (const game::Merchant* m : merchants)
+        if (m->npcName == "General Store") counter = m;
+    }
+    ASSERT_NE(counter, nullptr);
+    EXPECT_EQ(shop.goods, counter->availableItems);
     run.Talk(engine::Key::Escape, 30);
     run.Talk(engine::Key::Space);
     run.Talk(engine::Key::S, 10);
