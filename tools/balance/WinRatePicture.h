@@ -11,8 +11,8 @@ namespace balance {
 // (always wins); a grey cell is a level the road does not meet the species at.
 class WinRatePicture {
  public:
-  static constexpr int kCellWidth = 14;
-  static constexpr int kCellHeight = 8;
+  static constexpr int kCellWidth = 20;
+  static constexpr int kCellHeight = 10;
 
   WinRatePicture(int rows, std::vector<int> levels);
 
