@@ -1,7 +1,7 @@
 # The two commands of the README. Each one does its own set-up.
 JOBS ?= $(shell nproc)
 
-.PHONY: deps play test test-dev test-release bench release assets format clean
+.PHONY: deps play test test-dev test-release bench release assets format clean balance
 
 deps:
 	@bash tools/deps.sh
@@ -32,6 +32,11 @@ bench: deps
 	cmake --preset bench
 	cmake --build --preset bench -j $(JOBS)
 	@for b in build/bench/bench/bench_*; do [ -x "$$b" ] && "$$b" || exit 1; done
+
+# The balance check's full run: tables and picture in build/test-release/balance/.
+balance: deps
+	cmake --preset test-release
+	cmake --build --preset test-release -j $(JOBS) --target balance
 
 assets:
 	python3 tools/art/generate.py
