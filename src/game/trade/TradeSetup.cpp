@@ -24,6 +24,7 @@
 #include "game/items/ItemDatabase.h"
 #include "game/items/ItemSystem.h"
 #include "game/trade/CookingSetup.h"
+#include "game/trade/HealStation.h"
 #include "game/trade/Merchant.h"
 #include "game/trade/ShippingChest.h"
 #include "game/trade/ShopController.h"
@@ -107,6 +108,11 @@ void MakeShippingChest(engine::GameObject& o) {
   o.AddComponent<ShippingChest>();
 }
 
+void MakeHealStation(engine::GameObject& o) {
+  MakeSolid(o, "HealStation", std::string(HealStation::kFrame) + "0");
+  o.AddComponent<HealStation>();
+}
+
 void WriteSlots(const Inventory* inv, engine::JsonWriter& out) {
   out.BeginArray();
   if (!inv) {
@@ -188,6 +194,7 @@ void DeclareTradeObjectTypes(engine::Templates& templates) {
   templates.Declare("ShopCounter", kCounterKeys);
   templates.Declare("VendingMachine", kMachineKeys);
   templates.Declare("ShippingChest", engine::Templates::Keys{});
+  templates.Declare("HealStation", engine::Templates::Keys{});
   DeclareCookingObjectTypes(templates);
 }
 
@@ -211,6 +218,8 @@ void RegisterTradeObjectTypes(engine::Templates& t, ItemDatabase& itemDb) {
              });
   t.Register("ShippingChest", engine::Templates::Keys{},
              [](engine::GameObject& o, const engine::DataNode&) { MakeShippingChest(o); });
+  t.Register("HealStation", engine::Templates::Keys{},
+             [](engine::GameObject& o, const engine::DataNode&) { MakeHealStation(o); });
 }
 
 void WriteShopDump(const ShopController* shop, engine::JsonWriter& out) {
