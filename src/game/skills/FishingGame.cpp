@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/app/AppServices.h"
+#include "engine/app/PlatformType.h"
 #include "engine/core/Random.h"
 #include "engine/data/JsonWriter.h"
 #include "engine/input/Input.h"
@@ -132,6 +133,8 @@ engine::Co FishingGame::StartFishing() {
   canPull = false;
   reel.Cast({0, 0}, CastDir(dir), 1.f + 0.1f * static_cast<float>(FishingLevel()));
   ZoomCamera(kZoomSteps);
+  // The world's controls go as the bait list opens: the list and then the reel take the input.
+  HideWorldButtons();
   phase = FishingPhase::ChoosingBait;
   if (InventoryUI* menu = baitMenu.Get(); menu && bag) {
     engine::Ref<FishingGame> self(*this);
@@ -171,10 +174,6 @@ engine::Co FishingGame::Cast() {
   const engine::Vec2 out = CastDir(dir) * static_cast<float>(kCastCells);
   reel.Cast(out, CastDir(dir), reel.lineLife);
   FollowPlayer(false);
-  if (GameController* gc = Controller()) {
-    gc->hooks.ui.showActionButtons(false);
-    gc->SetMoveButtons(false);
-  }
   if (camera && player) {
     const engine::Vec2 cam = player->gameObject().Position() + CastDir(dir) * 2.f;
     StartCo(CameraMoves::MoveCamera(camera, cam, kCamTime));
@@ -390,6 +389,13 @@ void FishingGame::PlaceBobble() {
   if (bobble && phase != FishingPhase::Casting) bobble->localPosition = reel.bobble;
 }
 
+void FishingGame::HideWorldButtons() {
+  if (GameController* gc = Controller()) {
+    gc->hooks.ui.showActionButtons(false);
+    gc->SetMoveButtons(false);
+  }
+}
+
 void FishingGame::HideEffects() {
   SetShown(fishShadow, false);
   SetShown(ripple, false);
@@ -399,18 +405,16 @@ void FishingGame::HideEffects() {
 // cast: pull at the right, the others top and bottom.
 void FishingGame::ShowButtons(bool on) {
   const bool vertical = reel.isVertical;
-  const auto place = [](const engine::Ref<engine::GameObject>& o, engine::Vec2 anchor,
-                        const char* caption) {
+  const Inset inset =
+      engine().app().platformType() == engine::PlatformType::Watch ? kWatchButtonInset : kButtonInset;
+  const auto place = [inset](const engine::Ref<engine::GameObject>& o, engine::Vec2 anchor,
+                             const char* caption) {
     if (!o) return;
     if (auto* rect = o->GetComponent<engine::UiRect>()) {
       rect->anchorMin = rect->anchorMax = rect->pivot = anchor;
       // In from the edge, clear of the top button and the hot bar.
-      rect->anchoredPosition = {anchor.x == 0   ? kButtonInset.x
-                                : anchor.x == 1 ? -kButtonInset.x
-                                                : 0,
-                                anchor.y == 0   ? kButtonInset.y
-                                : anchor.y == 1 ? -kButtonInset.z
-                                                : 0};
+      rect->anchoredPosition = {anchor.x == 0 ? inset.x : anchor.x == 1 ? -inset.x : 0,
+                                anchor.y == 0 ? inset.y : anchor.y == 1 ? -inset.z : 0};
     }
     if (caption)
       for (const auto& child : o->children())

@@ -50,6 +50,8 @@ class FishingGame : public engine::Component {
     float x, y, z;
   };
   static constexpr Inset kButtonInset{8, 36, 40};
+  // The watch's clock and energy bar sit at the top of its face: a top button goes below them.
+  static constexpr Inset kWatchButtonInset{8, 64, 40};
   static constexpr int kCastSound = 11, kBiteSound = 12, kLandSound = 13;
 
   // Set up by the install.
@@ -103,6 +105,7 @@ class FishingGame : public engine::Component {
   void ZoomCamera(int steps);
   void FollowPlayer(bool follow);
   void HideEffects();
+  void HideWorldButtons();
   // The player's fishing pose frame (0 cast, 1 reeling, 2 holding) for the cast's direction;
   // the walk animation stays frozen until the attempt ends.
   void ShowPose(int frame);
