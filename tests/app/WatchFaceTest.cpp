@@ -18,6 +18,10 @@
 #include "engine/ui/UiText.h"
 #include "game/core/GameController.h"
 #include "game/core/GameState.h"
+#include "game/items/InventoryUI.h"
+#include "game/items/ItemBase.h"
+#include "game/items/ItemSlot.h"
+#include "game/items/ItemSystem.h"
 #include "game/ui/OutputWindow.h"
 #include "game/world/CharacterAnimator.h"
 #include "game/world/PlayerController.h"
@@ -199,6 +203,49 @@ TEST_P(TouchLayout, NoticesAreInsideTheFaceAndClearOfTheClock) {
   ExpectInside(*window);
   for (const char* label : {"TimeText", "DateText"})
     EXPECT_FALSE(Overlap(RectOf(*window), RectOf(*Named(label)))) << label;
+}
+
+// Fishing from the route pond's west shore: while the bait list is open the move and action
+// controls are hidden; once the float is out the reel's three buttons lie inside the face and
+// clear of the clock, the date and the energy bar.
+TEST_P(TouchLayout, TheReelsButtonsAreClearOfTheClockAndTheBaitListHidesThePad) {
+  options.bag = "Worm:3";
+  options.hotBar = 5;
+  Start(1, engine::Vec2{79.5f, 23.5f});
+  game::PlayerController& player = *game::PlayerController::Instance;
+  player.animator()->SetFacingDirection(game::FacingDirection::Right);
+  player.InteractButton();
+  game::InventoryUI& baits = *game::ItemSystem::i->inventoryMenu;
+  ASSERT_TRUE(h.RunUntil([&] { return baits.IsOpen(); }, 120));
+  engine::GameObject& controls = *Named("OnScreenControls");
+  for (const char* name : {"DPad", "JoyStick", "Interact", "Run"}) {
+    if (engine::GameObject* c = NamedUnder(controls, name)) {
+      EXPECT_FALSE(c->ActiveInHierarchy()) << name << " shows with the bait list open";
+    }
+  }
+  for (const game::InvItemButton& b : baits.invItemButtons) {
+    if (!b.itemSlot || b.itemSlot->item->itemType != game::ItemType::Bait) continue;
+    baits.ItemClicked(b.buttonID);
+    baits.UseItemButton();
+    break;
+  }
+  engine::GameObject& pull = *Named("PullLine");
+  ASSERT_TRUE(h.RunUntil([&] { return pull.ActiveInHierarchy(); }, 300));
+  h.engine().ui().Prepare();
+  std::vector<engine::GameObject*> top;
+  for (engine::GameObject* o : All())
+    if ((o->name == "TimeText" || o->name == "DateText" || o->name == "EnergyBar") &&
+        o->ActiveInHierarchy())
+      top.push_back(o);
+  ASSERT_FALSE(top.empty());
+  for (const char* name : {"PullLine", "SlideLD", "SlideRU"}) {
+    engine::GameObject& button = *Named(name);
+    ASSERT_TRUE(button.ActiveInHierarchy()) << name;
+    ExpectInside(button);
+    for (engine::GameObject* o : top) {
+      EXPECT_FALSE(Overlap(RectOf(button), RectOf(*o))) << name << " covers " << o->name;
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TouchLayout,
