@@ -4,6 +4,9 @@
 
 namespace {
 
+// Its own suite name: the runner fixture lives in an unnamed namespace per build batch.
+class CampFireRunner : public Runner {};
+
 // Below the north fields' camp fire, facing it; the question's text typed out, then the
 // choice picked by moving down to it.
 constexpr const char* kAtTheFire = "--headless --map 4 --pos 25.5,125.5 --time 14:00";
@@ -19,7 +22,7 @@ constexpr int kExtinguish = 2;
 
 // Napping holds the world in Dialog; the first clock tick puts the player to sleep beside the
 // fire, and either the use button or Back gets the player up into free roam.
-TEST_F(Runner, ANapAtTheCampFireSleepsUntilThePlayerGetsUp) {
+TEST_F(CampFireRunner, ANapAtTheCampFireSleepsUntilThePlayerGetsUp) {
   struct Case {
     const char* name;
     const char* getUp;
@@ -48,7 +51,7 @@ TEST_F(Runner, ANapAtTheCampFireSleepsUntilThePlayerGetsUp) {
 }
 
 // Putting the fire out takes it away: using the place again asks nothing.
-TEST_F(Runner, AnExtinguishedCampFireIsGone) {
+TEST_F(CampFireRunner, AnExtinguishedCampFireIsGone) {
   WriteFile("out.txt", AskAndChoose(kExtinguish) + "wait 10\ndump " + Path("water.json") +
                            "\nwait 60\ntap Space\nwait 60\n");
   auto r = Exec(std::string(kAtTheFire) + " --input " + Path("out.txt") + " --dump-state " +

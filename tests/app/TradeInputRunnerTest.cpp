@@ -6,6 +6,9 @@
 
 namespace tradeinput {
 
+// Its own suite name: the runner fixture lives in an unnamed namespace per build batch.
+class TradeInputRunner : public Runner {};
+
 std::string Pad(const char* button, int wait = 5) {
   return std::string("pad ") + button + "\nwait " + std::to_string(wait) + "\n";
 }
@@ -84,7 +87,7 @@ struct InputCase {
 
 // A turnip sells to the store for 30 (half its price): three bring 90, two stay in the bag,
 // and the visit ends in free roam.
-TEST_F(Runner, TurnipsSellAtTheStoreByPadAndByTouch) {
+TEST_F(TradeInputRunner, TurnipsSellAtTheStoreByPadAndByTouch) {
   const InputCase cases[] = {{"pad", "pc", SellThreeTurnipsByPad()},
                              {"touch", "mobile", SellThreeTurnipsByTouch()}};
   for (const InputCase& c : cases) {
@@ -105,7 +108,7 @@ TEST_F(Runner, TurnipsSellAtTheStoreByPadAndByTouch) {
 
 // Five turnips shipped at 19:25 are in the chest with the bag closed; at 19:30 they sell for a
 // quarter of their price each (5 x 60 / 4) and the chest is empty.
-TEST_F(Runner, TurnipsShipFromTheFarmsChestByPadAndByTouch) {
+TEST_F(TradeInputRunner, TurnipsShipFromTheFarmsChestByPadAndByTouch) {
   const InputCase cases[] = {{"pad", "pc", ShipFiveTurnipsByPad()},
                              {"touch", "mobile", ShipFiveTurnipsByTouch()}};
   for (const InputCase& c : cases) {
