@@ -34,3 +34,27 @@ TEST_F(Runner, ThePlayerButtonOpensFourPagesThatGoRoundAndBackReturnsToTheWatch)
   EXPECT_TRUE(out["gameWindow"]["menu"].IsNull() || out["gameWindow"]["menu"].AsString().empty());
   EXPECT_EQ(out["log"].Size(), 0u);
 }
+
+// The last page, the tools: the new game's six tools in their type order, each with its own
+// picture and its level.
+TEST_F(Runner, TheToolsPageShowsEachToolWithItsLevel) {
+  std::string script = std::string(kOpenPlayerInfo);
+  for (int i = 0; i < 3; ++i) script += "action Submit\nwait 3\n";
+  WriteFile("info.txt", script);
+  auto r = Exec("--headless --new-game --input " + Path("info.txt") + " --dump-state " +
+                Path("out.json"));
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  auto info = Dump("out.json")["playerInfo"];
+  EXPECT_EQ(info["page"].AsInt(), 3);
+  ASSERT_EQ(info["tools"].Size(), 6u);
+  std::string pictures;
+  for (size_t i = 0; i < info["tools"].Size(); ++i) {
+    auto tool = info["tools"][i];
+    EXPECT_TRUE(tool["shown"].AsBool()) << i;
+    EXPECT_EQ(tool["level"].AsString(), "L.0") << i;
+    const std::string sprite = tool["sprite"].AsString();
+    EXPECT_FALSE(sprite.empty()) << i;
+    EXPECT_EQ(pictures.find(sprite + ","), std::string::npos) << sprite << " twice";
+    pictures += sprite + ",";
+  }
+}

@@ -131,6 +131,18 @@ void PlayerInfoMenu::WriteDump(engine::JsonWriter& w) const {
   w.Key("playerInfo").BeginObject();
   w.Field("open", IsOpen());
   w.Field("page", currMenu);
+  // What the tools page shows: each place's picture (hidden without that tool) and level.
+  w.Key("tools").BeginArray();
+  for (size_t i = 0; i < toolImgs.size(); ++i) {
+    const engine::UiImage* img = toolImgs[i].Get();
+    const engine::UiText* level = i < toolLevelTexts.size() ? toolLevelTexts[i].Get() : nullptr;
+    w.BeginObject();
+    w.Field("shown", img && img->gameObject().activeSelf());
+    w.Field("sprite", img ? img->sprite : std::string());
+    w.Field("level", level ? level->text : std::string());
+    w.EndObject();
+  }
+  w.EndArray();
   w.EndObject();
 }
 

@@ -57,7 +57,7 @@ class PlayerInfoMenu : public engine::Component {
   void OnNextMenu(bool isLeft);
   void ShowPage(int page);
 
-  // `playerInfo`: {open, page}.
+  // `playerInfo`: {open, page, tools [{shown, sprite, level}]}.
   void WriteDump(engine::JsonWriter& w) const;
 
  private:
