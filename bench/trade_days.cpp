@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -40,8 +41,13 @@
 
 namespace {
 
+[[noreturn]] void Fail(const char* what) {
+  std::fprintf(stderr, "trade days: %s\n", what);
+  std::abort();
+}
+
 constexpr float kFrame = 1.f / 60.f;
-constexpr float kTick = 0.5f;  // five game minutes: the clock sped up as the town's day is
+constexpr float kTick = 0.5f;        // five game minutes: the clock sped up as the town's day is
 constexpr int kSell = 1, kQuit = 2;  // the merchant's question: Buy, Sell, Quit
 
 struct TradeDays {
@@ -77,7 +83,7 @@ struct TradeDays {
                                        {"items", game::InstallItems},
                                        {"trade", game::InstallTrade},
                                        {"cooking", game::InstallCooking}}))
-      std::abort();
+      Fail("the parts did not install");
     gc = context->controller;
     game::SetUpNewGameCore(*gc);
     gc->clock.timePerTick = kTick;
@@ -97,7 +103,7 @@ struct TradeDays {
     turnip = db.FindByName("Turnip");
     salad = db.FindByName("Salad");
     if (!bag || !chest || !wallet || !shop || !menu || !tomato || !carrot || !turnip || !salad)
-      std::abort();
+      Fail("a part or an item is missing");
   }
 
   static engine::CoOf<int> Answer(int choice) { co_return choice; }
@@ -106,9 +112,9 @@ struct TradeDays {
     for (int f = 0; f < frames; ++f) engine.Step(kFrame);
   }
   template <typename Done>
-  void StepUntil(Done done, int cap) {
+  void StepUntil(Done done, int cap, const char* what) {
     for (int f = 0; f < cap && !done(); ++f) engine.Step(kFrame);
-    if (!done()) std::abort();
+    if (!done()) Fail(what);
   }
   int Next(int below) {
     rng = rng * 1103515245u + 12345u;
@@ -135,7 +141,7 @@ struct TradeDays {
     const int wanted = 1 + Next(3);
     for (int k = 0; k < wanted && menu->CanCookCurrent(); ++k) {
       menu->CookButtonClicked();
-      StepUntil([this] { return !menu->IsStepRunning(); }, 600);
+      StepUntil([this] { return !menu->IsStepRunning(); }, 600, "the cooking step never ended");
       --tomatoes;
       --carrots;
       ++salads;
@@ -145,20 +151,19 @@ struct TradeDays {
     Step(2);
   }
 
-  // The salad's row of the bag's list, a count, confirmed; then Quit.
+  // The salad's entry of the bag's list, a count, confirmed; then Quit.
   void Sell() {
     if (salads == 0) return;
     answer = kSell;
     engine.scheduler().Start(shop->StartTrading({}, true, "Cook"));
-    StepUntil([this] { return shop->state == game::ShopState::Selling; }, 30);
+    StepUntil([this] { return shop->state == game::ShopState::Selling; }, 30, "no selling list");
     answer = kQuit;
     Step(3);
     int row = -1;
     for (int k = 0; k < static_cast<int>(bag->slots().size()); ++k)
       if (bag->slots()[static_cast<size_t>(k)]->item == salad) row = k;
-    for (int page = 0; row >= game::ShopPanel::kRows * (page + 1); ++page) shop->PageBy(1);
-    shop->PickEntry(row % game::ShopPanel::kRows);
-    if (!shop->selector.open) std::abort();
+    shop->PickEntry(row);
+    if (!shop->selector.open) Fail("the salad offered no count");
     const int count = 1 + Next(static_cast<int>(salads));
     shop->ChangeCount(count - 1);
     const int took = shop->selector.count;
@@ -167,7 +172,7 @@ struct TradeDays {
     salads -= took;
     sold += took;
     shop->CloseList();
-    StepUntil([this] { return !shop->InVisit(); }, 60);
+    StepUntil([this] { return !shop->InVisit(); }, 60, "the visit never ended");
   }
 
   // Turnips into the chest as the deposit does, sold by the clock at 19:30.
@@ -176,24 +181,26 @@ struct TradeDays {
     chest->AddItem(*turnip, n);
     money += game::TradeRules::ShipValue(n, turnip->price);
     gc->clock.gameTime = {19, 25};
-    StepUntil([this] { return chest->slots().empty(); }, 2400);
+    StepUntil([this] { return chest->slots().empty(); }, 2400, "no sale at 19:30");
   }
 
   void Midnight() {
     const int day = gc->clock.currGameDay;
     gc->clock.gameTime = {23, 55};
-    StepUntil([this, day] { return gc->clock.currGameDay != day; }, 2400);
+    StepUntil([this, day] { return gc->clock.currGameDay != day; }, 2400, "no new day");
     Step(10);
   }
 
   void CheckSound() const {
     const long long held = wallet->money();
-    bool fault = held != money || held < 0 || held > game::Wallet::kMaxMoney;
-    fault = fault || Held(*bag, tomato) != tomatoes || Held(*bag, carrot) != carrots ||
-            Held(*bag, salad) != salads || !chest->slots().empty();
-    for (const auto& s : bag->slots()) fault = fault || s->quantity <= 0;
-    fault = fault || gc->state() != game::GameState::FreeRoam || menu->isCooking;
-    if (fault) std::abort();
+    if (held != money || held < 0 || held > game::Wallet::kMaxMoney) Fail("the money is off");
+    if (Held(*bag, tomato) != tomatoes || Held(*bag, carrot) != carrots ||
+        Held(*bag, salad) != salads)
+      Fail("the bag is off");
+    if (!chest->slots().empty()) Fail("the chest kept items");
+    for (const auto& s : bag->slots())
+      if (s->quantity <= 0) Fail("an empty slot stayed");
+    if (gc->state() != game::GameState::FreeRoam || menu->isCooking) Fail("a mode stayed open");
   }
 
   void Day() {

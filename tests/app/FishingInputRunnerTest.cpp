@@ -50,8 +50,7 @@ std::string FishByPad() {
 std::string FishByTouch() {
   return Tap(46, 147) + Tap(300, 160, 20) + Tap(27, 57, 5) + Tap(198, 110, 5) + "wait " +
          std::to_string(kUntilTheBite) + "\n" +
-         Repeat(kPulls, "pointer 296 90 down\nwait 6\npointer 296 90 up\nwait 14\n") +
-         "wait 60\n";
+         Repeat(kPulls, "pointer 296 90 down\nwait 6\npointer 296 90 up\nwait 14\n") + "wait 60\n";
 }
 
 int Held(const engine::DataNode& dump, const std::string& name) {

@@ -78,8 +78,7 @@ TEST(HealStation, YesHealsThePartyWithTheHealSoundAndNoLeavesItHurt) {
     for (int i = 0; i < c.downs; ++i) run.Press(engine::Key::S, 5);
     run.Press(engine::Key::Space, 150);  // the answer, the lights and the heal
     for (int i = 0; i < c.closes; ++i) run.Press(engine::Key::Space);
-    for (const game::Zephlet& m : run.party().Zephlets)
-      EXPECT_EQ(m.HP(), c.healed ? m.MaxHP() : 1);
+    for (const game::Zephlet& m : run.party().Zephlets) EXPECT_EQ(m.HP(), c.healed ? m.MaxHP() : 1);
     const bool played =
         std::find(run.sounds.begin(), run.sounds.end(), kHealSound) != run.sounds.end();
     EXPECT_EQ(played, c.healed);

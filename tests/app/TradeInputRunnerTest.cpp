@@ -53,9 +53,9 @@ std::string SellThreeTurnipsByTouch() {
   return HoldDPadUp(20, 120) + HoldDPadUp(60, 30) + Tap(kUse[0], kUse[1], 90) +
          Tap(kDialogueBox[0], kDialogueBox[1], 30) + Tap(264, 92, 30) /* Sell */ +
          Tap(110, 139) /* next page */ + Tap(160, 47) /* the first row */ +
-         Repeat(2, Tap(210, 72)) /* + */ + Tap(196, 111) /* OK */ +
-         Tap(232, 138, 30) /* Close */ + Tap(kDialogueBox[0], kDialogueBox[1], 30) +
-         Tap(264, 108, 120) /* Quit */ + Tap(kDialogueBox[0], kDialogueBox[1], 60);
+         Repeat(2, Tap(210, 72)) /* + */ + Tap(196, 111) /* OK */ + Tap(232, 138, 30) /* Close */ +
+         Tap(kDialogueBox[0], kDialogueBox[1], 30) + Tap(264, 108, 120) /* Quit */ +
+         Tap(kDialogueBox[0], kDialogueBox[1], 60);
 }
 
 // Facing the chest from below, opened; the turnips picked, Deposit, the count raised to all

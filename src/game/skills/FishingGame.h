@@ -84,6 +84,11 @@ class FishingGame : public engine::Component {
   void LDButtonPressed(bool down);
   void RUButtonPressed(bool down);
 
+  // Any of the attempt's own sequences still running (none once an attempt has ended).
+  bool SequencesRunning() const {
+    return attemptCo_.IsRunning() || fishTugCo_.IsRunning() || outcomeCo_.IsRunning();
+  }
+
   void Update() override;
   void OnDestroy() override;
   // `fishing`: null when idle.
@@ -109,6 +114,7 @@ class FishingGame : public engine::Component {
   // The player's fishing pose frame (0 cast, 1 reeling, 2 holding) for the cast's direction;
   // the walk animation stays frozen until the attempt ends.
   void ShowPose(int frame);
+  void NamePoses();
   void EndPose();
   // Shown while the reel takes the controls, placed for the cast's direction.
   void ShowButtons(bool on);
@@ -117,6 +123,8 @@ class FishingGame : public engine::Component {
   int FishingLevel() const;
   int RodLevel() const;
 
+  std::array<std::string, 3> poseSprites_;
+  engine::SeqHandle attemptCo_{};
   engine::SeqHandle fishTugCo_{};
   engine::SeqHandle outcomeCo_{};
 };
