@@ -22,6 +22,8 @@
 #include "game/items/ItemBase.h"
 #include "game/items/ItemSlot.h"
 #include "game/items/ItemSystem.h"
+#include "game/trade/WalletLabel.h"
+#include "game/ui/GameWindow.h"
 #include "game/ui/OutputWindow.h"
 #include "game/world/CharacterAnimator.h"
 #include "game/world/PlayerController.h"
@@ -246,6 +248,35 @@ TEST_P(TouchLayout, TheReelsButtonsAreClearOfTheClockAndTheBaitListHidesThePad) 
       EXPECT_FALSE(Overlap(RectOf(button), RectOf(*o))) << name << " covers " << o->name;
     }
   }
+}
+
+// The money on the watch's strap is blank while a page (here the player's) covers the watch,
+// and back once the page is closed.
+TEST_P(TouchLayout, TheMoneyOnTheStrapHidesUnderAPage) {
+  options.money = 1234;
+  Start();
+  h.Tap(engine::Key::Escape);
+  h.Step(30);
+  const engine::UiText* money = nullptr;
+  const game::GameWindow* window = nullptr;
+  for (engine::GameObject* o : All()) {
+    if (const auto* label = o->GetComponent<game::WalletLabel>()) money = label->text.Get();
+    if (const auto* w = o->GetComponent<game::GameWindow>()) window = w;
+  }
+  ASSERT_NE(money, nullptr);
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(money->text, "1234 Zephins");
+  for (int i = 0; i < 3; ++i) {
+    h.Tap(engine::Key::Down);
+    h.Step(3);
+  }
+  h.Tap(engine::Key::Return);
+  h.Step(10);
+  ASSERT_EQ(window->watchMenu(), game::GameWindow::WatchMenu::Player);
+  EXPECT_EQ(money->text, "");
+  h.Tap(engine::Key::Escape);
+  h.Step(10);
+  EXPECT_EQ(money->text, "1234 Zephins");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TouchLayout,

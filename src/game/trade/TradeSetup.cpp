@@ -181,6 +181,7 @@ void AddWalletLabel(GameWindow* window, Wallet& wallet) {
   engine::GameObject& box = engine::uibuild::Box(*watch, "Money", {0.5f, 1}, {90, 10}, {0, -4});
   auto& label = box.AddComponent<WalletLabel>();
   label.wallet = engine::Ref<Wallet>(wallet);
+  label.window = engine::Ref<GameWindow>(*window);
   auto& text = engine::uibuild::Label(box, 8, engine::TextAlign::Center);
   text.color = engine::palette::white;
   text.outline = engine::palette::ink;
