@@ -104,6 +104,30 @@ class TouchLayout : public ::testing::TestWithParam<Screen> {
     EXPECT_TRUE(fit.outside.empty()) << lines;
   }
 
+  // Uses what stands above the player: the controls hide while its menu is open; Escape
+  // closes it (a farewell line, read on with Space) and brings them back.
+  void UseAboveAndCheckTheControls(int map, engine::Vec2 pos) {
+    Start(map, pos);
+    game::PlayerController& player = *game::PlayerController::Instance;
+    player.animator()->SetFacingDirection(game::FacingDirection::Up);
+    player.InteractButton();
+    game::GameController& gc = *setup->controller();
+    ASSERT_TRUE(h.RunUntil([&] { return gc.state() != game::GameState::FreeRoam; }, 60));
+    h.Step(10);
+    engine::GameObject& controls = *Named("OnScreenControls");
+    for (const char* name : {"DPad", "JoyStick", "Interact", "Run"}) {
+      if (engine::GameObject* o = NamedUnder(controls, name)) {
+        EXPECT_FALSE(o->ActiveInHierarchy()) << name << " shows with the menu open";
+      }
+    }
+    h.Tap(engine::Key::Escape);
+    h.Step(60);
+    if (gc.state() == game::GameState::Dialog) h.Tap(engine::Key::Space);
+    ASSERT_TRUE(h.RunUntil([&] { return gc.state() == game::GameState::FreeRoam; }, 300));
+    h.Step(5);
+    EXPECT_TRUE(NamedUnder(controls, "Interact")->ActiveInHierarchy());
+  }
+
   testkit::Harness h;
   app::Options options;
   app::StateDump dump{h.engine()};
@@ -277,6 +301,16 @@ TEST_P(TouchLayout, TheMoneyOnTheStrapHidesUnderAPage) {
   h.Tap(engine::Key::Escape);
   h.Step(10);
   EXPECT_EQ(money->text, "1234 Zephins");
+}
+
+// The house's stove and the Healing Hall's vending machine open their menus with no dialogue
+// first: the move and action controls still hide while the menu is open, and come back.
+TEST_P(TouchLayout, TheCookingMenuHidesTheControls) {
+  UseAboveAndCheckTheControls(5, {206.5f, 5.5f});
+}
+
+TEST_P(TouchLayout, TheVendingListHidesTheControls) {
+  UseAboveAndCheckTheControls(10, {262.5f, 5.5f});
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TouchLayout,
