@@ -1,5 +1,6 @@
-// Selling at the store and shipping from the farm's chest with a gamepad alone and with touch
-// alone (the phone's layout: the on-screen d-pad and buttons, taps on the menus).
+// Selling at the store, shipping from the farm's chest and cooking at the house's stove with a
+// gamepad alone and with touch alone (the phone's layout: the on-screen d-pad and buttons,
+// taps on the menus).
 #include <string>
 
 #include "app/RunnerFixture.h"
@@ -127,6 +128,36 @@ TEST_F(TradeInputRunner, TurnipsShipFromTheFarmsChestByPadAndByTouch) {
     auto out = Dump("out.json");
     EXPECT_EQ(out["money"].AsInt(), 75);
     EXPECT_EQ(out["shippingChest"].Size(), 0u);
+  }
+}
+
+// At the house's stove with a tomato and a carrot: the menu opened, Cook (right of the
+// recipe list) through its timed step, the menu closed; the salad is in the bag.
+std::string CookASaladByPad() {
+  return Pad("DPadUp", 20) + Pad("South", 30) + Pad("DPadRight") + Pad("South", 150) +
+         Pad("East", 20);
+}
+
+std::string CookASaladByTouch() {
+  return Tap(kDPadUp[0], kDPadUp[1], 20) + Tap(kUse[0], kUse[1], 30) +
+         Tap(190, 123, 150) /* Cook */ + Tap(240, 123, 20) /* Close */;
+}
+
+TEST_F(TradeInputRunner, ASaladIsCookedByPadAndByTouch) {
+  const InputCase cases[] = {{"pad", "pc", CookASaladByPad()},
+                             {"touch", "mobile", CookASaladByTouch()}};
+  for (const InputCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteFile("cook.txt", c.script);
+    auto r = Exec(std::string("--headless --platform ") + c.platform +
+                  " --map 5 --pos 206.5,5.5 --bag Tomato:1,Carrot:1 --recipes 1,0 --input " +
+                  Path("cook.txt") + " --dump-state " + Path("out.json"));
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    auto out = Dump("out.json");
+    EXPECT_EQ(Held(out, "Salad"), 1);
+    EXPECT_EQ(Held(out, "Tomato") + Held(out, "Carrot"), 0);
+    EXPECT_EQ(out["gameState"].AsString(), "FreeRoam");
+    EXPECT_TRUE(out["cooking"].IsNull());
   }
 }
 
