@@ -58,3 +58,31 @@ TEST_F(Runner, TheToolsPageShowsEachToolWithItsLevel) {
     pictures += sprite + ",";
   }
 }
+
+// A tool picked on the tools page opens its own page: a picture a level, the first chosen
+// with the tool's description, a level not reached saying so; its Back returns to the tools.
+TEST_F(Runner, AToolOpensItsPageOfLevelsAndBackReturnsToTheTools) {
+  std::string script = std::string(kOpenPlayerInfo);
+  for (int i = 0; i < 3; ++i) script += "action Submit\nwait 3\n";
+  script += "tap Up\nwait 3\naction Submit\nwait 5\ndump " + Path("level0.json") + "\n";
+  script += "tap Right\nwait 3\naction Submit\nwait 5\ndump " + Path("level1.json") + "\n";
+  script += "tap Down\nwait 3\naction Submit\nwait 5\n";
+  WriteFile("info.txt", script);
+  auto r = Exec("--headless --new-game --input " + Path("info.txt") + " --dump-state " +
+                Path("out.json"));
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  auto first = Dump("level0.json")["playerInfo"]["tool"];
+  ASSERT_TRUE(first["open"].AsBool());
+  EXPECT_GE(first["tool"].AsInt(), 0);
+  EXPECT_EQ(first["level"].AsInt(), 0);
+  const std::string described = first["description"].AsString();
+  EXPECT_FALSE(described.empty());
+  auto second = Dump("level1.json")["playerInfo"]["tool"];
+  EXPECT_EQ(second["level"].AsInt(), 1);
+  EXPECT_EQ(second["description"].AsString().rfind("Not yet", 0), 0u)
+      << second["description"].AsString();
+  auto out = Dump("out.json")["playerInfo"];
+  EXPECT_TRUE(out["open"].AsBool());
+  EXPECT_FALSE(out["tool"]["open"].AsBool());
+  EXPECT_EQ(out["page"].AsInt(), 3);
+}
