@@ -18,6 +18,12 @@
 #include "engine/ui/UiText.h"
 #include "game/core/GameController.h"
 #include "game/core/GameState.h"
+#include "game/items/InventoryUI.h"
+#include "game/items/ItemBase.h"
+#include "game/items/ItemSlot.h"
+#include "game/items/ItemSystem.h"
+#include "game/trade/WalletLabel.h"
+#include "game/ui/GameWindow.h"
 #include "game/ui/OutputWindow.h"
 #include "game/world/CharacterAnimator.h"
 #include "game/world/PlayerController.h"
@@ -96,6 +102,30 @@ class TouchLayout : public ::testing::TestWithParam<Screen> {
     std::string lines;
     for (const std::string& l : fit.outside) lines += l + "\n";
     EXPECT_TRUE(fit.outside.empty()) << lines;
+  }
+
+  // Uses what stands above the player: the controls hide while its menu is open; Escape
+  // closes it (a farewell line, read on with Space) and brings them back.
+  void UseAboveAndCheckTheControls(int map, engine::Vec2 pos) {
+    Start(map, pos);
+    game::PlayerController& player = *game::PlayerController::Instance;
+    player.animator()->SetFacingDirection(game::FacingDirection::Up);
+    player.InteractButton();
+    game::GameController& gc = *setup->controller();
+    ASSERT_TRUE(h.RunUntil([&] { return gc.state() != game::GameState::FreeRoam; }, 60));
+    h.Step(10);
+    engine::GameObject& controls = *Named("OnScreenControls");
+    for (const char* name : {"DPad", "JoyStick", "Interact", "Run"}) {
+      if (engine::GameObject* o = NamedUnder(controls, name)) {
+        EXPECT_FALSE(o->ActiveInHierarchy()) << name << " shows with the menu open";
+      }
+    }
+    h.Tap(engine::Key::Escape);
+    h.Step(60);
+    if (gc.state() == game::GameState::Dialog) h.Tap(engine::Key::Space);
+    ASSERT_TRUE(h.RunUntil([&] { return gc.state() == game::GameState::FreeRoam; }, 300));
+    h.Step(5);
+    EXPECT_TRUE(NamedUnder(controls, "Interact")->ActiveInHierarchy());
   }
 
   testkit::Harness h;
@@ -199,6 +229,88 @@ TEST_P(TouchLayout, NoticesAreInsideTheFaceAndClearOfTheClock) {
   ExpectInside(*window);
   for (const char* label : {"TimeText", "DateText"})
     EXPECT_FALSE(Overlap(RectOf(*window), RectOf(*Named(label)))) << label;
+}
+
+// Fishing from the route pond's west shore: while the bait list is open the move and action
+// controls are hidden; once the float is out the reel's three buttons lie inside the face and
+// clear of the clock, the date and the energy bar.
+TEST_P(TouchLayout, TheReelsButtonsAreClearOfTheClockAndTheBaitListHidesThePad) {
+  options.bag = "Worm:3";
+  options.hotBar = 5;
+  Start(1, engine::Vec2{79.5f, 23.5f});
+  game::PlayerController& player = *game::PlayerController::Instance;
+  player.animator()->SetFacingDirection(game::FacingDirection::Right);
+  player.InteractButton();
+  game::InventoryUI& baits = *game::ItemSystem::i->inventoryMenu;
+  ASSERT_TRUE(h.RunUntil([&] { return baits.IsOpen(); }, 120));
+  engine::GameObject& controls = *Named("OnScreenControls");
+  for (const char* name : {"DPad", "JoyStick", "Interact", "Run"}) {
+    if (engine::GameObject* c = NamedUnder(controls, name)) {
+      EXPECT_FALSE(c->ActiveInHierarchy()) << name << " shows with the bait list open";
+    }
+  }
+  for (const game::InvItemButton& b : baits.invItemButtons) {
+    if (!b.itemSlot || b.itemSlot->item->itemType != game::ItemType::Bait) continue;
+    baits.ItemClicked(b.buttonID);
+    baits.UseItemButton();
+    break;
+  }
+  engine::GameObject& pull = *Named("PullLine");
+  ASSERT_TRUE(h.RunUntil([&] { return pull.ActiveInHierarchy(); }, 300));
+  h.engine().ui().Prepare();
+  std::vector<engine::GameObject*> top;
+  for (engine::GameObject* o : All())
+    if ((o->name == "TimeText" || o->name == "DateText" || o->name == "EnergyBar") &&
+        o->ActiveInHierarchy())
+      top.push_back(o);
+  ASSERT_FALSE(top.empty());
+  for (const char* name : {"PullLine", "SlideLD", "SlideRU"}) {
+    engine::GameObject& button = *Named(name);
+    ASSERT_TRUE(button.ActiveInHierarchy()) << name;
+    ExpectInside(button);
+    for (engine::GameObject* o : top) {
+      EXPECT_FALSE(Overlap(RectOf(button), RectOf(*o))) << name << " covers " << o->name;
+    }
+  }
+}
+
+// The money on the watch's strap is blank while a page (here the player's) covers the watch,
+// and back once the page is closed.
+TEST_P(TouchLayout, TheMoneyOnTheStrapHidesUnderAPage) {
+  options.money = 1234;
+  Start();
+  h.Tap(engine::Key::Escape);
+  h.Step(30);
+  const engine::UiText* money = nullptr;
+  const game::GameWindow* window = nullptr;
+  for (engine::GameObject* o : All()) {
+    if (const auto* label = o->GetComponent<game::WalletLabel>()) money = label->text.Get();
+    if (const auto* w = o->GetComponent<game::GameWindow>()) window = w;
+  }
+  ASSERT_NE(money, nullptr);
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(money->text, "1234 Zephins");
+  for (int i = 0; i < 3; ++i) {
+    h.Tap(engine::Key::Down);
+    h.Step(3);
+  }
+  h.Tap(engine::Key::Return);
+  h.Step(10);
+  ASSERT_EQ(window->watchMenu(), game::GameWindow::WatchMenu::Player);
+  EXPECT_EQ(money->text, "");
+  h.Tap(engine::Key::Escape);
+  h.Step(10);
+  EXPECT_EQ(money->text, "1234 Zephins");
+}
+
+// The house's stove and the Healing Hall's vending machine open their menus with no dialogue
+// first: the move and action controls still hide while the menu is open, and come back.
+TEST_P(TouchLayout, TheCookingMenuHidesTheControls) {
+  UseAboveAndCheckTheControls(5, {206.5f, 5.5f});
+}
+
+TEST_P(TouchLayout, TheVendingListHidesTheControls) {
+  UseAboveAndCheckTheControls(10, {262.5f, 5.5f});
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TouchLayout,

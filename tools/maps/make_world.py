@@ -534,8 +534,7 @@ def general_store():
 
 def healing_hall():
     m, props = interior(260, 0, 12, 9, 265, "HallInsideDoor", "HealerDoor", 2, "floor_stone")
-    m.obj("HallHealStation", "MapSign", 265, 6,
-          [prop("text", "The heal station. The healer is out on rounds.")])
+    m.obj("HallHealStation", "HealStation", 265, 6)
     m.obj("HallVending", "VendingMachine", 262, 6,
           [prop("goods", "p0,p15,p1,p16,p17,p6,p7,p8,p9,p10,p11,p18,p19,f9,f8,f17"),
            prop("farewell", "Stay healthy!")])

@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/app/AppServices.h"
+#include "engine/app/PlatformType.h"
 #include "engine/core/Random.h"
 #include "engine/data/JsonWriter.h"
 #include "engine/input/Input.h"
@@ -117,7 +118,7 @@ engine::Co FishingGame::FishAt(int fishAreaType, bool canFishHere) {
   }
   water = fishAreaType;
   gc->EnterMode(GameState::Fishing, this);
-  StartCo(StartFishing());
+  attemptCo_ = StartCo(StartFishing());
   auto over = [self, gc] { return !self || !gc->modes().Holds(self.Get()); };
   co_await engine::WaitUntil(over);
 }
@@ -126,12 +127,15 @@ engine::Co FishingGame::StartFishing() {
   PlayerController* p = player.Get();
   dir = p ? p->GetFacingDirection() : FacingDirection::Down;
   if (dir == FacingDirection::None) dir = FacingDirection::Down;
+  NamePoses();
   HideEffects();
   currBait = nullptr;
   fishToCatch = nullptr;
   canPull = false;
   reel.Cast({0, 0}, CastDir(dir), 1.f + 0.1f * static_cast<float>(FishingLevel()));
   ZoomCamera(kZoomSteps);
+  // The world's controls go as the bait list opens: the list and then the reel take the input.
+  HideWorldButtons();
   phase = FishingPhase::ChoosingBait;
   if (InventoryUI* menu = baitMenu.Get(); menu && bag) {
     engine::Ref<FishingGame> self(*this);
@@ -171,10 +175,6 @@ engine::Co FishingGame::Cast() {
   const engine::Vec2 out = CastDir(dir) * static_cast<float>(kCastCells);
   reel.Cast(out, CastDir(dir), reel.lineLife);
   FollowPlayer(false);
-  if (GameController* gc = Controller()) {
-    gc->hooks.ui.showActionButtons(false);
-    gc->SetMoveButtons(false);
-  }
   if (camera && player) {
     const engine::Vec2 cam = player->gameObject().Position() + CastDir(dir) * 2.f;
     StartCo(CameraMoves::MoveCamera(camera, cam, kCamTime));
@@ -365,7 +365,9 @@ void FishingGame::ShowBobble(int sprite) {
   if (auto* ren = RendererOf(bobble)) ren->SetSprite(kBobbleSprites[sprite % 3]);
 }
 
-void FishingGame::ShowPose(int frame) {
+// The pose names are made once a cast, so the pulls and rests of the reel only pick one.
+void FishingGame::NamePoses() {
+  for (std::string& pose : poseSprites_) pose.clear();
   CharacterAnimator* anim = player ? player->animator() : nullptr;
   if (!anim || anim->walkDownSprites.empty()) return;
   // The hero's atlas prefix, as its walking frames are named ("hero_a_walk_down_0").
@@ -374,9 +376,17 @@ void FishingGame::ShowPose(int frame) {
   if (cut == std::string::npos) return;
   static constexpr const char* kDirs[] = {"up", "down", "left", "right"};
   const auto d = static_cast<size_t>(dir) % 4;
+  for (size_t k = 0; k < poseSprites_.size(); ++k)
+    poseSprites_[k] = walk.substr(0, cut) + "_fish_" + kDirs[d] + "_" + std::to_string(k);
+}
+
+void FishingGame::ShowPose(int frame) {
+  CharacterAnimator* anim = player ? player->animator() : nullptr;
+  if (!anim || frame < 0 || frame >= static_cast<int>(poseSprites_.size())) return;
+  const std::string& pose = poseSprites_[static_cast<size_t>(frame)];
+  if (pose.empty()) return;
   anim->nonMovingAnim = true;
-  if (auto* ren = anim->gameObject().GetComponent<engine::SpriteRenderer>())
-    ren->SetSprite(walk.substr(0, cut) + "_fish_" + kDirs[d] + "_" + std::to_string(frame));
+  if (auto* ren = anim->gameObject().GetComponent<engine::SpriteRenderer>()) ren->SetSprite(pose);
 }
 
 void FishingGame::EndPose() {
@@ -390,6 +400,13 @@ void FishingGame::PlaceBobble() {
   if (bobble && phase != FishingPhase::Casting) bobble->localPosition = reel.bobble;
 }
 
+void FishingGame::HideWorldButtons() {
+  if (GameController* gc = Controller()) {
+    gc->hooks.ui.showActionButtons(false);
+    gc->SetMoveButtons(false);
+  }
+}
+
 void FishingGame::HideEffects() {
   SetShown(fishShadow, false);
   SetShown(ripple, false);
@@ -399,17 +416,20 @@ void FishingGame::HideEffects() {
 // cast: pull at the right, the others top and bottom.
 void FishingGame::ShowButtons(bool on) {
   const bool vertical = reel.isVertical;
-  const auto place = [](const engine::Ref<engine::GameObject>& o, engine::Vec2 anchor,
-                        const char* caption) {
+  const Inset inset = engine().app().platformType() == engine::PlatformType::Watch
+                          ? kWatchButtonInset
+                          : kButtonInset;
+  const auto place = [inset](const engine::Ref<engine::GameObject>& o, engine::Vec2 anchor,
+                             const char* caption) {
     if (!o) return;
     if (auto* rect = o->GetComponent<engine::UiRect>()) {
       rect->anchorMin = rect->anchorMax = rect->pivot = anchor;
       // In from the edge, clear of the top button and the hot bar.
-      rect->anchoredPosition = {anchor.x == 0   ? kButtonInset.x
-                                : anchor.x == 1 ? -kButtonInset.x
+      rect->anchoredPosition = {anchor.x == 0   ? inset.x
+                                : anchor.x == 1 ? -inset.x
                                                 : 0,
-                                anchor.y == 0   ? kButtonInset.y
-                                : anchor.y == 1 ? -kButtonInset.z
+                                anchor.y == 0   ? inset.y
+                                : anchor.y == 1 ? -inset.z
                                                 : 0};
     }
     if (caption)

@@ -50,6 +50,8 @@ class FishingGame : public engine::Component {
     float x, y, z;
   };
   static constexpr Inset kButtonInset{8, 36, 40};
+  // The watch's clock and energy bar sit at the top of its face: a top button goes below them.
+  static constexpr Inset kWatchButtonInset{8, 64, 40};
   static constexpr int kCastSound = 12, kBiteSound = 13, kLandSound = 20;
 
   // Set up by the install.
@@ -82,6 +84,11 @@ class FishingGame : public engine::Component {
   void LDButtonPressed(bool down);
   void RUButtonPressed(bool down);
 
+  // Any of the attempt's own sequences still running (none once an attempt has ended).
+  bool SequencesRunning() const {
+    return attemptCo_.IsRunning() || fishTugCo_.IsRunning() || outcomeCo_.IsRunning();
+  }
+
   void Update() override;
   void OnDestroy() override;
   // `fishing`: null when idle.
@@ -103,9 +110,11 @@ class FishingGame : public engine::Component {
   void ZoomCamera(int steps);
   void FollowPlayer(bool follow);
   void HideEffects();
+  void HideWorldButtons();
   // The player's fishing pose frame (0 cast, 1 reeling, 2 holding) for the cast's direction;
   // the walk animation stays frozen until the attempt ends.
   void ShowPose(int frame);
+  void NamePoses();
   void EndPose();
   // Shown while the reel takes the controls, placed for the cast's direction.
   void ShowButtons(bool on);
@@ -114,6 +123,8 @@ class FishingGame : public engine::Component {
   int FishingLevel() const;
   int RodLevel() const;
 
+  std::array<std::string, 3> poseSprites_;
+  engine::SeqHandle attemptCo_{};
   engine::SeqHandle fishTugCo_{};
   engine::SeqHandle outcomeCo_{};
 };

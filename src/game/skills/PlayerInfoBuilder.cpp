@@ -94,14 +94,52 @@ void SkillsPage(engine::GameObject& panel, PlayerInfoMenu& m) {
   }
 }
 
+// Each tool is a button: it opens the tool's own page.
 void ToolsPage(engine::GameObject& panel, PlayerInfoMenu& m) {
   engine::GameObject& p = Page(panel, "Tools", m);
+  engine::Ref<PlayerInfoMenu> menu(m);
   for (int i = 0; i < kTools; ++i) {
     const float x = kInset + 4 + static_cast<float>(i % 3) * 56;
     const float y = 4 + static_cast<float>(i / 3) * 38;
-    m.toolImgs.emplace_back(Picture(p, "Tool" + std::to_string(i), 20, {x, y}));
-    m.toolLevelTexts.emplace_back(Label(p, "ToolLevel", {30, 12}, {x + 22, y + 4}));
+    engine::GameObject& o =
+        Box(p, "ToolButton" + std::to_string(i), {0, 0}, {52, 24}, {x - 2, y - 2});
+    o.GetComponent<engine::UiRect>()->pivot = {0, 0};
+    m.toolButtons.emplace_back(engine::uibuild::Button(o, [menu, i] {
+      if (menu) menu->OpenTool(i);
+    }));
+    m.toolImgs.emplace_back(Picture(o, "Tool" + std::to_string(i), 20, {2, 2}));
+    m.toolLevelTexts.emplace_back(Label(o, "ToolLevel", {28, 12}, {24, 6}));
   }
+}
+
+// One tool: a picture a level (its label under it), the chosen level's description and a
+// Back that returns to the tools.
+void ToolInfoPage(engine::GameObject& panel, PlayerInfoMenu& m) {
+  engine::GameObject& p =
+      Box(panel, "ToolInfo", {0, 0}, {kWidth, kHeight - kPageTop}, {0, kPageTop});
+  p.GetComponent<engine::UiRect>()->pivot = {0, 0};
+  m.toolInfoPage = engine::Ref<engine::GameObject>(p);
+  engine::Ref<PlayerInfoMenu> menu(m);
+  for (int k = 0; k < PlayerInfoMenu::kToolLevels; ++k) {
+    const float x = kInset + 6 + static_cast<float>(k) * 42;
+    engine::GameObject& o = Box(p, "Level" + std::to_string(k), {0, 0}, {36, 34}, {x, 2});
+    o.GetComponent<engine::UiRect>()->pivot = {0, 0};
+    m.toolLevelButtons.emplace_back(engine::uibuild::Button(o, [menu, k] {
+      if (menu) menu->SelectToolLevel(k);
+    }));
+    m.toolLevelImgs.emplace_back(Picture(o, "Picture", 20, {8, 2}));
+    m.toolLevelLabels.emplace_back(
+        Label(o, "LevelLabel", {36, 12}, {0, 22}, engine::TextAlign::Center));
+  }
+  m.toolDesc =
+      engine::Ref<engine::UiText>(Label(p, "Description", {kWidth - 2 * kInset, 36}, {kInset, 40}));
+  engine::GameObject& back =
+      Box(p, "ToolBack", {0, 0}, {40, 16}, {kWidth - kInset - 40, kHeight - 20 - kPageTop});
+  back.GetComponent<engine::UiRect>()->pivot = {0, 0};
+  m.toolBack = engine::Ref<engine::UiButton>(engine::uibuild::Button(back, "Back", {kFont}, [menu] {
+    if (menu) menu->CloseTool();
+  }));
+  p.SetActive(false);
 }
 
 void BottomButtons(engine::GameObject& panel, PlayerInfoMenu& m) {
@@ -110,6 +148,7 @@ void BottomButtons(engine::GameObject& panel, PlayerInfoMenu& m) {
   const float y = kHeight - 20;
   const auto place = [&](const char* name, const char* text, float x, auto action) {
     engine::GameObject& o = Box(panel, name, {0, 0}, size, {x, y});
+    m.bottomButtons.emplace_back(o);
     o.GetComponent<engine::UiRect>()->pivot = {0, 0};
     return &engine::uibuild::Button(o, text, {kFont}, [menu, action] {
       if (menu) action(*menu);
@@ -138,6 +177,7 @@ PlayerInfoMenu& BuildPlayerInfoMenu(engine::Engine& engine) {
   PassportPage(panel, menu);
   SkillsPage(panel, menu);
   ToolsPage(panel, menu);
+  ToolInfoPage(panel, menu);
   BottomButtons(panel, menu);
   panel.SetActive(false);
   return menu;

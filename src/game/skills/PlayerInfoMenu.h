@@ -10,6 +10,7 @@
 namespace engine {
 class GameObject;
 class JsonWriter;
+class UiButton;
 class UiImage;
 class UiSelectable;
 class UiText;
@@ -18,6 +19,7 @@ class UiText;
 namespace game {
 
 class Inventory;
+class ToolBase;
 class PlayerController;
 class SaveLoad;
 
@@ -27,6 +29,7 @@ class PlayerInfoMenu : public engine::Component {
  public:
   static constexpr int kPages = 4;
   static constexpr int kStamps = 6;
+  static constexpr int kToolLevels = 4;
 
   // Widgets, made by the set-up.
   engine::Ref<engine::GameObject> root;
@@ -38,6 +41,15 @@ class PlayerInfoMenu : public engine::Component {
   std::vector<engine::Ref<engine::UiText>> lsLevelTexts;
   std::vector<engine::Ref<engine::UiImage>> toolImgs;
   std::vector<engine::Ref<engine::UiText>> toolLevelTexts;
+  std::vector<engine::Ref<engine::UiButton>> toolButtons;
+  std::vector<engine::Ref<engine::GameObject>> bottomButtons;
+  // A tool's own page: a picture and a label a level, the chosen level's description.
+  engine::Ref<engine::GameObject> toolInfoPage;
+  std::vector<engine::Ref<engine::UiButton>> toolLevelButtons;
+  std::vector<engine::Ref<engine::UiImage>> toolLevelImgs;
+  std::vector<engine::Ref<engine::UiText>> toolLevelLabels;
+  engine::Ref<engine::UiText> toolDesc;
+  engine::Ref<engine::UiButton> toolBack;
   engine::Ref<engine::UiSelectable> firstSelected;
   engine::Ref<engine::UiText> pageTitle;
   // What it reads.
@@ -48,6 +60,8 @@ class PlayerInfoMenu : public engine::Component {
   std::vector<int> passports = std::vector<int>(kStamps, 0);
 
   int currMenu = 0;
+  int currTool = -1;  // the tool whose page is open, -1 none
+  int currToolLevel = 0;
   bool IsOpen() const;
 
   void Open(std::function<void()> closed);
@@ -56,11 +70,20 @@ class PlayerInfoMenu : public engine::Component {
   // Left: the previous page (from the first to the last); right: the next (round again).
   void OnNextMenu(bool isLeft);
   void ShowPage(int page);
+  // The tools page's place `tool` (its type order): the tool's page over the tools and the
+  // page buttons, its first level chosen. Nothing for an empty place.
+  void OpenTool(int tool);
+  void SelectToolLevel(int level);
+  // Back to the tools and the page buttons.
+  void CloseTool();
 
-  // `playerInfo`: {open, page}.
+  // `playerInfo`: {open, page, tools [{shown, sprite, level}], tool {open, tool, level,
+  // description}}.
   void WriteDump(engine::JsonWriter& w) const;
 
  private:
+  const ToolBase* ToolAt(int place) const;
+  void ShowToolPage(bool shown);
   void FillVitals();
   void FillStamps();
   void FillSkills();

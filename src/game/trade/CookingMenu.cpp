@@ -49,6 +49,9 @@ void CookingMenu::OpenCookingMenu() {
   gc->EnterMode(GameState::Cooking, this, [self](const ModeActions& a) {
     if (self && a.back) self->ExitCookingMenu();
   });
+  // Nobody walks off with the menu open; leaving the mode brings the controls back.
+  gc->SetMoveButtons(false);
+  gc->hooks.ui.showActionButtons(false);
   Refresh(true);
 }
 

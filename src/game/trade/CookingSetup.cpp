@@ -20,6 +20,7 @@
 #include "game/items/ItemSystem.h"
 #include "game/trade/CookingMenu.h"
 #include "game/trade/CookingSpot.h"
+#include "game/trade/FirePit.h"
 #include "game/trade/RecipeBook.h"
 #include "game/world/GameLayers.h"
 
@@ -77,6 +78,24 @@ void WriteCookingDump(const RecipeBook* book, const CookingMenu* menu, engine::J
   out.EndObject();
 }
 
+// The camp fires standing on the loaded maps (one put out is gone) and who naps at them.
+void WriteCampFiresDump(const engine::Engine& engine, engine::JsonWriter& out) {
+  std::vector<FirePit*> fires;
+  for (const auto& scene : engine.scenes())
+    for (const auto& root : scene->roots()) root->GetComponentsInChildren(fires);
+  out.Key("campFires").BeginArray();
+  for (const FirePit* f : fires) {
+    if (f->gameObject().IsDestroyed()) continue;
+    const engine::Vec2 at = f->gameObject().Position();
+    out.BeginObject();
+    out.Field("x", at.x);
+    out.Field("y", at.y);
+    out.Field("napping", f->isSleeping);
+    out.EndObject();
+  }
+  out.EndArray();
+}
+
 }  // namespace
 
 void RegisterCookingObjectTypes(engine::Templates& templates) {
@@ -125,6 +144,8 @@ bool InstallCooking(PartContext& context) {
   };
   engine::Ref<CookingMenu> m(menu);
   context.AddDump([b, m](engine::JsonWriter& out) { WriteCookingDump(b.Get(), m.Get(), out); });
+  engine::Engine& engine = context.engine;
+  context.AddDump([&engine](engine::JsonWriter& out) { WriteCampFiresDump(engine, out); });
   return true;
 }
 

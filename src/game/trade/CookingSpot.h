@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/scene/Component.h"
-#include "engine/scene/Ref.h"
 #include "game/world/Interactable.h"
 
 namespace game {
@@ -20,20 +19,6 @@ class CookingObj : public engine::Component, public Interactable {
 
   // The menu, open until the player closes it.
   static engine::Co CookUntilClosedCo();
-};
-
-// A camp fire: asks what to do; Cook opens the cooking menu and holds until it is closed.
-class FirePit : public engine::Component, public Interactable {
- public:
-  static constexpr const char* kIcon = "ui_icon_open";
-
-  bool CanInteract() override { return true; }
-  bool ReturnToFreeRoam() override { return true; }
-  std::string InteractImg() override { return kIcon; }
-  engine::Co Interact() override;
-
- private:
-  static engine::Co InteractCo(engine::Ref<FirePit> self);
 };
 
 }  // namespace game

@@ -75,6 +75,9 @@ engine::Co ShopController::VisitCo(engine::Ref<ShopController> self) {
     }
     if (choice != kBuy && choice != kSell) break;
     gc->EnterMode(GameState::Shop, token, back);
+    // A vending machine's list comes with no dialogue to take the world's controls away.
+    gc->SetMoveButtons(false);
+    gc->hooks.ui.showActionButtons(false);
     self->OpenList(choice == kSell);
     auto closed = [self] { return !self || !self->ListOpen(); };
     co_await engine::WaitUntil(closed);

@@ -24,6 +24,7 @@
 #include "game/items/ItemDatabase.h"
 #include "game/items/ItemSystem.h"
 #include "game/trade/CookingSetup.h"
+#include "game/trade/HealStation.h"
 #include "game/trade/Merchant.h"
 #include "game/trade/ShippingChest.h"
 #include "game/trade/ShopController.h"
@@ -107,6 +108,11 @@ void MakeMachine(engine::GameObject& o, const engine::DataNode& c, const ItemDat
 void MakeShippingChest(engine::GameObject& o) {
   MakeSolid(o, "ShippingChest", "shipping_chest_0");
   o.AddComponent<ShippingChest>();
+}
+
+void MakeHealStation(engine::GameObject& o) {
+  MakeSolid(o, "HealStation", std::string(HealStation::kFrame) + "0");
+  o.AddComponent<HealStation>();
 }
 
 void WriteSlots(const Inventory* inv, engine::JsonWriter& out) {
@@ -199,6 +205,7 @@ void AddWalletLabel(GameWindow* window, Wallet& wallet) {
   engine::GameObject& box = engine::uibuild::Box(*watch, "Money", {0.5f, 1}, {90, 10}, {0, -4});
   auto& label = box.AddComponent<WalletLabel>();
   label.wallet = engine::Ref<Wallet>(wallet);
+  label.window = engine::Ref<GameWindow>(*window);
   auto& text = engine::uibuild::Label(box, 8, engine::TextAlign::Center);
   text.color = engine::palette::white;
   text.outline = engine::palette::ink;
@@ -212,6 +219,7 @@ void DeclareTradeObjectTypes(engine::Templates& templates) {
   templates.Declare("ShopCounter", kCounterKeys);
   templates.Declare("VendingMachine", kMachineKeys);
   templates.Declare("ShippingChest", engine::Templates::Keys{});
+  templates.Declare("HealStation", engine::Templates::Keys{});
   DeclareCookingObjectTypes(templates);
 }
 
@@ -235,6 +243,8 @@ void RegisterTradeObjectTypes(engine::Templates& t, ItemDatabase& itemDb) {
              });
   t.Register("ShippingChest", engine::Templates::Keys{},
              [](engine::GameObject& o, const engine::DataNode&) { MakeShippingChest(o); });
+  t.Register("HealStation", engine::Templates::Keys{},
+             [](engine::GameObject& o, const engine::DataNode&) { MakeHealStation(o); });
 }
 
 void WriteShopDump(const ShopController* shop, engine::JsonWriter& out) {
