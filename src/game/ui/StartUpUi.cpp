@@ -137,9 +137,10 @@ SplashWindow& MakeSplash(engine::GameObject& canvas) {
       .outline = engine::palette::ink;
   PlaceText(object, "Tagline", "catch, raise and farm", kTitleTextFont, engine::palette::mist,
             {0.5f, 0.5f}, {240, 14}, {0, 4});
-  // Inside the round face of a watch too.
-  PlaceText(object, "Skip", "press any key", kTitleSmallFont, engine::palette::stone, {0.5f, 0.5f},
-            {200, 12}, {0, 66});
+  // Inside the round face of a watch too; a phone or a watch has no keys to press.
+  const bool touch = canvas.engine().app().platformType() != engine::PlatformType::PC;
+  PlaceText(object, "Skip", touch ? SplashWindow::kSkipByTouch : SplashWindow::kSkipByKey,
+            kTitleSmallFont, engine::palette::stone, {0.5f, 0.5f}, {200, 12}, {0, 66});
   return splash;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/app/AppServices.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
@@ -13,6 +14,7 @@
 #include "engine/store/SecureStore.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiInputField.h"
+#include "engine/ui/UiText.h"
 #include "game/core/GameController.h"
 #include "game/core/GameCore.h"
 #include "game/core/SaveLoad.h"
@@ -115,6 +117,23 @@ TEST_P(SplashSkipTest, AKeyOrATouchSkipsTheSplash) {
 }
 
 INSTANTIATE_TEST_SUITE_P(KeyOrTouch, SplashSkipTest, ::testing::Bool());
+
+// The splash's hint names what each layout has: keys on the computer, a touch elsewhere.
+TEST_F(StartUpTest, TheSplashHintFitsTheLayout) {
+  const struct {
+    engine::PlatformType platform;
+    const char* hint;
+  } cases[] = {{engine::PlatformType::PC, "press any key"},
+               {engine::PlatformType::Mobile, "tap to start"},
+               {engine::PlatformType::Watch, "tap to start"}};
+  for (const auto& c : cases) {
+    h.engine().app().SetPlatformType(c.platform);
+    Open();
+    const engine::GameObject* skip = startUp->splash->gameObject().FindChild("Skip");
+    ASSERT_NE(skip, nullptr);
+    EXPECT_EQ(skip->GetComponent<engine::UiText>()->text, c.hint);
+  }
+}
 
 TEST_F(StartUpTest, NewGameAsksANameAndAHeroAndStartsOnce) {
   ToTitle();
