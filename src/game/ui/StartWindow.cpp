@@ -45,6 +45,7 @@ void StartWindow::Open() {
 
 void StartWindow::ShowMenu() {
   if (intro) intro->SetActive(false);
+  if (decor) decor->SetActive(true);
   if (resetConfirm) resetConfirm->SetActive(false);
   if (menu) menu->SetActive(true);
   const bool saved = saves && saves->HasSavedGame();
@@ -114,6 +115,7 @@ void StartWindow::LoadBackup() {
 
 void StartWindow::StartIntro() {
   if (menu) menu->SetActive(false);
+  if (decor) decor->SetActive(false);
   if (intro) intro->SetActive(true);
   if (introMessage) {
     const bool saved = saves && saves->HasSavedGame();
