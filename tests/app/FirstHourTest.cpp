@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "app/StateDump.h"
 #include "engine/core/NumberText.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/UiText.h"
 #include "game/audio/AudioManager.h"
 #include "game/core/GameController.h"
 #include "game/core/PassOut.h"
@@ -24,10 +26,11 @@ namespace {
 constexpr int kPassOutFrames = 3000;
 
 struct WakeRun {
-  explicit WakeRun(int map) {
+  explicit WakeRun(int map, std::optional<int> money = {}) {
     options.headless = true;
     options.newGame = true;
     options.map = map;
+    options.money = money;
     options.contentDir = ZEPH_CONTENT_DIR;
     dump = std::make_unique<app::StateDump>(h.engine());
     setup = std::make_unique<app::GameSetup>(h.engine(), options);
@@ -102,3 +105,35 @@ TEST(FirstHourSettings, TheSoundSwitchMutesAtOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every UiText shown under the canvases, by its object's name.
+std::vector<std::string> ShownTexts(engine::Engine& engine, const std::string& name) {
+  std::vector<std::string> out;
+  std::vector<const engine::GameObject*> todo;
+  for (const auto& scene : engine.scenes())
+    for (const auto& root : scene->roots()) todo.push_back(root.get());
+  while (!todo.empty()) {
+    const engine::GameObject* o = todo.back();
+    todo.pop_back();
+    if (!o->activeSelf()) continue;
+    for (const auto& c : o->children()) todo.push_back(c.get());
+    const auto* text = o->GetComponent<engine::UiText>();
+    if (text && o->name == name) out.push_back(text->text);
+  }
+  return out;
+}
+
+}  // namespace
+
+// The player page names the money as the wallet, the shop and the watch do.
+TEST(FirstHourWords, ThePlayerPageCountsZephins) {
+  WakeRun run(0, 120);
+  ASSERT_TRUE(run.started);
+  run.gc().hooks.fishing.openPlayerInfo([] {});
+  run.h.Step(5);
+  const std::vector<std::string> gold = ShownTexts(run.h.engine(), "Gold");
+  ASSERT_EQ(gold.size(), 1u);
+  EXPECT_EQ(gold[0], "120 Zephins");
+}

@@ -80,7 +80,7 @@ void PlayerInfoMenu::FillVitals() {
   if (engine::UiImage* img = playerImg.Get())
     img->sprite = saves && saves->gender == 1 ? "hero_b_walk_down_0" : "hero_a_walk_down_0";
   SetText(playerName, saves && !saves->playerName.empty() ? saves->playerName : "Player");
-  SetText(goldText, std::to_string(gc ? gc->hooks.trade.getMoney() : 0) + " G");
+  SetText(goldText, std::to_string(gc ? gc->hooks.trade.getMoney() : 0) + " Zephins");
   // The time played is the day of the year.
   SetText(timePlayedText, "Day " + std::to_string(gc ? gc->clock.currGameDay : 1));
   const float energy = player ? player->energy : 0.f;
