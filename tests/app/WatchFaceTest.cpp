@@ -18,6 +18,7 @@
 #include "engine/ui/UiText.h"
 #include "game/core/GameController.h"
 #include "game/core/GameState.h"
+#include "game/ui/GameWindow.h"
 #include "game/ui/OutputWindow.h"
 #include "game/world/CharacterAnimator.h"
 #include "game/world/PlayerController.h"
@@ -199,6 +200,29 @@ TEST_P(TouchLayout, NoticesAreInsideTheFaceAndClearOfTheClock) {
   ExpectInside(*window);
   for (const char* label : {"TimeText", "DateText"})
     EXPECT_FALSE(Overlap(RectOf(*window), RectOf(*Named(label)))) << label;
+}
+
+// The money on the watch's strap goes with the watch's buttons: a page over the face (the
+// player's, smaller than the face on the watch) never has it peeking out under its edge.
+TEST_P(TouchLayout, AWatchPageLeavesNoMoneyPeekingOut) {
+  Start();
+  game::GameWindow& window = *setup->gameWindow();
+  window.OpenMenu();
+  h.Step(5);
+  ASSERT_TRUE(window.watchFront);
+  engine::GameObject* money = NamedUnder(*window.watchFront, "Money");
+  ASSERT_NE(money, nullptr);
+  EXPECT_TRUE(money->ActiveInHierarchy());
+  window.OpenPlayerInfo();
+  h.Step(5);
+  h.engine().ui().Prepare();
+  engine::GameObject* page = Named("PlayerInfo");
+  ASSERT_NE(page, nullptr);
+  ASSERT_TRUE(page->ActiveInHierarchy());
+  EXPECT_FALSE(money->ActiveInHierarchy() && Overlap(RectOf(*money), RectOf(*page)));
+  window.BackToTopMenu();
+  h.Step(5);
+  EXPECT_TRUE(money->ActiveInHierarchy());
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TouchLayout,
