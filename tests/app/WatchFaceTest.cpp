@@ -22,6 +22,7 @@
 #include "game/ui/OutputWindow.h"
 #include "game/world/CharacterAnimator.h"
 #include "game/world/PlayerController.h"
+#include "game/zephlets/ZephletDatabase.h"
 #include "testkit/Harness.h"
 #include "testkit/ScreenFit.h"
 
@@ -223,6 +224,31 @@ TEST_P(TouchLayout, AWatchPageLeavesNoMoneyPeekingOut) {
   window.BackToTopMenu();
   h.Step(5);
   EXPECT_TRUE(money->ActiveInHierarchy());
+}
+
+// A wild battle hides the touch controls its panels would cover (interact and run lay under
+// the message box on the watch); the battle's end brings them back with free roam.
+TEST_P(TouchLayout, ABattleHidesTheActionButtonsUntilItEnds) {
+  options.battleAgent = "first";
+  options.party = "Nibbun:30";
+  Start(1, engine::Vec2{73.5f, 19.5f});
+  game::GameController& gc = *setup->controller();
+  engine::GameObject& controls = *Named("OnScreenControls");
+  engine::GameObject& interact = *NamedUnder(controls, "Interact");
+  engine::GameObject& run = *NamedUnder(controls, "Run");
+  ASSERT_TRUE(interact.ActiveInHierarchy());
+  ASSERT_TRUE(run.ActiveInHierarchy());
+  const game::ZephletBase* foe = setup->parts().zephlets->FindSpecies("Sproutle");
+  ASSERT_NE(foe, nullptr);
+  gc.StartBattle(foe, 2);
+  ASSERT_EQ(gc.state(), game::GameState::Battle);
+  h.Step(60);
+  EXPECT_FALSE(interact.ActiveInHierarchy());
+  EXPECT_FALSE(run.ActiveInHierarchy());
+  ASSERT_TRUE(h.RunUntil([&] { return gc.state() == game::GameState::FreeRoam; }, 60 * 120));
+  h.Step(5);
+  EXPECT_TRUE(interact.ActiveInHierarchy());
+  EXPECT_TRUE(run.ActiveInHierarchy());
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TouchLayout,
