@@ -260,4 +260,45 @@ INSTANTIATE_TEST_SUITE_P(Screens, TouchLayout,
                                                   : "Mobile");
                          });
 
+// The same screens and the computer's.
+class HudLayout : public TouchLayout {};
+
+// A notice lies clear of everything shown at the top: the clock, the date, the energy bar,
+// the watch button and the touch menu and bag buttons (it once covered their ends).
+TEST_P(HudLayout, ANoticeCoversNothingAtTheTop) {
+  Start();
+  engine::GameObject* window = Named("OutputWindow");
+  ASSERT_NE(window, nullptr);
+  window->GetComponent<game::OutputWindow>()->LocalMessage("Spawn point set.");
+  h.Step(30);
+  h.engine().ui().Prepare();
+  ASSERT_TRUE(window->ActiveInHierarchy());
+  const engine::UiRectF notice = RectOf(*window);
+  int looked = 0;
+  for (const char* name : {"TimeText", "DateText", "EnergyBar", "TopButton", "Menu", "Bag"}) {
+    for (engine::GameObject* o : All()) {
+      if (o->name != name || !o->ActiveInHierarchy() || !o->GetComponent<engine::UiRect>())
+        continue;
+      ++looked;
+      EXPECT_FALSE(Overlap(notice, RectOf(*o))) << name;
+    }
+  }
+  EXPECT_GE(looked, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, HudLayout,
+                         ::testing::Values(Screen{engine::PlatformType::PC, 1280, 720},
+                                           Screen{engine::PlatformType::Watch, 512, 512},
+                                           Screen{engine::PlatformType::Mobile, 1152, 648}),
+                         [](const auto& info) {
+                           switch (info.param.platform) {
+                             case engine::PlatformType::Watch:
+                               return std::string("Watch");
+                             case engine::PlatformType::Mobile:
+                               return std::string("Mobile");
+                             default:
+                               return std::string("Pc");
+                           }
+                         });
+
 }  // namespace
