@@ -1,5 +1,6 @@
 // Emojis popping over figures: a round of three shown, then stepped until they are gone.
 // After the first round every emoji comes from the pool: the allocations per round must be 0.
+// The game's art is loaded, so each emoji plays its atlas animation as in play.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -26,12 +27,17 @@ void Frame(engine::Engine& e) {
 }
 
 void Round(engine::Engine& e, game::EmojiPool& emojis, engine::GameObject& figure) {
-  for (int i = 0; i < kShownAtOnce; ++i) emojis.SpawnEmoji(figure, "emoji_exclaim_0", kSeconds);
+  for (int i = 0; i < kShownAtOnce; ++i) emojis.SpawnEmoji(figure, "emoji_exclaim", kSeconds);
   while (emojis.ShownCount() > 0) Frame(e);
+}
+
+void LoadArt(engine::Engine& e) {
+  e.render().sprites().LoadDirectory(std::string(ZEPH_CONTENT_DIR) + "/art", e.log());
 }
 
 void BM_EmojiRound(benchmark::State& state) {
   engine::Engine e;
+  LoadArt(e);
   engine::GameObject& figure = e.CreateObject("Figure");
   game::EmojiPool& emojis = game::EmojiPool::On(e.CreateObject("Effects"));
   for (int i = 0; i < 4; ++i) Round(e, emojis, figure);  // warm: every list has grown
@@ -51,13 +57,14 @@ void BM_ThousandEmojisAMinute(benchmark::State& state) {
   constexpr int kFrames = 3600;
   constexpr int kEmojis = 1000;
   engine::Engine e;
+  LoadArt(e);
   std::vector<engine::GameObject*> figures;
   for (int i = 0; i < 12; ++i) figures.push_back(&e.CreateObject("Figure"));
   game::EmojiPool& emojis = game::EmojiPool::On(e.CreateObject("Effects"));
   auto minute = [&] {
     for (int f = 0, shown = 0; f < kFrames; ++f) {
       for (; shown < (f + 1) * kEmojis / kFrames; ++shown)
-        emojis.SpawnEmoji(*figures[static_cast<size_t>(shown) % figures.size()], "emoji_hearts_2",
+        emojis.SpawnEmoji(*figures[static_cast<size_t>(shown) % figures.size()], "emoji_hearts",
                           1.f);
       Frame(e);
     }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,10 @@
 #include "app/StateDump.h"
 #include "engine/core/NumberText.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/TextLayout.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/ui/UiText.h"
 #include "game/audio/AudioManager.h"
 #include "game/core/GameController.h"
 #include "game/core/PassOut.h"
@@ -24,10 +29,11 @@ namespace {
 constexpr int kPassOutFrames = 3000;
 
 struct WakeRun {
-  explicit WakeRun(int map) {
+  explicit WakeRun(int map, std::optional<int> money = {}) {
     options.headless = true;
     options.newGame = true;
     options.map = map;
+    options.money = money;
     options.contentDir = ZEPH_CONTENT_DIR;
     dump = std::make_unique<app::StateDump>(h.engine());
     setup = std::make_unique<app::GameSetup>(h.engine(), options);
@@ -102,3 +108,79 @@ TEST(FirstHourSettings, TheSoundSwitchMutesAtOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every UiText shown under the canvases, by its object's name.
+std::vector<std::string> ShownTexts(engine::Engine& engine, const std::string& name) {
+  std::vector<std::string> out;
+  std::vector<const engine::GameObject*> todo;
+  for (const auto& scene : engine.scenes())
+    for (const auto& root : scene->roots()) todo.push_back(root.get());
+  while (!todo.empty()) {
+    const engine::GameObject* o = todo.back();
+    todo.pop_back();
+    if (!o->activeSelf()) continue;
+    for (const auto& c : o->children()) todo.push_back(c.get());
+    const auto* text = o->GetComponent<engine::UiText>();
+    if (text && o->name == name) out.push_back(text->text);
+  }
+  return out;
+}
+
+}  // namespace
+
+// The player page names the money as the wallet, the shop and the watch do.
+TEST(FirstHourWords, ThePlayerPageCountsZephins) {
+  WakeRun run(0, 120);
+  ASSERT_TRUE(run.started);
+  run.gc().hooks.fishing.openPlayerInfo([] {});
+  run.h.Step(5);
+  const std::vector<std::string> gold = ShownTexts(run.h.engine(), "Gold");
+  ASSERT_EQ(gold.size(), 1u);
+  EXPECT_EQ(gold[0], "120 Zephins");
+}
+
+// The cooking menu's notes keep inside their box: wrapped lines no wider than it, and no more
+// of them than it holds ("Missing ingredients." once ran past the panel's edge).
+TEST(FirstHourWords, TheCookingNoteKeepsInsideItsBox) {
+  testkit::Harness h;
+  app::Options options;
+  options.headless = true;
+  options.newGame = true;
+  options.map = 5;
+  options.pos = engine::Vec2{206.5f, 5.5f};
+  options.recipes = "all";
+  options.contentDir = ZEPH_CONTENT_DIR;
+  app::StateDump dump(h.engine());
+  app::GameSetup setup(h.engine(), options);
+  std::string error;
+  ASSERT_TRUE(setup.Start(dump, error)) << error;
+  h.Step(30);
+  h.Tap(engine::Key::W);
+  h.Step(10);
+  h.Tap(engine::Key::Space);
+  h.Step(60);
+  h.engine().ui().Prepare();
+  std::vector<const engine::GameObject*> todo;
+  for (const auto& scene : h.engine().scenes())
+    for (const auto& root : scene->roots()) todo.push_back(root.get());
+  engine::UiText* info = nullptr;
+  const engine::UiRect* box = nullptr;
+  while (!todo.empty() && !info) {
+    const engine::GameObject* o = todo.back();
+    todo.pop_back();
+    for (const auto& c : o->children()) todo.push_back(c.get());
+    if (o->name == "Info" && o->ActiveInHierarchy() && o->parent() &&
+        o->parent()->name == "CookingPanel") {
+      info = const_cast<engine::UiText*>(o->GetComponent<engine::UiText>());
+      box = o->GetComponent<engine::UiRect>();
+    }
+  }
+  ASSERT_NE(info, nullptr) << "the cooking menu is not open";
+  ASSERT_EQ(info->text, "Missing ingredients.");
+  const float width = box->sizeDelta.x;  // unscaled, as the text lays out
+  const engine::TextLayout& laid = info->Layout(h.engine().ui().measurer(), width);
+  for (const engine::TextLine& line : laid.lines()) EXPECT_LE(line.width, width);
+  EXPECT_EQ(info->DrawnLineCount(laid, box->sizeDelta.y), static_cast<int>(laid.lines().size()));
+}

@@ -127,7 +127,7 @@ TEST_F(Runner, ASurferCarriesThePlayerOntoTheWaterWhereStepsBattle) {
   WriteFile("surf.txt", "tap D\nwait 10\ntap Space\nwait 5\ndump " + Path("said.json") +
                             "\nwait 120\ndump " + Path("on.json") + "\nhold D 60\nwait 240\n");
   auto r = Exec(
-      "--headless --new-game --map 1 --pos 79.5,23.5 --hotbar 0 --party Mirelit:10 --seed 4 "
+      "--headless --new-game --map 1 --pos 79.5,23.5 --hotbar 0 --party Mirelit:10 --seed 2 "
       "--input " +
       Path("surf.txt") + " --dump-state " + Path("out.json"));
   ASSERT_EQ(r.exitCode, 0) << r.output;
@@ -136,7 +136,7 @@ TEST_F(Runner, ASurferCarriesThePlayerOntoTheWaterWhereStepsBattle) {
   EXPECT_EQ(on["gameState"].AsString(), "FreeRoam");
   EXPECT_EQ(on["player"]["x"].AsFloat(), 80.5f);
   auto out = Dump("out.json");
-  ASSERT_TRUE(out["battle"].IsObject()) << "three steps on the water with seed 4 battle";
+  ASSERT_TRUE(out["battle"].IsObject()) << "three steps on the water with seed 2 battle";
   const std::string foe = out["battle"]["enemy"]["species"].AsString();
   EXPECT_TRUE(foe == "Flitfin" || foe == "Drizzop") << foe;
 }

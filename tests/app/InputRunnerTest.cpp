@@ -55,12 +55,12 @@ TEST_F(Runner, TheStickWalksThePlayerInFreeMovement) {
   EXPECT_FLOAT_EQ(player["y"].AsFloat(), 14.5f);
 }
 
-// Seed 1 catches the first monster met there with the first card.
+// Seed 5 catches the first monster met there with the first card.
 TEST_F(Runner, ACatchsNamingQuestionTakesTypedText) {
   WriteFile("s.txt", GrassWalkToABattle() + kThrowACard + "text \"Bolt\"\nwait 1\ntap Return\n" +
                          "wait 300\n");
   auto r = Exec(
-      "--headless --new-game --seed 1 --party Nibbun:10 --map 1 --pos 73.5,19.5 "
+      "--headless --new-game --seed 5 --party Nibbun:10 --map 1 --pos 73.5,19.5 "
       "--bag \"Catch Card:3\" --input " +
       Path("s.txt") + " --dump-state " + Path("d.json"));
   ASSERT_EQ(r.exitCode, 0) << r.output;

@@ -84,3 +84,56 @@ TEST_F(Runner, AGiverGivesOnceAlsoAcrossAContinue) {
   EXPECT_TRUE(PersonNamed(out, "Hattie Cobb")["used"].AsBool());
   EXPECT_EQ(out["gameState"].AsString(), "FreeRoam");
 }
+
+namespace {
+
+// Steps of one tile each, as the grid walk takes them.
+std::string Steps(const char* key, int count) {
+  std::string s;
+  for (int i = 0; i < count; ++i) s += std::string("hold ") + key + " 2\nwait 14\n";
+  return s;
+}
+
+bool PartyHurt(const engine::DataNode& dump) {
+  const engine::DataNode party = dump["party"];
+  for (size_t i = 0; i < party.Size(); ++i)
+    if (party[i]["hp"].AsInt() < party[i]["maxHp"].AsInt()) return true;
+  return false;
+}
+
+}  // namespace
+
+// A real battle in the forest's long grass hurts the party; after a continue the player walks
+// to the warden on patrol, whose "Yes" heals everyone to full HP with the heal sound.
+TEST_F(Runner, TheWardenHealsAPartyHurtInARealBattle) {
+  WriteFile("fight.txt", GrassWalk(30) + "wait 2400\ndump " + Path("hurt.json") + "\nclose\n");
+  auto r = Exec(
+      "--headless --new-game --map 7 --pos 141.5,53.5 --time 10:00 --party Nibbun:14 "
+      "--battle-agent first --seed 3 --store " +
+      Path("s.db") + " --input " + Path("fight.txt"));
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  const engine::DataNode hurt = Dump("hurt.json");
+  ASSERT_EQ(hurt["gameState"].AsString(), "FreeRoam");
+  ASSERT_LT(hurt["player"]["stepsSinceBattle"].AsInt(), 5) << "no battle was fought";
+  ASSERT_TRUE(PartyHurt(hurt));
+  // Out of the grass by the path south of it, west along it, south to the warden's tile.
+  const int x = static_cast<int>(hurt["player"]["x"].AsFloat());
+  const int y = static_cast<int>(hurt["player"]["y"].AsFloat());
+  ASSERT_GE(x, 133);
+  ASSERT_GE(y, 51);
+  const std::string walk = Steps("S", y - 51) + Steps("A", x - 133) + Steps("S", 3);
+  WriteFile("heal.txt", "wait 30\n" + walk +
+                            "tap S\nwait 10\ntap Space\nwait 90\ntap Space\nwait 90\n"
+                            "tap S\nwait 10\ntap Space\nwait 400\ntap Space\nwait 90\n");
+  r = Exec("--headless --continue --store " + Path("s.db") + " --input " + Path("heal.txt") +
+           " --dump-state " + Path("out.json"));
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  const engine::DataNode out = Dump("out.json");
+  EXPECT_FALSE(PartyHurt(out));
+  const engine::DataNode sounds = out["audio"]["recentSounds"];
+  bool healed = false;
+  for (size_t i = 0; i < sounds.Size(); ++i) healed = healed || sounds[i].AsString() == "heal";
+  EXPECT_TRUE(healed);
+  EXPECT_EQ(out["gameState"].AsString(), "FreeRoam");
+  EXPECT_EQ(out["log"].Size(), 0u);
+}

@@ -27,6 +27,7 @@
 #include "game/ui/OutputWindow.h"
 #include "game/world/CharacterAnimator.h"
 #include "game/world/PlayerController.h"
+#include "game/zephlets/ZephletDatabase.h"
 #include "testkit/Harness.h"
 #include "testkit/ScreenFit.h"
 
@@ -311,6 +312,53 @@ TEST_P(TouchLayout, TheCookingMenuHidesTheControls) {
 
 TEST_P(TouchLayout, TheVendingListHidesTheControls) {
   UseAboveAndCheckTheControls(10, {262.5f, 5.5f});
+
+// The money on the watch's strap goes with the watch's buttons: a page over the face (the
+// player's, smaller than the face on the watch) never has it peeking out under its edge.
+TEST_P(TouchLayout, AWatchPageLeavesNoMoneyPeekingOut) {
+  Start();
+  game::GameWindow& window = *setup->gameWindow();
+  window.OpenMenu();
+  h.Step(5);
+  ASSERT_TRUE(window.watchFront);
+  engine::GameObject* money = NamedUnder(*window.watchFront, "Money");
+  ASSERT_NE(money, nullptr);
+  EXPECT_TRUE(money->ActiveInHierarchy());
+  window.OpenPlayerInfo();
+  h.Step(5);
+  h.engine().ui().Prepare();
+  engine::GameObject* page = Named("PlayerInfo");
+  ASSERT_NE(page, nullptr);
+  ASSERT_TRUE(page->ActiveInHierarchy());
+  EXPECT_FALSE(money->ActiveInHierarchy() && Overlap(RectOf(*money), RectOf(*page)));
+  window.BackToTopMenu();
+  h.Step(5);
+  EXPECT_TRUE(money->ActiveInHierarchy());
+}
+
+// A wild battle hides the touch controls its panels would cover (interact and run lay under
+// the message box on the watch); the battle's end brings them back with free roam.
+TEST_P(TouchLayout, ABattleHidesTheActionButtonsUntilItEnds) {
+  options.battleAgent = "first";
+  options.party = "Nibbun:30";
+  Start(1, engine::Vec2{73.5f, 19.5f});
+  game::GameController& gc = *setup->controller();
+  engine::GameObject& controls = *Named("OnScreenControls");
+  engine::GameObject& interact = *NamedUnder(controls, "Interact");
+  engine::GameObject& run = *NamedUnder(controls, "Run");
+  ASSERT_TRUE(interact.ActiveInHierarchy());
+  ASSERT_TRUE(run.ActiveInHierarchy());
+  const game::ZephletBase* foe = setup->parts().zephlets->FindSpecies("Sproutle");
+  ASSERT_NE(foe, nullptr);
+  gc.StartBattle(foe, 2);
+  ASSERT_EQ(gc.state(), game::GameState::Battle);
+  h.Step(60);
+  EXPECT_FALSE(interact.ActiveInHierarchy());
+  EXPECT_FALSE(run.ActiveInHierarchy());
+  ASSERT_TRUE(h.RunUntil([&] { return gc.state() == game::GameState::FreeRoam; }, 60 * 120));
+  h.Step(5);
+  EXPECT_TRUE(interact.ActiveInHierarchy());
+  EXPECT_TRUE(run.ActiveInHierarchy());
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TouchLayout,
@@ -320,6 +368,47 @@ INSTANTIATE_TEST_SUITE_P(Screens, TouchLayout,
                            return std::string(info.param.platform == engine::PlatformType::Watch
                                                   ? "Watch"
                                                   : "Mobile");
+                         });
+
+// The same screens and the computer's.
+class HudLayout : public TouchLayout {};
+
+// A notice lies clear of everything shown at the top: the clock, the date, the energy bar,
+// the watch button and the touch menu and bag buttons (it once covered their ends).
+TEST_P(HudLayout, ANoticeCoversNothingAtTheTop) {
+  Start();
+  engine::GameObject* window = Named("OutputWindow");
+  ASSERT_NE(window, nullptr);
+  window->GetComponent<game::OutputWindow>()->LocalMessage("Spawn point set.");
+  h.Step(30);
+  h.engine().ui().Prepare();
+  ASSERT_TRUE(window->ActiveInHierarchy());
+  const engine::UiRectF notice = RectOf(*window);
+  int looked = 0;
+  for (const char* name : {"TimeText", "DateText", "EnergyBar", "TopButton", "Menu", "Bag"}) {
+    for (engine::GameObject* o : All()) {
+      if (o->name != name || !o->ActiveInHierarchy() || !o->GetComponent<engine::UiRect>())
+        continue;
+      ++looked;
+      EXPECT_FALSE(Overlap(notice, RectOf(*o))) << name;
+    }
+  }
+  EXPECT_GE(looked, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, HudLayout,
+                         ::testing::Values(Screen{engine::PlatformType::PC, 1280, 720},
+                                           Screen{engine::PlatformType::Watch, 512, 512},
+                                           Screen{engine::PlatformType::Mobile, 1152, 648}),
+                         [](const auto& info) {
+                           switch (info.param.platform) {
+                             case engine::PlatformType::Watch:
+                               return std::string("Watch");
+                             case engine::PlatformType::Mobile:
+                               return std::string("Mobile");
+                             default:
+                               return std::string("Pc");
+                           }
                          });
 
 }  // namespace

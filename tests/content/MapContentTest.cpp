@@ -284,3 +284,40 @@ TEST(MapContent, TheViewOpensOnlyTowardsAMapBeside) {
 }
 
 }  // namespace
+
+// A trainer, a walking monster or a townsperson is placed on open ground: not on a wall, a
+// roof, water or a solid object (a trainer once stood on the roof of a house built later).
+TEST(MapContent, FiguresStandOnOpenGround) {
+  const engine::DataNode world = engine::DataNode::LoadFile(kMaps + "/world.json");
+  for (size_t m = 0; m < world["maps"].Size(); ++m) {
+    const std::string file = world["maps"][m]["file"].AsString();
+    const engine::DataNode map = engine::DataNode::LoadFile(kMaps + "/" + file);
+    const int width = map["width"].AsInt();
+    const int tile = map["tilewidth"].AsInt();
+    std::vector<std::vector<uint32_t>> blocking;
+    std::vector<engine::DataNode> figures;
+    const engine::DataNode layers = map["layers"];
+    for (size_t l = 0; l < layers.Size(); ++l) {
+      const std::string name = layers[l]["name"].AsString();
+      if (name == "walls" || name == "water" || name == "objects")
+        blocking.push_back(layers[l]["data"].AsUInt32List());
+      if (layers[l]["type"].AsString() != "objectgroup") continue;
+      const engine::DataNode objects = layers[l]["objects"];
+      for (size_t o = 0; o < objects.Size(); ++o) {
+        const std::string type = objects[o]["type"].AsString();
+        if (type == "Trainer" || type == "MapMonster" || type == "Townsperson")
+          figures.push_back(objects[o]);
+      }
+    }
+    for (const engine::DataNode& f : figures) {
+      const int col = f["x"].AsInt() / tile;
+      const int row = f["y"].AsInt() / tile;
+      const size_t cell = static_cast<size_t>(row * width + col);
+      for (const std::vector<uint32_t>& data : blocking) {
+        ASSERT_LT(cell, data.size()) << file << ": " << f["name"].AsString();
+        EXPECT_EQ(data[cell], 0u) << file << ": " << f["name"].AsString() << " stands on a "
+                                  << "blocked cell (column " << col << ", row " << row << ")";
+      }
+    }
+  }
+}

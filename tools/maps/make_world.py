@@ -172,14 +172,14 @@ def north_fields_terrain(m):
 TRAINERS = {
     1: [("RouteWalkerOdie", 70, 11), ("RouteGardenerLisbet", 80, 17),
         ("RouteScoutBran", 88, 12), ("RouteAnglerPell", 104, 17)],
-    7: [("ForestRangerIvo", 137, 44)],
+    7: [("ForestRangerIvo", 137, 48)],  # by the path, clear of the Ranger Post
     8: [("LakeFisherMaren", 96, 52)],
 }
 
 
 # Map monsters by map: (name, species, x, y, walking pattern "x,y;x,y").
 MAP_MONSTERS = {
-    1: [("RouteNibbun", "Nibbun", 84, 8, "1,0;-1,0"), ("RoutePebblot", "Pebblot", 100, 27,
+    1: [("RouteNibbun", "Nibbun", 84, 8, "1,0;-1,0"), ("RoutePebblot", "Pebblot", 103, 27,
                                                         "0,-1;0,1")],
     7: [("ForestAshwren", "Ashwren", 150, 46, "1,0;1,0;-1,0;-1,0"),
         ("ForestFungloom", "Fungloom", 122, 52, "0,1;0,-1")],

@@ -1,5 +1,6 @@
 #include "engine/seq/FramePool.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -72,6 +73,7 @@ thread_local bool listsGone = false;
 // when the thread ends.
 struct FreeLists {
   std::array<FreeFrame*, kClasses> heads{};
+  std::array<std::size_t, kClasses> out{};  // frames of the class handed out, not yet back
   std::size_t heapTakes = 0;
 
   FreeLists() = default;
@@ -94,6 +96,20 @@ FreeLists& Lists() {
   return lists;
 }
 
+// An empty class takes as many frames as it has out (up to kMaxRefill), not one: a rising
+// number of sequences running at once reaches the heap a few times, not at every new peak.
+constexpr std::size_t kMaxRefill = 64;
+
+void Refill(FreeLists& lists, std::size_t c) {
+  const std::size_t bytes = (c + 1) * FramePool::kClassSize;
+  const std::size_t count = std::clamp<std::size_t>(lists.out[c], 1, kMaxRefill);
+  for (std::size_t i = 0; i < count; ++i) {
+    ++lists.heapTakes;
+    lists.heads[c] = new (::operator new(bytes)) FreeFrame{lists.heads[c]};
+    Poison(lists.heads[c], bytes);
+  }
+}
+
 }  // namespace
 
 std::size_t FramePool::HeapTakes() {
@@ -109,13 +125,12 @@ void* FramePool::Allocate(std::size_t size) {
   }
   std::size_t c = ClassOf(size);
   std::size_t bytes = (c + 1) * kClassSize;
-  if (FreeFrame* frame = lists.heads[c]) {
-    Unpoison(frame, bytes);
-    lists.heads[c] = frame->next;
-    return frame;
-  }
-  ++lists.heapTakes;
-  return ::operator new(bytes);
+  if (lists.heads[c] == nullptr) Refill(lists, c);
+  FreeFrame* frame = lists.heads[c];
+  Unpoison(frame, bytes);
+  lists.heads[c] = frame->next;
+  ++lists.out[c];
+  return frame;
 }
 
 void FramePool::Free(void* frame, std::size_t size) noexcept {
@@ -127,6 +142,7 @@ void FramePool::Free(void* frame, std::size_t size) noexcept {
   CheckNotPooled(frame);
   std::size_t c = ClassOf(size);
   FreeLists& lists = Lists();
+  if (lists.out[c] > 0) --lists.out[c];
   lists.heads[c] = new (frame) FreeFrame{lists.heads[c]};
   Poison(frame, (c + 1) * kClassSize);
 }

@@ -61,18 +61,27 @@ SeqHandle Scheduler::Launch(Co co, Component* owner) {
   return handle;
 }
 
-SeqTask& Scheduler::Acquire() {
-  SeqTask* task = nullptr;
-  if (!free_.empty()) {
-    task = free_.back();
-    free_.pop_back();
-  } else {
+// As many new tasks as there are (up to kMaxGrowth): a rising number of sequences running at
+// once reaches the heap a few times, not at every new peak.
+void Scheduler::Grow() {
+  constexpr size_t kMaxGrowth = 64;
+  const size_t count = std::clamp<size_t>(pool_.size(), 1, kMaxGrowth);
+  pool_.reserve(pool_.size() + count);
+  free_.reserve(pool_.size() + count);  // so that Compact never allocates
+  for (size_t i = 0; i < count; ++i) {
     pool_.push_back(std::make_unique<SeqTask>());
-    task = pool_.back().get();
+    SeqTask* task = pool_.back().get();
     task->scheduler = this;
     task->index = static_cast<uint32_t>(pool_.size() - 1);
-    free_.reserve(pool_.size());  // so that Compact never allocates
   }
+  // Lowest index on top, as one task at a time would have handed them out.
+  for (size_t i = pool_.size(); i-- > pool_.size() - count;) free_.push_back(pool_[i].get());
+}
+
+SeqTask& Scheduler::Acquire() {
+  if (free_.empty()) Grow();
+  SeqTask* task = free_.back();
+  free_.pop_back();
   ++task->generation;
   task->alive = true;
   task->stopRequested = false;

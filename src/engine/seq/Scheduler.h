@@ -51,6 +51,7 @@ class Scheduler {
   bool WaitOver(SeqTask& task, int64_t frame);
   void Finish(SeqTask& task);
   void Compact();
+  void Grow();
   SeqTask* Find(SeqHandle handle) const;
 
   Engine& engine_;

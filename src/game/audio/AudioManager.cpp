@@ -69,6 +69,7 @@ void AudioManager::PlaySound(const std::string& clip, bool doesLoop) {
   source.clip = clip;
   source.loop = doesLoop;
   source.Play();
+  recent_[recentCount_++ % kRecentSounds] = clip;
 }
 
 void AudioManager::PlayHitWithToolSound(int type) {

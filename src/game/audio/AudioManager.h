@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -71,6 +73,13 @@ class AudioManager : public engine::Component {
   bool soundOn() const { return soundOn_; }
   bool indoors() const { return indoors_; }
   bool nightLayerOn() const { return nightOn_; }
+  // The one-shots started last, oldest first (at most kRecentSounds), for the state dump.
+  static constexpr size_t kRecentSounds = 8;
+  template <typename F>
+  void VisitRecentSounds(F&& visit) const {
+    const size_t count = std::min(recentCount_, kRecentSounds);
+    for (size_t i = 0; i < count; ++i) visit(recent_[(recentCount_ - count + i) % kRecentSounds]);
+  }
   // The "Music" level a fade ends on: the setting, less kIndoorDrop indoors.
   float MusicTarget() const { return musicSetting_ - (indoors_ ? kIndoorDrop : 0.f); }
 
@@ -89,6 +98,8 @@ class AudioManager : public engine::Component {
 
   std::string musicClip_;
   std::string changingTo_;  // the running change's clip, its storage kept between changes
+  std::array<std::string, kRecentSounds> recent_;  // a ring: each string keeps its room
+  size_t recentCount_ = 0;
   bool soundOn_ = true;
   bool indoors_ = false;
   bool nightOn_ = false;

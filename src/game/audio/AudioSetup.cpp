@@ -90,6 +90,9 @@ void WriteAudioDump(const AudioManager* manager, engine::JsonWriter& out) {
   out.Field("night", manager->nightLayerOn());
   out.Field("soundOn", manager->soundOn());
   out.Field("musicDb", manager->engine().audio().GetFloat(engine::AudioSystem::kMusic));
+  out.Key("recentSounds").BeginArray();
+  manager->VisitRecentSounds([&out](const std::string& clip) { out.String(clip); });
+  out.EndArray();
   out.EndObject();
 }
 

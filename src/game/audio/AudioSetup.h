@@ -27,7 +27,8 @@ AudioManager& CreateAudioManager(engine::Engine& engine, GameController& control
 void InstallAudioHooks(GameHooks::Audio& hooks, AudioManager& manager);
 
 // "audio" {music (the clip playing or coming in, or null), indoors, night (the night layer
-// is up), soundOn, musicDb (the "Music" group now)}; null without a manager.
+// is up), soundOn, musicDb (the "Music" group now), recentSounds (the last one-shots started,
+// oldest first)}; null without a manager.
 void WriteAudioDump(const AudioManager* manager, engine::JsonWriter& out);
 
 // Before the world, whose first map starts its music: the manager and its dump.

@@ -186,7 +186,7 @@ void BattleStage::HideEffect(engine::Ref<engine::GameObject> effect) {
 }
 
 engine::Co BattleStage::Exclaim(engine::Vec2 over) {
-  EmojiPool::On(gameObject()).SpawnEmoji(over, "emoji_exclaim_0", speedMultiplier);
+  EmojiPool::On(gameObject()).SpawnEmoji(over, "emoji_exclaim", speedMultiplier);
   co_await engine::WaitRealSeconds(speedMultiplier);
 }
 

@@ -264,6 +264,15 @@ void GameController::SetMoveButtons(bool turnOn) {
   }
 }
 
+// The battle's panels cover where the touch controls stand (interact and run under its box on
+// the watch, peeking out): they go with the rest of the world's controls; ToggleUI brings them
+// back with free roam.
+void GameController::HideTouchControlsForBattle() {
+  if (OnPc()) return;
+  SetMoveButtons(false);
+  hooks.ui.showActionButtons(false);
+}
+
 void GameController::ToggleUI(bool turnOn) {
   if (state() != GameState::FreeRoam) return;
   if (!OnPc()) {
@@ -339,7 +348,7 @@ void GameController::StartBattle(BattleTrigger trigger, const ZephletBase* speci
   hooks.battle.showBattleSystem(true);
   hooks.audio.rememberMusicForBattle();
   ToggleAllTopUI(false);
-  if (!OnPc()) SetMoveButtons(false);
+  HideTouchControlsForBattle();
   hooks.world.cancelMove();
   const int fightLevel = WildLevel(level);
   hooks.gameWindow.showHotBarMenu(false);
@@ -363,7 +372,7 @@ void GameController::StartTrainerBattle(IBattleTrainer& battleTrainer) {
   hooks.battle.showBattleSystem(true);
   hooks.gameWindow.showWorldCamera(false);
   hooks.gameWindow.showTopButton(false);
-  if (!OnPc()) SetMoveButtons(false);
+  HideTouchControlsForBattle();
   trainer_ = &battleTrainer;
   trainerAlive_ = engine::Ref<engine::Component>(battleTrainer.TrainerComponent());
   hooks.battle.startTrainerBattle(battleTrainer);

@@ -102,6 +102,7 @@ class GameController : public engine::Component {
   void OnShopStart();
   void OnShopFinish();
 
+  void HideTouchControlsForBattle();
   void SetMoveButtons(bool turnOn);
   void ToggleUI(bool turnOn);
   void ToggleAllTopUI(bool turnOn);

@@ -20,7 +20,7 @@ class FarmPlot : public engine::Component, public Interactable {
  public:
   static constexpr const char* kDrySoil = "soil_dry";
   static constexpr const char* kWetSoil = "soil_watered";
-  static constexpr const char* kWaterEmoji = "emoji_water_0";
+  static constexpr const char* kWaterEmoji = "emoji_water";
   static constexpr const char* kHarvestIcon = "ui_icon_use";
   static constexpr int kWaterSound = 6;
   static constexpr int kScytheSound = 2;

@@ -100,10 +100,10 @@ engine::Co NPC::TalkCo() {
   if (anim && player)
     anim->SetFacingDirection(
         Helpers::GetFacingDirection(gameObject().Position(), player->Position()));
-  Emoji("emoji_talk_2");
+  Emoji("emoji_talk");
   const bool usedBefore = Used();
   co_await RoleCo();
-  if (self && Used() && !usedBefore) Emoji("emoji_hearts_2");
+  if (self && Used() && !usedBefore) Emoji("emoji_hearts");
   if (!self) co_return;
   if (CharacterAnimator* a = animator()) a->SetFacingDirection(facing);
   idleTimer = 0;

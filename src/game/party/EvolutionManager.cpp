@@ -91,7 +91,7 @@ engine::GameObject& EvolutionManager::MakeMapObject(const ZephletBase& species, 
 }
 
 void EvolutionManager::ExclaimOverPlayer() {
-  EmojiPool::On(gameObject()).SpawnEmoji(PlayerPos(), "emoji_exclaim_0", kEmojiSeconds);
+  EmojiPool::On(gameObject()).SpawnEmoji(PlayerPos(), "emoji_exclaim", kEmojiSeconds);
 }
 
 // The card jumps from the player to above the spot, the monster drops onto it growing, and

@@ -1,6 +1,10 @@
 #include "game/presentation/EmojiPool.h"
 
+#include <algorithm>
+
 #include "engine/Engine.h"
+#include "engine/render/AnimationPlayer.h"
+#include "engine/render/RenderWorld.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Pool.h"
@@ -22,15 +26,42 @@ EmojiPool& EmojiPool::On(engine::GameObject& holder) {
 
 engine::Pool& EmojiPool::pool() {
   if (!pool_) {
-    engine::GameObject* holder = &gameObject();
-    pool_ = std::make_unique<engine::Pool>(engine(), [holder]() -> engine::GameObject* {
-      engine::GameObject& o = holder->CreateChild("Emoji");
-      o.AddComponent<engine::SpriteRenderer>().SetSortingLayer(kSortingLayer);
-      return &o;
-    });
+    pool_ = std::make_unique<engine::Pool>(engine(), [this] { return Make(); });
     shown_.reserve(kFirstShown);
+    made_.reserve(kFirstShown);
   }
   return *pool_;
+}
+
+engine::GameObject* EmojiPool::Make() {
+  engine::GameObject& o = gameObject().CreateChild("Emoji");
+  o.AddComponent<engine::SpriteRenderer>().SetSortingLayer(kSortingLayer);
+  auto& player = o.AddComponent<engine::AnimationPlayer>();
+  player.useUnscaledTime = true;  // as the emoji's own time
+  for (const std::string& clip : clips_) player.AddClipFromCatalog(clip, clip);
+  made_.emplace_back(o);
+  return &o;
+}
+
+bool EmojiPool::LearnClip(std::string_view name) {
+  if (std::find(clips_.begin(), clips_.end(), name) != clips_.end()) return true;
+  if (!engine().render().sprites().FindAnimation(name)) return false;
+  clips_.emplace_back(name);
+  std::erase_if(made_, [](const engine::Ref<engine::GameObject>& r) { return !r; });
+  for (const auto& ref : made_)
+    if (auto* player = ref->GetComponent<engine::AnimationPlayer>())
+      player->AddClipFromCatalog(clips_.back(), name);
+  return true;
+}
+
+void EmojiPool::Picture(engine::GameObject& o, std::string_view sprite) {
+  auto* player = o.GetComponent<engine::AnimationPlayer>();
+  if (player && LearnClip(sprite)) {
+    player->Play(sprite, true);
+    return;
+  }
+  if (player) player->Stop();
+  if (auto* ren = o.GetComponent<engine::SpriteRenderer>()) ren->SetSprite(sprite);
 }
 
 void EmojiPool::Prewarm(size_t count) {
@@ -55,7 +86,7 @@ void EmojiPool::Show(engine::GameObject* figure, engine::Vec2 over, std::string_
   engine::GameObject* o = pool().Get();
   if (!o) return;
   o->SetPosition(over + engine::Vec2{0, kHeight});
-  if (auto* ren = o->GetComponent<engine::SpriteRenderer>()) ren->SetSprite(sprite);
+  Picture(*o, sprite);
   shown_.push_back(
       {engine::Ref<engine::GameObject>(o), engine::Ref<engine::GameObject>(figure), seconds});
 }

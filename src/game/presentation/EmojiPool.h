@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -18,7 +19,8 @@ namespace game {
 
 // Emoji pictures popping over figures for a while (an exclamation, a heart), drawn from a
 // pool of hidden objects under this one: once the first few are made, an emoji makes nothing
-// new. Time runs in real seconds, so a slowed battle does not hold them.
+// new. Time runs in real seconds, so a slowed battle does not hold them. An emoji named by an
+// atlas animation ("emoji_talk") plays its frames; any other name shows as a still picture.
 class EmojiPool : public engine::Component {
  public:
   static constexpr float kHeight = 1.f;  // above the figure's centre
@@ -29,7 +31,8 @@ class EmojiPool : public engine::Component {
   // The pool on holder, added the first time.
   static EmojiPool& On(engine::GameObject& holder);
 
-  // The picture (a sprite name) over the figure, following it, for `seconds`.
+  // The emoji (an atlas animation or a sprite name) over the figure, following it, for
+  // `seconds`.
   void SpawnEmoji(engine::GameObject& figure, std::string_view sprite, float seconds);
   // Over a fixed point.
   void SpawnEmoji(engine::Vec2 over, std::string_view sprite, float seconds);
@@ -55,10 +58,17 @@ class EmojiPool : public engine::Component {
   };
 
   engine::Pool& pool();
+  engine::GameObject* Make();
   void Show(engine::GameObject* figure, engine::Vec2 over, std::string_view sprite, float seconds);
+  // True when name is an atlas animation; every pooled object then knows its clip.
+  bool LearnClip(std::string_view name);
+  void Picture(engine::GameObject& o, std::string_view sprite);
 
   std::unique_ptr<engine::Pool> pool_;
   std::vector<Shown> shown_;
+  // Each clip is added to every pooled object once, so a kind seen before allocates nothing.
+  std::vector<engine::Ref<engine::GameObject>> made_;
+  std::vector<std::string> clips_;
 };
 
 }  // namespace game

@@ -53,8 +53,10 @@ void BuildCookingPanel(engine::GameObject& canvas, CookingMenu& menu) {
   for (int k = 0; k < 3; ++k)
     menu.panel.ingredients[static_cast<size_t>(k)] = engine::Ref<engine::UiText>(
         Text(panel, "Ingredient", kTopLeft, {96, 12}, {x, 26 + k * 13.f}));
-  menu.panel.infoText =
-      engine::Ref<engine::UiText>(Text(panel, "Info", kTopLeft, {96, 12}, {x, 68}));
+  // Two lines, wrapped: "Missing ingredients." once ran past the panel's edge on one.
+  engine::UiText& info = Text(panel, "Info", kTopLeft, {96, 22}, {x, 68});
+  info.wrap = true;
+  menu.panel.infoText = engine::Ref<engine::UiText>(info);
   engine::Ref<CookingMenu> ref(menu);
   menu.panel.cookButton = engine::Ref<engine::UiButton>(engine::uibuild::Button(
       Box(panel, "Cook", kTopLeft, {44, 16}, {x, 92}), "Cook", {kFont}, [ref] {

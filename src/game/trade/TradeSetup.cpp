@@ -211,6 +211,7 @@ void AddWalletLabel(GameWindow* window, Wallet& wallet) {
   text.outline = engine::palette::ink;
   label.text = engine::Ref<engine::UiText>(text);
   label.Update();
+  window->withTheButtons.emplace_back(box);
 }
 
 }  // namespace

@@ -33,6 +33,8 @@ namespace {
 constexpr float kSmallFont = 10;
 constexpr engine::Vec2 kWatchNotice{200, 18};
 constexpr float kWatchNoticeTop = 64;  // under the watch's clock, date and energy bar
+constexpr float kPcNoticeTop = 24;     // under the watch button
+constexpr float kPhoneNoticeTop = 6;   // between the menu buttons and the clock
 constexpr float kTextFont = 12;
 
 // The dialogue box per layout. A round watch face cuts the corners of its square screen, so
@@ -144,12 +146,15 @@ OutputWindow& MakeOutputWindow(engine::Engine& engine) {
   engine::GameObject& canvas =
       engine::uibuild::CanvasRoot(engine, "OutputCanvas", UiLayers::Order(UiLayer::Notices));
   engine::GameObject& object = canvas.CreateChild("OutputWindow");
-  // Top centre; on a round watch face the clock, the date and the energy bar hold the top,
-  // so a notice sits under them, inside the circle.
-  if (engine.app().platformType() == engine::PlatformType::Watch) {
+  // Top centre, clear of what holds the top: under the watch button on a computer (a notice
+  // once covered it and the energy bar's end), between the menu buttons and the clock on a
+  // phone, and on a round watch face under the clock, the date and the energy bar.
+  const engine::PlatformType type = engine.app().platformType();
+  if (type == engine::PlatformType::Watch) {
     object.AddComponent<engine::UiRect>().Place({0.5f, 0}, kWatchNotice, {0, kWatchNoticeTop});
   } else {
-    object.AddComponent<engine::UiRect>().Place({0.5f, 0}, {200, 20}, {0, 6});
+    const float top = type == engine::PlatformType::Mobile ? kPhoneNoticeTop : kPcNoticeTop;
+    object.AddComponent<engine::UiRect>().Place({0.5f, 0}, {200, 20}, {0, top});
   }
   engine::GameObject& back = object.CreateChild("BackFader");
   back.AddComponent<engine::UiRect>().Stretch();

@@ -128,6 +128,7 @@ void GameWindow::PlaySound(int index) {
 
 void GameWindow::ShowWatchButtons(bool on) {
   ShowWatchPart(topMenuButtons, on);
+  for (const auto& part : withTheButtons) ShowWatchPart(part, on);
   const PlayerController* p = PlayerController::Instance;
   const bool farm = p && MapManager::IsFarmland(p->currMapID);
   const bool build = on && openBuildMenu && farm;

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/scene/Ref.h"
 #include "engine/seq/Co.h"
@@ -47,6 +48,9 @@ class GameWindow : public GenericWindow {
   engine::Ref<engine::GameObject> watchFront;
   engine::Ref<engine::GameObject> watchBack;
   engine::Ref<engine::GameObject> topMenuButtons;
+  // Shown on the face with the buttons only (the money): a page over the face hides them, or
+  // they peek out under its edge.
+  std::vector<engine::Ref<engine::GameObject>> withTheButtons;
   // The watch's Build button, shown on the farm maps once the farm sets openBuildMenu.
   engine::Ref<engine::GameObject> buildButton;
   std::function<void()> openBuildMenu;

@@ -135,14 +135,19 @@ engine::GameObject& ButtonRow(engine::GameObject& content, const char* name, con
 void ColourRow(engine::GameObject& content, SettingsMenu& menu, const Layout& l) {
   menu.colorTypes = {engine::Color::White(), engine::palette::ice, engine::palette::pale,
                      engine::palette::pink};
+  // Each check hugs its own swatch and a wide gap parts the pairs, so no check reads as the
+  // next colour's (they once stood closer to the next swatch than to their own).
+  constexpr float kFirst = 60;
+  constexpr float kStride = 30;
+  constexpr float kSwatch = 10;
   engine::GameObject& row = Row(content, "Colours", 0, l);
-  Label(row, "Label", "Colours", {0, 0.5f}, {kLabelWidth, kRow}, {0, 0});
+  Label(row, "Label", "Colours", {0, 0.5f}, {kFirst, kRow}, {0, 0});
   engine::Ref<SettingsMenu> m(menu);
   for (int i = 0; i < static_cast<int>(menu.colorTypes.size()); ++i) {
-    const float x = kLabelWidth + static_cast<float>(i) * 24.f;
-    engine::GameObject& swatch = Box(row, "Swatch", {0, 0.5f}, {10, 10}, {x, 0});
+    const float x = kFirst + static_cast<float>(i) * kStride;
+    engine::GameObject& swatch = Box(row, "Swatch", {0, 0.5f}, {kSwatch, kSwatch}, {x, 0});
     Image(swatch, "ui_white", false).color = menu.colorTypes[static_cast<size_t>(i)];
-    engine::UiToggle& check = Check(row, "Check", {0, 0.5f}, {x + 12, 0}, [m, i] {
+    engine::UiToggle& check = Check(row, "Check", {0, 0.5f}, {x + kSwatch + 1, 0}, [m, i] {
       if (m) m->ChooseColorScheme(i);
     });
     menu.colorChecks.push_back(engine::Ref<engine::UiToggle>(check));

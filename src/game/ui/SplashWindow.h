@@ -9,6 +9,9 @@ namespace game {
 class SplashWindow : public GenericWindow {
  public:
   static constexpr float kShowTime = 7;
+  // The hint under the title: a key on the computer, a touch on the phone and the watch.
+  static constexpr const char* kSkipByKey = "press any key";
+  static constexpr const char* kSkipByTouch = "tap to start";
 
   float delay = 0;
   bool hasSkipped = false;

@@ -137,9 +137,10 @@ SplashWindow& MakeSplash(engine::GameObject& canvas) {
       .outline = engine::palette::ink;
   PlaceText(object, "Tagline", "catch, raise and farm", kTitleTextFont, engine::palette::mist,
             {0.5f, 0.5f}, {240, 14}, {0, 4});
-  // Inside the round face of a watch too.
-  PlaceText(object, "Skip", "press any key", kTitleSmallFont, engine::palette::stone, {0.5f, 0.5f},
-            {200, 12}, {0, 66});
+  // Inside the round face of a watch too; a phone or a watch has no keys to press.
+  const bool touch = canvas.engine().app().platformType() != engine::PlatformType::PC;
+  PlaceText(object, "Skip", touch ? SplashWindow::kSkipByTouch : SplashWindow::kSkipByKey,
+            kTitleSmallFont, engine::palette::stone, {0.5f, 0.5f}, {200, 12}, {0, 66});
   return splash;
 }
 
@@ -250,10 +251,14 @@ StartWindow& MakeTitle(engine::GameObject& canvas, SaveLoad& saves, ErrorWindow&
   title.errorWindow = engine::Ref<ErrorWindow>(error);
   const float spriteX = watch ? 58 : 90;
   const float top = watch ? 52 : 14;
-  AddSprite(object, "hero_a_walk_down_0", {0.5f, 0}, {24, 32}, {-spriteX, top + 28});
-  AddSprite(object, "tindle_front", {0.5f, 0}, {32, 32}, {spriteX, top + 28});
-  PlaceText(object, "Logo", "ZEPHLETS", 24, engine::palette::gold, {0.5f, 0}, {200, 28}, {0, top})
+  // The pictures and the logo step aside while the intro's panel is up, or they peek out.
+  engine::GameObject& decor = object.CreateChild("Decor");
+  decor.AddComponent<engine::UiRect>().Stretch();
+  AddSprite(decor, "hero_a_walk_down_0", {0.5f, 0}, {24, 32}, {-spriteX, top + 28});
+  AddSprite(decor, "tindle_front", {0.5f, 0}, {32, 32}, {spriteX, top + 28});
+  PlaceText(decor, "Logo", "ZEPHLETS", 24, engine::palette::gold, {0.5f, 0}, {200, 28}, {0, top})
       .outline = engine::palette::ink;
+  title.decor = engine::Ref<engine::GameObject>(decor);
   title.versionText = engine::Ref<engine::UiText>(
       watch ? PlaceText(object, "Version", "", kTitleSmallFont, engine::palette::mist, {0.5f, 1},
                         {120, 12}, {0, -48})

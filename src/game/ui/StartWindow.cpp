@@ -56,6 +56,7 @@ void StartWindow::Open() {
 void StartWindow::ShowMenu() {
   canChoose = false;
   if (intro) intro->SetActive(false);
+  if (decor) decor->SetActive(true);
   if (resetConfirm) resetConfirm->SetActive(false);
   if (menu) menu->SetActive(true);
   const bool saved = saves && saves->HasSavedGame();
@@ -125,6 +126,7 @@ void StartWindow::LoadBackup() {
 
 void StartWindow::StartIntro() {
   if (menu) menu->SetActive(false);
+  if (decor) decor->SetActive(false);
   if (intro) intro->SetActive(true);
   canChoose = true;
   if (introMessage) {

@@ -37,6 +37,7 @@ class StartWindow : public GenericWindow {
   engine::Ref<engine::GameObject> continueButton;
   engine::Ref<engine::UiSelectable> newGameButton;
   engine::Ref<engine::GameObject> intro;
+  engine::Ref<engine::GameObject> decor;  // the logo and the pictures, hidden under the intro
   engine::Ref<engine::UiInputField> nameField;
   engine::Ref<engine::UiText> introMessage;
   engine::Ref<engine::UiText> heroText;

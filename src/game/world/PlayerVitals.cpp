@@ -1,6 +1,8 @@
 #include "game/world/PlayerVitals.h"
 
 #include "engine/Engine.h"
+#include "engine/render/AnimationPlayer.h"
+#include "engine/render/RenderWorld.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/seq/Wait.h"
@@ -99,10 +101,22 @@ bool PlayerVitals::IsTired() const {
 void PlayerVitals::ShowEmoji(const std::string& name) {
   engine::GameObject* e = emoji.Get();
   if (!e) return;
-  if (auto* ren = e->GetComponent<engine::SpriteRenderer>()) ren->SetSprite(name + "_0");
   e->SetActive(true);
+  ShowEmojiFrames(*e, name);
   if (emojiCo_.IsRunning()) StopCo(emojiCo_);
   emojiCo_ = StartCo(EmojiCo());
+}
+
+// The emoji's atlas animation plays when the art has it, else its first frame stands still.
+void PlayerVitals::ShowEmojiFrames(engine::GameObject& e, const std::string& name) {
+  auto* player = e.GetComponent<engine::AnimationPlayer>();
+  if (player && !player->HasClip(name) && engine().render().sprites().FindAnimation(name))
+    player->AddClipFromCatalog(name, name);
+  if (player && player->HasClip(name)) {
+    player->Play(name, true);
+    return;
+  }
+  if (auto* ren = e.GetComponent<engine::SpriteRenderer>()) ren->SetSprite(name + "_0");
 }
 
 engine::Co PlayerVitals::EmojiCo() {

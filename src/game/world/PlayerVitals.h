@@ -50,6 +50,7 @@ class PlayerVitals : public engine::Component {
   bool IsYawning() const { return yawnCo_.IsRunning(); }
 
   void ShowEmoji(const std::string& name);
+  void ShowEmojiFrames(engine::GameObject& e, const std::string& name);
   void ShowSleepZs(bool shown);
   // The hero's frame of one of its lists (sleep, yawn, death, sitDown, sitSide).
   void ShowHeroFrame(const std::string& list, int index, bool mirrored = false);

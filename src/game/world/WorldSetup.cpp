@@ -14,6 +14,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/VelocityBody.h"
+#include "engine/render/AnimationPlayer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Lamp.h"
 #include "engine/render/PixelPerfectCamera.h"
@@ -85,6 +86,7 @@ void BuildVitals(engine::GameObject& player) {
     return engine::Ref<engine::GameObject>(o);
   };
   vitals.emoji = above("Emoji", "emoji_tired_0", {0, 1.5f});
+  vitals.emoji->AddComponent<engine::AnimationPlayer>().useUnscaledTime = true;
   vitals.sleepZs = above("SleepZs", PlayerVitals::kSleepZs, {0.5f, 1});
 }
 

@@ -97,3 +97,23 @@ TEST(FramePool, SteadySequencesStopTakingFromTheHeap) {
   EXPECT_EQ(done, 103);
   EXPECT_EQ(FramePool::HeapTakes(), warm);
 }
+
+// A number of frames out at once that keeps rising reaches the heap a handful of times (each
+// time the class takes as many as it has out), not once for every new peak.
+TEST(FramePool, ARisingPeakReachesTheHeapAFewTimes) {
+  constexpr size_t kSize = 1500;  // a class no other test uses
+  std::vector<void*> out;
+  int heapVisits = 0;
+  for (int i = 0; i < 100; ++i) {
+    const size_t before = FramePool::HeapTakes();
+    out.push_back(FramePool::Allocate(kSize));
+    heapVisits += FramePool::HeapTakes() != before;
+  }
+  for (void* f : out) FramePool::Free(f, kSize);
+  EXPECT_LE(heapVisits, 8);  // 1, 1, 2, 4, ... 64
+  out.clear();
+  const size_t warm = FramePool::HeapTakes();
+  for (int i = 0; i < 100; ++i) out.push_back(FramePool::Allocate(kSize));
+  EXPECT_EQ(FramePool::HeapTakes(), warm);
+  for (void* f : out) FramePool::Free(f, kSize);
+}

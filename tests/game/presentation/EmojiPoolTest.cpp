@@ -3,6 +3,8 @@
 #include <set>
 
 #include "engine/Engine.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "game/presentation/EmojiPool.h"
@@ -68,6 +70,43 @@ TEST_F(EmojiPoolTest, AnEmojiOverAFigureThatGoesStaysItsTimeWhereItWas) {
   h.Step(40);
   EXPECT_TRUE(Shown().empty());
   EXPECT_EQ(emojis.PooledCount(), 2u);
+}
+
+// An emoji named by an atlas animation plays its frames in real time (a slowed game does not
+// hold them), holds the last one, and starts again from the first when shown anew.
+TEST_F(EmojiPoolTest, AnAnimatedEmojiPlaysItsFramesAndStartsOverEachTime) {
+  engine::SpriteAtlas atlas;
+  atlas.source = "emojis.json";
+  atlas.frames = {{"emoji_talk_0", 0, 0, 16, 16},
+                  {"emoji_talk_1", 16, 0, 16, 16},
+                  {"emoji_talk_2", 32, 0, 16, 16}};
+  atlas.animations["emoji_talk"] =
+      engine::FrameAnimation{{"emoji_talk_0", "emoji_talk_1", "emoji_talk_2"}, 10, false};
+  h.engine().render().sprites().Add(atlas);
+  h.engine().time().timeScale = 0.25f;
+  emojis.Prewarm(2);  // made before the kind was known: still taught its clip
+  emojis.SpawnEmoji(figure, "emoji_talk", 1.f);
+  ASSERT_EQ(Shown().size(), 1u);
+  const auto* ren = (*Shown().begin())->GetComponent<engine::SpriteRenderer>();
+  const struct {
+    int frames;  // stepped since the emoji was shown
+    const char* sprite;
+  } cases[] = {
+      {0, "emoji_talk_0"}, {7, "emoji_talk_1"}, {13, "emoji_talk_2"}, {40, "emoji_talk_2"}};
+  int stepped = 0;
+  for (const auto& c : cases) {
+    h.Step(c.frames - stepped);
+    stepped = c.frames;
+    EXPECT_EQ(ren->sprite(), c.sprite) << c.frames;
+  }
+  h.Step(40);
+  ASSERT_TRUE(Shown().empty());
+  emojis.SpawnEmoji(figure, "emoji_talk", 1.f);
+  emojis.SpawnEmoji(figure, "emoji_talk", 1.f);
+  for (const engine::GameObject* o : Shown())
+    EXPECT_EQ(o->GetComponent<engine::SpriteRenderer>()->sprite(), "emoji_talk_0");
+  EXPECT_EQ(Shown().size(), 2u);
+  EXPECT_TRUE(h.errors().empty());
 }
 
 }  // namespace

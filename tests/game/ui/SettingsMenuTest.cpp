@@ -93,6 +93,40 @@ TEST(SettingsLayout, EveryRowKeepsItsWidgetsInside) {
   }
 }
 
+// Each colour's check lies nearer its own swatch (on its left) than the next swatch, on every
+// layout, so a player reads which colour a check chooses.
+TEST(SettingsLayout, EachColourCheckSitsByItsOwnSwatch) {
+  for (engine::PlatformType platform :
+       {engine::PlatformType::PC, engine::PlatformType::Mobile, engine::PlatformType::Watch}) {
+    testkit::Harness h;
+    h.engine().app().SetPlatformType(platform);
+    SettingsMenu& menu = game::SettingsMenuBuilder::Build(h.engine());
+    menu.plain = &h.plainStore();
+    menu.OpenSettingsMenu();
+    h.Step();
+    h.engine().ui().Prepare();
+    engine::GameObject* row =
+        menu.panel->FindChild("Scroll")->FindChild("Content")->FindChild("Colours");
+    ASSERT_NE(row, nullptr);
+    std::vector<engine::UiRectF> swatches, checks;
+    for (auto& c : row->children()) {
+      const engine::UiRectF r = c->GetComponent<engine::UiRect>()->worldRect();
+      if (c->name == "Swatch") swatches.push_back(r);
+      if (c->name == "Check") checks.push_back(r);
+    }
+    ASSERT_EQ(swatches.size(), menu.colorTypes.size());
+    ASSERT_EQ(checks.size(), swatches.size());
+    for (size_t i = 0; i < checks.size(); ++i) {
+      const float own = checks[i].x - swatches[i].Right();
+      EXPECT_GE(own, 0.f) << i;
+      if (i + 1 < swatches.size()) {
+        const float next = swatches[i + 1].x - checks[i].Right();
+        EXPECT_GE(next, 3 * own + 2) << "check " << i << " crowds the next colour";
+      }
+    }
+  }
+}
+
 class SettingsFixture : public ::testing::Test {
  protected:
   void SetUp() override {

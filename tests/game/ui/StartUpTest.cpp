@@ -6,13 +6,18 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/app/AppServices.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/store/PlainStore.h"
 #include "engine/store/SecureStore.h"
 #include "engine/ui/UiButton.h"
+#include "engine/ui/UiImage.h"
 #include "engine/ui/UiInputField.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/ui/UiText.h"
 #include "game/core/GameController.h"
 #include "game/core/GameCore.h"
 #include "game/core/SaveLoad.h"
@@ -115,6 +120,62 @@ TEST_P(SplashSkipTest, AKeyOrATouchSkipsTheSplash) {
 }
 
 INSTANTIATE_TEST_SUITE_P(KeyOrTouch, SplashSkipTest, ::testing::Bool());
+
+// The splash's hint names what each layout has: keys on the computer, a touch elsewhere.
+TEST_F(StartUpTest, TheSplashHintFitsTheLayout) {
+  const struct {
+    engine::PlatformType platform;
+    const char* hint;
+  } cases[] = {{engine::PlatformType::PC, "press any key"},
+               {engine::PlatformType::Mobile, "tap to start"},
+               {engine::PlatformType::Watch, "tap to start"}};
+  for (const auto& c : cases) {
+    h.engine().app().SetPlatformType(c.platform);
+    Open();
+    const engine::GameObject* skip = startUp->splash->gameObject().FindChild("Skip");
+    ASSERT_NE(skip, nullptr);
+    EXPECT_EQ(skip->GetComponent<engine::UiText>()->text, c.hint);
+  }
+}
+
+// Nothing of the title shows through or around the intro's panel (the logo and the pictures
+// once peeked out above it), on each layout; back on the menu they return.
+TEST_F(StartUpTest, TheIntroPanelCoversNothingOfTheTitle) {
+  const struct {
+    engine::PlatformType platform;
+    int width, height;
+  } screens[] = {{engine::PlatformType::PC, 1280, 720},
+                 {engine::PlatformType::Mobile, 1152, 648},
+                 {engine::PlatformType::Watch, 512, 512}};
+  for (const auto& screen : screens) {
+    h.engine().app().SetPlatformType(screen.platform);
+    h.engine().ui().SetScreenSize(screen.width, screen.height);
+    ToTitle();
+    title().StartIntro();
+    h.Step(2);
+    const engine::GameObject& intro = *title().intro;
+    const engine::UiRectF panel = intro.GetComponent<engine::UiRect>()->worldRect();
+    std::vector<const engine::GameObject*> todo = {&title().gameObject()};
+    while (!todo.empty()) {
+      const engine::GameObject* o = todo.back();
+      todo.pop_back();
+      if (o == &intro || !o->ActiveInHierarchy()) continue;
+      for (const auto& c : o->children()) todo.push_back(c.get());
+      const auto* text = o->GetComponent<engine::UiText>();
+      const auto* image = o->GetComponent<engine::UiImage>();
+      const bool drawn = (text && !text->text.empty()) || (image && o != &title().gameObject());
+      if (!drawn) continue;
+      const engine::UiRectF r = o->GetComponent<engine::UiRect>()->worldRect();
+      const bool apart = r.Right() <= panel.x || panel.Right() <= r.x || r.Bottom() <= panel.y ||
+                         panel.Bottom() <= r.y;
+      EXPECT_TRUE(apart) << o->name << " meets the intro on " << screen.width << "x"
+                         << screen.height;
+    }
+    title().ShowTitleMenu();
+    EXPECT_TRUE(title().decor->activeSelf());
+    startUp.reset();
+  }
+}
 
 TEST_F(StartUpTest, NewGameAsksANameAndAHeroAndStartsOnce) {
   ToTitle();
