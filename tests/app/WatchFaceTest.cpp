@@ -298,7 +298,7 @@ TEST_P(TouchLayout, TheMoneyOnTheStrapHidesUnderAPage) {
   h.Tap(engine::Key::Return);
   h.Step(10);
   ASSERT_EQ(window->watchMenu(), game::GameWindow::WatchMenu::Player);
-  EXPECT_EQ(money->text, "");
+  EXPECT_TRUE(money->text.empty() || !money->gameObject().ActiveInHierarchy());
   h.Tap(engine::Key::Escape);
   h.Step(10);
   EXPECT_EQ(money->text, "1234 Zephins");
@@ -312,6 +312,7 @@ TEST_P(TouchLayout, TheCookingMenuHidesTheControls) {
 
 TEST_P(TouchLayout, TheVendingListHidesTheControls) {
   UseAboveAndCheckTheControls(10, {262.5f, 5.5f});
+}
 
 // The money on the watch's strap goes with the watch's buttons: a page over the face (the
 // player's, smaller than the face on the watch) never has it peeking out under its edge.

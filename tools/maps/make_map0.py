@@ -193,7 +193,7 @@ def home_forage(first_id):
     """A berry bush west of the pond and a mushroom by the east hedge, saved by place."""
     return [rect_object(first_id + i, name, "ForageObject", x, y,
                         [prop("forage", forage), prop("saveIndex", i)])
-            for i, (name, forage, x, y) in enumerate([("HomeBerryBush", 0, 10, 10),
+            for i, (name, forage, x, y) in enumerate([("HomeBerryBush", 0, 4, 6),
                                                       ("HomeMushroom", 1, 60, 22)])]
 
 
