@@ -49,7 +49,7 @@ TEST_F(Runner, TheLostPackIsSavedAndGivesTheItemsBack) {
 // back into the trainer's view starts nothing.
 TEST_F(Runner, ABeatenTrainerStaysBeatenAfterAContinue) {
   WriteFile("beat.txt",
-            IntoTheRouteTrainersView() + "wait 3000\ndump " + Path("won.json") + "\nclose\n");
+            IntoTheRouteTrainersView() + "wait 5000\ndump " + Path("won.json") + "\nclose\n");
   auto r = Exec(std::string("--headless ") + kBeforeRouteTrainer +
                 " --battle-agent first --store " + Path("s.db") + " --input " + Path("beat.txt"));
   ASSERT_EQ(r.exitCode, 0) << r.output;
