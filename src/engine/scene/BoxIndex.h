@@ -42,6 +42,7 @@ class BoxIndex {
     } else {
       id = static_cast<int>(wide_.size());
       wide_.emplace_back();
+      wideFree_.reserve(wide_.capacity());  // so that Remove never allocates
     }
     wide_[static_cast<size_t>(id)] = {value, lo, hi, true};
     return {kLevels, id};

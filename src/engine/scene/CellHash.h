@@ -35,6 +35,7 @@ class CellHash {
     } else {
       id = static_cast<int>(entries_.size());
       entries_.emplace_back();
+      free_.reserve(entries_.capacity());  // so that Remove never allocates
     }
     Entry& e = entries_[static_cast<size_t>(id)];
     e.value = value;

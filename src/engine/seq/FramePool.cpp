@@ -94,6 +94,20 @@ FreeLists& Lists() {
   return lists;
 }
 
+// An empty class takes a few frames at once: a moment with one more sequence of that size
+// than ever before then finds its frame waiting, instead of allocating in a steady frame.
+void Refill(FreeLists& lists, std::size_t c) {
+  const std::size_t bytes = (c + 1) * FramePool::kClassSize;
+  const std::size_t count =
+      bytes <= FramePool::kSmallFrame ? FramePool::kSmallRefill : FramePool::kLargeRefill;
+  for (std::size_t i = 0; i < count; ++i) {
+    void* frame = ::operator new(bytes);
+    ++lists.heapTakes;
+    lists.heads[c] = new (frame) FreeFrame{lists.heads[c]};
+    Poison(frame, bytes);
+  }
+}
+
 }  // namespace
 
 std::size_t FramePool::HeapTakes() {
@@ -109,13 +123,11 @@ void* FramePool::Allocate(std::size_t size) {
   }
   std::size_t c = ClassOf(size);
   std::size_t bytes = (c + 1) * kClassSize;
-  if (FreeFrame* frame = lists.heads[c]) {
-    Unpoison(frame, bytes);
-    lists.heads[c] = frame->next;
-    return frame;
-  }
-  ++lists.heapTakes;
-  return ::operator new(bytes);
+  if (!lists.heads[c]) Refill(lists, c);
+  FreeFrame* frame = lists.heads[c];
+  Unpoison(frame, bytes);
+  lists.heads[c] = frame->next;
+  return frame;
 }
 
 void FramePool::Free(void* frame, std::size_t size) noexcept {

@@ -61,18 +61,26 @@ SeqHandle Scheduler::Launch(Co co, Component* owner) {
   return handle;
 }
 
-SeqTask& Scheduler::Acquire() {
-  SeqTask* task = nullptr;
-  if (!free_.empty()) {
-    task = free_.back();
-    free_.pop_back();
-  } else {
+// Tasks are made a batch at a time: a moment with one more sequence running than ever
+// before then finds its task already made, instead of allocating in a steady frame.
+void Scheduler::Grow() {
+  const size_t batch = std::max<size_t>(kFirstTasks, pool_.size() / 2);
+  pool_.reserve(pool_.size() + batch);
+  free_.reserve(pool_.size() + batch);  // so that Compact never allocates
+  running_.reserve(pool_.size() + batch);
+  // The last made is handed out first, so tasks are used in index order.
+  for (size_t i = 0; i < batch; ++i) {
     pool_.push_back(std::make_unique<SeqTask>());
-    task = pool_.back().get();
-    task->scheduler = this;
-    task->index = static_cast<uint32_t>(pool_.size() - 1);
-    free_.reserve(pool_.size());  // so that Compact never allocates
+    pool_.back()->scheduler = this;
+    pool_.back()->index = static_cast<uint32_t>(pool_.size() - 1);
   }
+  for (size_t i = 0; i < batch; ++i) free_.push_back(pool_[pool_.size() - 1 - i].get());
+}
+
+SeqTask& Scheduler::Acquire() {
+  if (free_.empty()) Grow();
+  SeqTask* task = free_.back();
+  free_.pop_back();
   ++task->generation;
   task->alive = true;
   task->stopRequested = false;
