@@ -107,6 +107,7 @@ void SdlTileCache::Draw(const engine::Tilemap& map, const engine::SpriteCatalog&
         Refresh(chunk, map, catalog, cx, cy, animationTime);
         chunk.checkedVersion = map.version() + 1;
       }
+      nextChange_ = std::min(nextChange_, chunk.nextChange);
       if (chunk.empty || !chunk.texture) continue;
       float left = origin.x + cx * kChunkCells - kPad * unitsPerPixel;
       float top = origin.y + (cy + 1) * kChunkCells + kPad * unitsPerPixel;

@@ -51,11 +51,22 @@ bool SdlWorldRenderer::EnsureTargets(int width, int height) {
 }
 
 void SdlWorldRenderer::Draw(engine::Engine& engine, const engine::RenderView& view) {
+  Prepare(engine, view);
+  DrawPrepared(engine, view);
+}
+
+void SdlWorldRenderer::Prepare(engine::Engine& engine, const engine::RenderView& view) {
   engine::RenderWorld& world = engine.render();
   frames_.Sync(world.sprites());
+  world.BuildDrawList(view);
+}
+
+void SdlWorldRenderer::DrawPrepared(engine::Engine& engine, const engine::RenderView& view) {
+  engine::RenderWorld& world = engine.render();
   spritesDrawn_ = tileLayersDrawn_ = 0;
-  const auto& items = world.BuildDrawList(view);
+  const auto& items = world.drawList();
   if (!EnsureTargets(view.targetWidth, view.targetHeight)) return;
+  tiles_.BeginFrame();
 
   SDL_SetRenderTarget(renderer_, world_.get());
   engine::Color bg = world.backgroundColor;
