@@ -269,10 +269,10 @@ void SdlPlatform::Render(engine::Engine& engine) {
 // a resize, an uncovered window), a new digest, an animated tile turning, or a second gone
 // by. Without keepUnchangedFrames every frame counts as changed.
 bool SdlPlatform::FrameChanged(engine::Engine& engine) {
+  if (!options_.keepUnchangedFrames) return true;
   const uint64_t digest = engine::FrameDigest::Of(engine, renderView_);
   const double now = engine.time().unscaledTime;
-  const bool changed = !options_.keepUnchangedFrames || eventsSinceDrawn_ ||
-                       framesPresented_ == 0 || digest != shownDigest_ ||
+  const bool changed = eventsSinceDrawn_ || framesPresented_ == 0 || digest != shownDigest_ ||
                        now >= world_->nextTileChange() || now - shownAt_ >= kRedrawAtLeastEvery;
   if (!changed) return false;
   eventsSinceDrawn_ = false;

@@ -48,6 +48,7 @@ class SdlWorldRenderer {
   using TexturePtr = std::unique_ptr<SDL_Texture, TextureDeleter>;
 
   bool EnsureTargets(int width, int height);
+  void ClearLetterbox(const SDL_Rect& world, const engine::RenderView& view);
   void DrawSprite(const engine::DrawItem& item, const engine::RenderView& view);
   void DrawLight(const engine::RenderWorld& world, const engine::RenderView& view);
 
