@@ -153,7 +153,7 @@ void SdlTileCache::Refresh(Chunk& chunk, const engine::Tilemap& map,
 
 void SdlTileCache::Build(Chunk& chunk, int, int) {
   if (!chunk.texture) {
-    chunk.texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888,
+    chunk.texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                           SDL_TEXTUREACCESS_TARGET, kChunkPixels, kChunkPixels));
     if (!chunk.texture) return;
     SDL_SetTextureBlendMode(chunk.texture.get(), SDL_BLENDMODE_BLEND);

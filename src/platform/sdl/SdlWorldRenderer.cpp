@@ -37,7 +37,7 @@ void SdlWorldRenderer::Invalidate() {
 bool SdlWorldRenderer::EnsureTargets(int width, int height) {
   if (world_ && width == targetWidth_ && height == targetHeight_) return true;
   auto make = [&] {
-    return TexturePtr(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888,
+    return TexturePtr(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                         SDL_TEXTUREACCESS_TARGET, width, height));
   };
   world_ = make();
