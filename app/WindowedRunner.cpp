@@ -26,6 +26,8 @@ platform::SdlOptions SdlOptionsFor(const Options& options) {
   // A screenshot is taken from a hidden window stepped at a fixed 1/60 s, so the same
   // command always gives the same picture.
   o.offscreen = !options.screenshotFile.empty();
+  // A window leaves its picture up while nothing changes; a screenshot run draws every frame.
+  o.keepUnchangedFrames = !o.offscreen;
   return o;
 }
 

@@ -3,6 +3,14 @@
 // Counts every heap allocation of the benchmark program, so a benchmark can report the
 // allocations of a steady frame (which must be 0). Include it in exactly one source file of
 // a benchmark program: it replaces the global operator new and delete.
+//
+// To find where a steady frame allocates, a benchmark arms the trace around its measured
+// frames (bench::TraceAllocations(true)); with ZEPH_ALLOC_TRACE set in the environment,
+// each allocation made while armed prints its call stack to stderr (read the
+// addresses with addr2line -f -C).
+#include <execinfo.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -15,8 +23,34 @@ inline long Allocations() {
   return allocationCount.load(std::memory_order_relaxed);
 }
 
+inline bool tracing = false;
+
+inline void TraceAllocations(bool on) {
+  static const bool wanted = std::getenv("ZEPH_ALLOC_TRACE") != nullptr;
+  if (on && wanted) {
+    void* first[1];
+    backtrace(first, 1);  // loads the unwinder now, outside the measured frames
+  }
+  tracing = on && wanted;
+}
+
+inline void PrintStack(std::size_t size) {
+  // backtrace may allocate the first time it runs: the guard keeps that out of the trace.
+  static thread_local bool inside = false;
+  if (inside) return;
+  inside = true;
+  void* frames[32];
+  const int depth = backtrace(frames, 32);
+  char line[64];
+  const int n = __builtin_snprintf(line, sizeof line, "-- allocation of %zu bytes\n", size);
+  if (n > 0) (void)!write(2, line, static_cast<std::size_t>(n));
+  backtrace_symbols_fd(frames, depth, 2);
+  inside = false;
+}
+
 inline void* CountedAlloc(std::size_t size) {
   allocationCount.fetch_add(1, std::memory_order_relaxed);
+  if (tracing) PrintStack(size);
   return std::malloc(size ? size : 1);
 }
 

@@ -58,6 +58,7 @@ void BM_BattleDay(benchmark::State& state) {
   const long frames = FramesPerDay();
   long allocations = 0;
   long allocatingFrames = 0;
+  bench::TraceAllocations(true);
   for (auto _ : state) {
     for (long i = 0; i < frames; ++i) {
       const long before = bench::Allocations();
@@ -67,6 +68,7 @@ void BM_BattleDay(benchmark::State& state) {
       allocatingFrames += made > 0;
     }
   }
+  bench::TraceAllocations(false);
   const double played = static_cast<double>(frames) * static_cast<double>(state.iterations());
   const int fought = day.battles - warmBattles;
   state.counters["battles"] = fought;

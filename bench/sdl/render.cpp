@@ -1,7 +1,8 @@
 // Render cost of one full frame with SDL, offscreen: two tile layers covering the view, 300
 // sprites and 40 panels with text, with the software renderer and with OpenGL. Reported per frame
 // and as a share of the 16.7 ms budget; a steady frame must not allocate. BM_FrameOverFloor
-// sets the frame against the same scene drawn with bare SDL calls (BareScene.h).
+// sets the frame against the same scene drawn with bare SDL calls (BareScene.h);
+// BM_UnchangedFrame is the scene at rest in a window that leaves its picture up.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -83,8 +84,10 @@ void BuildWidgets(engine::Engine& e) {
   }
 }
 
-bool Open(engine::Engine& e, platform::SdlPlatform& sdl, const char* driver) {
+bool Open(engine::Engine& e, platform::SdlPlatform& sdl, const char* driver,
+          bool keepUnchangedFrames = false) {
   platform::SdlOptions o;
+  o.keepUnchangedFrames = keepUnchangedFrames;
   o.width = 1280;
   o.height = 720;
   o.offscreen = true;
@@ -168,10 +171,39 @@ void BM_FrameOverFloor(benchmark::State& state, const char* driver) {
   sdl.Shutdown();
 }
 
+// The same scene standing still in a window that leaves an unchanged picture up: a frame
+// costs its simulation and its digest, and one a second is drawn anyway (`drawn_pct`).
+void BM_UnchangedFrame(benchmark::State& state, const char* driver) {
+  engine::Engine e;
+  platform::SdlPlatform sdl;
+  if (!Open(e, sdl, driver, true)) {
+    state.SkipWithError("renderer not available");
+    return;
+  }
+  const long drawnBefore = sdl.framesPresented();
+  double seconds = 0;
+  long allocs = 0;
+  for (auto _ : state) {
+    long before = bench::Allocations();
+    seconds += Timed(sdl.renderer(), [&] { e.Step(1.f / 60); });
+    allocs += bench::Allocations() - before;
+  }
+  const double frames = static_cast<double>(state.iterations());
+  state.counters["frame_ms"] =
+      benchmark::Counter(seconds * 1000, benchmark::Counter::kAvgIterations);
+  state.counters["drawn_pct"] =
+      frames > 0 ? 100.0 * static_cast<double>(sdl.framesPresented() - drawnBefore) / frames : 0;
+  state.counters["allocs_per_frame"] =
+      benchmark::Counter(static_cast<double>(allocs), benchmark::Counter::kAvgIterations);
+  sdl.Shutdown();
+}
+
 BENCHMARK_CAPTURE(BM_Frame, software, "software")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Frame, opengl, "opengl")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_FrameOverFloor, software, "software")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_FrameOverFloor, opengl, "opengl")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_UnchangedFrame, software, "software")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_UnchangedFrame, opengl, "opengl")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

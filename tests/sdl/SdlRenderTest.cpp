@@ -222,6 +222,36 @@ TEST_P(SdlRender, ScreenshotIsThePngOfTheFrame) {
   SDL_FreeSurface(s);
 }
 
+// Only the bars beside the world are cleared, so they must be black whatever the window
+// held before (here a red left over), and the world between them drawn whole.
+TEST_P(SdlRender, TheLetterboxBarsAreBlackOverAnOldPicture) {
+  // Mesa's GL under the offscreen video driver shows an old pixel now and then right after
+  // a resize, whatever is drawn (a whole-window clear included), so the bars are checked
+  // where the resized window's pixels are the renderer's own.
+  if (std::string(GetParam()) != "software") GTEST_SKIP() << "resized GL windows lag";
+  SDL_SetWindowSize(sdl.window(), 482, 482);
+  h.Step();  // the window takes its new size
+  SDL_SetRenderTarget(sdl.renderer(), nullptr);
+  SDL_SetRenderDrawColor(sdl.renderer(), 0, 0, 255, 255);
+  SDL_RenderClear(sdl.renderer());
+  h.Step();
+  ASSERT_TRUE(sdl.ReadPixels(pixels, width, height));
+  ASSERT_EQ(width, 482);
+  ASSERT_EQ(height, 482);
+  auto rgb = [&](int x, int y) {
+    const uint8_t* p = &pixels[(static_cast<size_t>(y) * width + x) * 4];
+    return DrawnRgb{p[0], p[1], p[2]};
+  };
+  // Scale 3 fills 480 of the 482 pixels each way: a bar of one on every side.
+  for (int k : {0, 100, 241, 481}) {
+    EXPECT_THAT(rgb(0, k), IsRgb(0, 0, 0)) << "left " << k;
+    EXPECT_THAT(rgb(481, k), IsRgb(0, 0, 0)) << "right " << k;
+    EXPECT_THAT(rgb(k, 0), IsRgb(0, 0, 0)) << "top " << k;
+    EXPECT_THAT(rgb(k, 481), IsRgb(0, 0, 0)) << "bottom " << k;
+  }
+  EXPECT_THAT(rgb(241 + 24, 241 - 24), IsRgb(255, 0, 0));  // the red cell at (0.5, 0.5)
+}
+
 // The chunk cache must draw an animated cell again when its frame turns, and only the frames
 // the clock names: 0.25 s blue, 0.5 s green, then blue again.
 TEST_P(SdlRender, AnAnimatedTileTurnsItsFramesOnTheClock) {

@@ -377,10 +377,20 @@ void RenderWorld::Register(SpriteRenderer& r) {
   r.registryIndex_ = static_cast<int>(renderers_.size());
   r.sequence_ = nextSequence_++;
   renderers_.push_back(&r);
+  ReserveDrawList();
   // Without a draw (headless) nothing empties the list: shows and hides would grow it forever.
   if (pending_.size() == pending_.capacity()) CompactPending();
   r.pendingSlot_ = static_cast<int>(pending_.size());
   pending_.push_back(&r);
+}
+
+// The frame's lists hold at most every renderer and map: sized as they register, so a view
+// that shows more of them than any before does not grow them in a steady frame.
+void RenderWorld::ReserveDrawList() {
+  const size_t most = renderers_.capacity() + tilemaps_.capacity();
+  drawList_.reserve(most);
+  candidates_.reserve(renderers_.capacity());
+  walkedMaps_.reserve(tilemaps_.capacity());
 }
 
 void RenderWorld::CompactPending() {
@@ -401,6 +411,7 @@ void RenderWorld::Unregister(SpriteRenderer& r) {
 void RenderWorld::Register(Tilemap& m) {
   if (std::find(tilemaps_.begin(), tilemaps_.end(), &m) != tilemaps_.end()) return;
   tilemaps_.push_back(&m);
+  ReserveDrawList();
   tilemapsSorted_ = false;
 }
 
@@ -412,6 +423,7 @@ void RenderWorld::Register(Lamp& l) {
   if (l.registryIndex_ >= 0) return;
   l.registryIndex_ = static_cast<int>(lamps_.size());
   lamps_.push_back(&l);
+  visibleLamps_.reserve(lamps_.capacity());
 }
 
 void RenderWorld::Unregister(Lamp& l) {

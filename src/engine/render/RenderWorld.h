@@ -105,6 +105,7 @@ class RenderWorld {
   // The index of renderers: filed when they are shown, brought up to date before each draw.
   void CatchUp();
   void CompactPending();
+  void ReserveDrawList();
   void Reindex(SpriteRenderer& r);
   void ReindexAll();
   void ReindexTree(const GameObject& o);

@@ -73,7 +73,6 @@ thread_local bool listsGone = false;
 // when the thread ends.
 struct FreeLists {
   std::array<FreeFrame*, kClasses> heads{};
-  std::array<std::size_t, kClasses> out{};  // frames of the class handed out, not yet back
   std::size_t heapTakes = 0;
 
   FreeLists() = default;
@@ -96,17 +95,17 @@ FreeLists& Lists() {
   return lists;
 }
 
-// An empty class takes as many frames as it has out (up to kMaxRefill), not one: a rising
-// number of sequences running at once reaches the heap a few times, not at every new peak.
-constexpr std::size_t kMaxRefill = 64;
-
+// An empty class takes a few frames at once: a moment with one more sequence of that size
+// than ever before then finds its frame waiting, instead of allocating in a steady frame.
 void Refill(FreeLists& lists, std::size_t c) {
   const std::size_t bytes = (c + 1) * FramePool::kClassSize;
-  const std::size_t count = std::clamp<std::size_t>(lists.out[c], 1, kMaxRefill);
+  const std::size_t count =
+      bytes <= FramePool::kSmallFrame ? FramePool::kSmallRefill : FramePool::kLargeRefill;
   for (std::size_t i = 0; i < count; ++i) {
+    void* frame = ::operator new(bytes);
     ++lists.heapTakes;
-    lists.heads[c] = new (::operator new(bytes)) FreeFrame{lists.heads[c]};
-    Poison(lists.heads[c], bytes);
+    lists.heads[c] = new (frame) FreeFrame{lists.heads[c]};
+    Poison(frame, bytes);
   }
 }
 
@@ -125,11 +124,10 @@ void* FramePool::Allocate(std::size_t size) {
   }
   std::size_t c = ClassOf(size);
   std::size_t bytes = (c + 1) * kClassSize;
-  if (lists.heads[c] == nullptr) Refill(lists, c);
+  if (!lists.heads[c]) Refill(lists, c);
   FreeFrame* frame = lists.heads[c];
   Unpoison(frame, bytes);
   lists.heads[c] = frame->next;
-  ++lists.out[c];
   return frame;
 }
 
@@ -142,7 +140,6 @@ void FramePool::Free(void* frame, std::size_t size) noexcept {
   CheckNotPooled(frame);
   std::size_t c = ClassOf(size);
   FreeLists& lists = Lists();
-  if (lists.out[c] > 0) --lists.out[c];
   lists.heads[c] = new (frame) FreeFrame{lists.heads[c]};
   Poison(frame, (c + 1) * kClassSize);
 }

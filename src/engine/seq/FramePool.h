@@ -22,6 +22,11 @@ class FramePool {
   // Frames of this size or smaller are pooled; larger ones go straight to the heap.
   static constexpr std::size_t kLargestPooled = 4096;
   static constexpr std::size_t kClassSize = 64;
+  // Frames an empty class takes from the heap at once: more of the small ones, which the
+  // many short sequences use.
+  static constexpr std::size_t kSmallRefill = 8;
+  static constexpr std::size_t kLargeRefill = 2;
+  static constexpr std::size_t kSmallFrame = 1024;
 };
 
 }  // namespace engine

@@ -61,21 +61,20 @@ SeqHandle Scheduler::Launch(Co co, Component* owner) {
   return handle;
 }
 
-// As many new tasks as there are (up to kMaxGrowth): a rising number of sequences running at
-// once reaches the heap a few times, not at every new peak.
+// Tasks are made a batch at a time: a moment with one more sequence running than ever
+// before then finds its task already made, instead of allocating in a steady frame.
 void Scheduler::Grow() {
-  constexpr size_t kMaxGrowth = 64;
-  const size_t count = std::clamp<size_t>(pool_.size(), 1, kMaxGrowth);
-  pool_.reserve(pool_.size() + count);
-  free_.reserve(pool_.size() + count);  // so that Compact never allocates
-  for (size_t i = 0; i < count; ++i) {
+  const size_t batch = std::max<size_t>(kFirstTasks, pool_.size() / 2);
+  pool_.reserve(pool_.size() + batch);
+  free_.reserve(pool_.size() + batch);  // so that Compact never allocates
+  running_.reserve(pool_.size() + batch);
+  // The last made is handed out first, so tasks are used in index order.
+  for (size_t i = 0; i < batch; ++i) {
     pool_.push_back(std::make_unique<SeqTask>());
-    SeqTask* task = pool_.back().get();
-    task->scheduler = this;
-    task->index = static_cast<uint32_t>(pool_.size() - 1);
+    pool_.back()->scheduler = this;
+    pool_.back()->index = static_cast<uint32_t>(pool_.size() - 1);
   }
-  // Lowest index on top, as one task at a time would have handed them out.
-  for (size_t i = pool_.size(); i-- > pool_.size() - count;) free_.push_back(pool_[i].get());
+  for (size_t i = 0; i < batch; ++i) free_.push_back(pool_[pool_.size() - 1 - i].get());
 }
 
 SeqTask& Scheduler::Acquire() {

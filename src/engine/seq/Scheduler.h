@@ -46,6 +46,8 @@ class Scheduler {
 
  private:
   SeqHandle Launch(Co co, Component* owner);
+  static constexpr size_t kFirstTasks = 32;
+  void Grow();
   SeqTask& Acquire();
   void Resume(SeqTask& task);
   bool WaitOver(SeqTask& task, int64_t frame);

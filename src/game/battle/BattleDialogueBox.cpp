@@ -25,11 +25,20 @@ std::string PPText(const Move& m) {
   return engine::FormatInt(m.PP()) + "/" + engine::FormatInt(m.MaxPP());
 }
 
+// Room for the longest battle line, taken once: a longer line than any before would
+// otherwise grow the text in the middle of a battle.
+constexpr size_t kLineRoom = 160;
+
+void SetText(engine::UiText& text, std::string_view line) {
+  if (text.text.capacity() < kLineRoom) text.text.reserve(kLineRoom);
+  text.text = line;
+}
+
 }  // namespace
 
 engine::Co BattleDialogueBox::TypeDialog(std::string_view dialog) {
   if (!dialogText) co_return;
-  dialogText->text = dialog;
+  SetText(*dialogText, dialog);
   dialogText->maxVisibleCharacters = 0;
   const float perLetter =
       1.f / std::clamp(lettersPerSecond, kMinLettersPerSecond, kMaxLettersPerSecond);
@@ -46,7 +55,7 @@ engine::Co BattleDialogueBox::TypeDialog(std::string_view dialog) {
 
 void BattleDialogueBox::SetDialog(std::string_view text) {
   if (!dialogText) return;
-  dialogText->text = text;
+  SetText(*dialogText, text);
   dialogText->maxVisibleCharacters = -1;
 }
 

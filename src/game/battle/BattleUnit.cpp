@@ -38,7 +38,8 @@ bool BattleUnit::Animated() const {
 
 void BattleUnit::Setup(Zephlet& mon, engine::GameObject* object) {
   zephlet_ = mon;
-  mon.Base().hasSeen = true;  // the info menu's evolution line shows what was met
+  mon.StatusChanges.Reserve();  // a fighter's first stat change in a later battle stays free
+  mon.Base().hasSeen = true;    // the info menu's evolution line shows what was met
   SetFigure(object);
   if (BattleHud* h = Hud()) {
     h->SetData(mon);

@@ -39,6 +39,8 @@ void NPC::Start() {
   const MapArea* map = gameObject().GetComponentInParent<MapArea>();
   paths_.Reset(map ? map->bounds : engine::BoundsInt{},
                Pathfinding::FreeOf(engine().physics(), mask));
+  // A leg crosses its map at most a few times over: room for it now, not on the first walk.
+  if (map) legCells_.reserve(static_cast<size_t>(2 * (map->bounds.size.x + map->bounds.size.y)));
 }
 
 // A walk cut short by its map being hidden leaves the figure between cells: put it where the

@@ -16,6 +16,23 @@ Pathfinding::Pathfinding(engine::BoundsInt bounds, Passable passable) {
 void Pathfinding::Reset(engine::BoundsInt bounds, Passable passable) {
   bounds_ = bounds;
   passable_ = std::move(passable);
+  Reserve();
+}
+
+// The buffers are sized for the map when it is set, not by its first search: a figure's
+// first walk (a townsperson's, hours into the day) then allocates nothing. The open set of a
+// search on a grid stays far below the map's area; a quarter of it holds every search seen.
+void Pathfinding::Reserve() {
+  const size_t area = static_cast<size_t>(std::max(bounds_.Area(), 0));
+  gScore_.reserve(area);
+  cameFrom_.reserve(area);
+  known_.reserve(area);
+  slotOf_.reserve(area);
+  const size_t open = area / 4 + 16;
+  openSlots_.reserve(open);
+  slotF_.reserve(open);
+  freeSlots_.reserve(open);
+  heap_.reserve(open);
 }
 
 std::array<Pathfinding::Cell, 4> Pathfinding::GetNeighbors(Cell c) {

@@ -58,6 +58,7 @@ class Pathfinding {
   int IndexOf(Cell c) const;
   Cell CellAt(int index) const;
   bool IsOpen(int index);
+  void Reserve();
   void Prepare();
   struct HeapEntry {
     int f, slot, index;

@@ -22,6 +22,8 @@ class StatusLines {
   void push_back(std::string_view line) { Join({line}); }
   void pop_front();
   void clear() { head_ = end_ = 0; }
+  // Room for a turn's lines now (a monster sent into battle), not at its first line.
+  void Reserve();
 
   bool empty() const { return head_ == end_; }
   size_t size() const { return end_ - head_; }

@@ -23,6 +23,9 @@ struct SdlOptions {
   std::string renderDriver;  // "" lets SDL choose; "software", "opengl", "opengles2"
   bool audio = true;
   bool ui = true;  // draw the interface model over the world
+  // A frame that would show what the window already shows is not drawn again, so an idle
+  // screen costs its simulation only (the game's window); false draws every frame.
+  bool keepUnchangedFrames = false;
 };
 
 // The window a layout opens with when nothing is remembered: the watch is square.

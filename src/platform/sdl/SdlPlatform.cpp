@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/FrameDigest.h"
 #include "engine/render/PixelPerfectCamera.h"
 #include "engine/render/RenderWorld.h"
 #include "platform/sdl/SdlWorldRenderer.h"
@@ -20,6 +21,9 @@ namespace platform {
 namespace {
 constexpr double kStep = engine::Engine::kFixedStep;
 constexpr int kMostStepsPerLoop = 5;  // a longer stall is dropped, not caught up
+// A picture left up is drawn again after this long even if nothing changed, in case the
+// window system lost it without saying so.
+constexpr double kRedrawAtLeastEvery = 1.0;
 }  // namespace
 
 struct SdlPlatform::Devices {
@@ -215,6 +219,7 @@ void SdlPlatform::PollEvents(engine::Engine& engine) {
   devices_->input.BeginFrame(engine);
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
+    eventsSinceDrawn_ = true;  // input, a resize, an uncovered window: draw the next frame
     HandleWindowEvent(e, engine);
     devices_->input.HandleEvent(e, engine);
     devices_->appEvents.HandleEvent(e, engine);
@@ -222,6 +227,11 @@ void SdlPlatform::PollEvents(engine::Engine& engine) {
 }
 
 void SdlPlatform::DrawFrame(engine::Engine& engine) {
+  PrepareFrame(engine);
+  DrawPrepared(engine);
+}
+
+void SdlPlatform::PrepareFrame(engine::Engine& engine) {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer(), &w, &h);
   renderView_ = engine.render().ComputeView(w, h);
@@ -234,14 +244,41 @@ void SdlPlatform::DrawFrame(engine::Engine& engine) {
                      renderView_.targetWidth * renderView_.scale,
                      renderView_.targetHeight * renderView_.scale};
   view_.uiScale = static_cast<float>(renderView_.scale);
-  world_->Draw(engine, renderView_);
-  if (devices_->ui) devices_->ui->Draw(engine, view_);
+  world_->Prepare(engine, renderView_);
+  if (devices_->ui) devices_->ui->Prepare(engine, view_);
+}
+
+void SdlPlatform::DrawPrepared(engine::Engine& engine) {
+  world_->DrawPrepared(engine, renderView_);
+  if (devices_->ui) devices_->ui->DrawPrepared(engine);
 }
 
 void SdlPlatform::Render(engine::Engine& engine) {
   if (!renderer_) return;
-  DrawFrame(engine);
+  PrepareFrame(engine);
+  if (!FrameChanged(engine)) {
+    ++framesLeftUp_;
+    return;
+  }
+  DrawPrepared(engine);
   SDL_RenderPresent(renderer());
+  ++framesPresented_;
+}
+
+// Whether the prepared frame would differ from the picture in the window: any event (input,
+// a resize, an uncovered window), a new digest, an animated tile turning, or a second gone
+// by. Without keepUnchangedFrames every frame counts as changed.
+bool SdlPlatform::FrameChanged(engine::Engine& engine) {
+  if (!options_.keepUnchangedFrames) return true;
+  const uint64_t digest = engine::FrameDigest::Of(engine, renderView_);
+  const double now = engine.time().unscaledTime;
+  const bool changed = eventsSinceDrawn_ || framesPresented_ == 0 || digest != shownDigest_ ||
+                       now >= world_->nextTileChange() || now - shownAt_ >= kRedrawAtLeastEvery;
+  if (!changed) return false;
+  eventsSinceDrawn_ = false;
+  shownDigest_ = digest;
+  shownAt_ = now;
+  return true;
 }
 
 const SdlUiRenderer* SdlPlatform::uiRenderer() const {

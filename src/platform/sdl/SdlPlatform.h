@@ -35,6 +35,8 @@ class SdlPlatform : public engine::Platform {
   void Shutdown();
 
   void PollEvents(engine::Engine& engine) override;
+  // Draws and presents the frame; with keepUnchangedFrames, only when it would show
+  // something the window does not (see FrameChanged).
   void Render(engine::Engine& engine) override;
 
   // The real-time loop: until the window closes, the app asks to quit, or maxSteps steps
@@ -60,6 +62,9 @@ class SdlPlatform : public engine::Platform {
   const SdlView& view() const { return view_; }
   const engine::RenderView& renderView() const { return renderView_; }
   bool vsyncActive() const { return vsync_; }
+  // Frames drawn and presented, and frames that showed nothing new and were left undrawn.
+  long framesPresented() const { return framesPresented_; }
+  long framesLeftUp() const { return framesLeftUp_; }
   const SdlWorldRenderer* worldRenderer() const { return world_.get(); }
   const SdlUiRenderer* uiRenderer() const;
 
@@ -77,6 +82,9 @@ class SdlPlatform : public engine::Platform {
   void OpenDevices(engine::Engine& engine);
   void HandleWindowEvent(const SDL_Event& e, engine::Engine& engine);
   void DrawFrame(engine::Engine& engine);
+  void PrepareFrame(engine::Engine& engine);
+  void DrawPrepared(engine::Engine& engine);
+  bool FrameChanged(engine::Engine& engine);
   void ReloadTextures(engine::Engine& engine);
   void RememberWindow();
   bool ShouldStop(engine::Engine& engine) const;
@@ -100,7 +108,12 @@ class SdlPlatform : public engine::Platform {
   bool fullscreen_ = false;
   bool vsync_ = false;
   bool quit_ = false;
-  double accumulated_ = 0;  // real seconds not yet stepped
+  double accumulated_ = 0;         // real seconds not yet stepped
+  uint64_t shownDigest_ = 0;       // of the picture in the window
+  double shownAt_ = 0;             // unscaled time it was drawn
+  bool eventsSinceDrawn_ = false;  // SDL events came since the last drawn frame
+  long framesPresented_ = 0;
+  long framesLeftUp_ = 0;
   Uint64 lastCounter_ = 0;  // 0: no loop ran yet
 };
 

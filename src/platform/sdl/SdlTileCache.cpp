@@ -107,6 +107,7 @@ void SdlTileCache::Draw(const engine::Tilemap& map, const engine::SpriteCatalog&
         Refresh(chunk, map, catalog, cx, cy, animationTime);
         chunk.checkedVersion = map.version() + 1;
       }
+      nextChange_ = std::min(nextChange_, chunk.nextChange);
       if (chunk.empty || !chunk.texture) continue;
       float left = origin.x + cx * kChunkCells - kPad * unitsPerPixel;
       float top = origin.y + (cy + 1) * kChunkCells + kPad * unitsPerPixel;
@@ -152,7 +153,7 @@ void SdlTileCache::Refresh(Chunk& chunk, const engine::Tilemap& map,
 
 void SdlTileCache::Build(Chunk& chunk, int, int) {
   if (!chunk.texture) {
-    chunk.texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888,
+    chunk.texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                           SDL_TEXTUREACCESS_TARGET, kChunkPixels, kChunkPixels));
     if (!chunk.texture) return;
     SDL_SetTextureBlendMode(chunk.texture.get(), SDL_BLENDMODE_BLEND);

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <memory>
 #include <vector>
@@ -36,8 +37,12 @@ class SdlTileCache {
   // their frame at animationTime (seconds).
   void Draw(const engine::Tilemap& map, const engine::SpriteCatalog& catalog,
             const engine::RenderView& view, double animationTime);
+  // Before the frame's layers are drawn.
+  void BeginFrame() { nextChange_ = std::numeric_limits<double>::infinity(); }
   // Drops what no drawn layer used since the last call (call once a frame, after drawing).
   void EndFrame();
+  // When the first animated cell drawn this frame turns to its next frame.
+  double nextChange() const { return nextChange_; }
   // Render targets may be lost (device reset): draw everything again.
   void Invalidate();
   int chunksBuilt() const { return chunksBuilt_; }
@@ -76,6 +81,7 @@ class SdlTileCache {
   std::vector<std::unique_ptr<Layer>> layers_;
   std::vector<CellKey> scratch_;
   int chunksBuilt_ = 0;
+  double nextChange_ = std::numeric_limits<double>::infinity();
 };
 
 }  // namespace platform

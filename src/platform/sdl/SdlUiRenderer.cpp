@@ -37,6 +37,11 @@ SdlUiRenderer::~SdlUiRenderer() {
 }
 
 void SdlUiRenderer::Draw(engine::Engine& engine, const SdlView& view) {
+  Prepare(engine, view);
+  DrawPrepared(engine);
+}
+
+void SdlUiRenderer::Prepare(engine::Engine& engine, const SdlView& view) {
   engine::UiSystem& ui = engine.ui();
   if (attached_ != &engine) {
     if (attached_) attached_->ui().SetTextMeasurer(nullptr);
@@ -51,6 +56,10 @@ void SdlUiRenderer::Draw(engine::Engine& engine, const SdlView& view) {
   ui.SetPointerScale(view.uiScale);
   ui.Prepare();
   FollowTextEntry(engine);
+}
+
+void SdlUiRenderer::DrawPrepared(engine::Engine& engine) {
+  engine::UiSystem& ui = engine.ui();
   SDL_SetRenderTarget(renderer_, nullptr);
   clipDepth_ = 0;
   SDL_RenderSetClipRect(renderer_, nullptr);

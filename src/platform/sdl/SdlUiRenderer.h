@@ -37,6 +37,9 @@ class SdlUiRenderer {
   SdlUiRenderer& operator=(const SdlUiRenderer&) = delete;
 
   void Draw(engine::Engine& engine, const SdlView& view);
+  // Draw in two halves: the interface laid out for the view, then drawn.
+  void Prepare(engine::Engine& engine, const SdlView& view);
+  void DrawPrepared(engine::Engine& engine);
 
   bool HasFont() const { return atlas_.HasFont(); }
   const std::string& fontError() const { return atlas_.error(); }

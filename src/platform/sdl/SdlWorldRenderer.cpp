@@ -37,7 +37,7 @@ void SdlWorldRenderer::Invalidate() {
 bool SdlWorldRenderer::EnsureTargets(int width, int height) {
   if (world_ && width == targetWidth_ && height == targetHeight_) return true;
   auto make = [&] {
-    return TexturePtr(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888,
+    return TexturePtr(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                         SDL_TEXTUREACCESS_TARGET, width, height));
   };
   world_ = make();
@@ -51,11 +51,22 @@ bool SdlWorldRenderer::EnsureTargets(int width, int height) {
 }
 
 void SdlWorldRenderer::Draw(engine::Engine& engine, const engine::RenderView& view) {
+  Prepare(engine, view);
+  DrawPrepared(engine, view);
+}
+
+void SdlWorldRenderer::Prepare(engine::Engine& engine, const engine::RenderView& view) {
   engine::RenderWorld& world = engine.render();
   frames_.Sync(world.sprites());
+  world.BuildDrawList(view);
+}
+
+void SdlWorldRenderer::DrawPrepared(engine::Engine& engine, const engine::RenderView& view) {
+  engine::RenderWorld& world = engine.render();
   spritesDrawn_ = tileLayersDrawn_ = 0;
-  const auto& items = world.BuildDrawList(view);
+  const auto& items = world.drawList();
   if (!EnsureTargets(view.targetWidth, view.targetHeight)) return;
+  tiles_.BeginFrame();
 
   SDL_SetRenderTarget(renderer_, world_.get());
   engine::Color bg = world.backgroundColor;
@@ -75,12 +86,33 @@ void SdlWorldRenderer::Draw(engine::Engine& engine, const engine::RenderView& vi
   if (world.LightingActive()) DrawLight(world, view);
 
   SDL_SetRenderTarget(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
   SDL_Rect dst{view.offsetX, view.offsetY, view.targetWidth * view.scale,
                view.targetHeight * view.scale};
+  ClearLetterbox(dst, view);
   SDL_RenderCopy(renderer_, world_.get(), nullptr, &dst);
   textures_.ResetModulation();
+}
+
+// Only the window's bars around the world are cleared: the world's copy (unblended) writes
+// every pixel it covers, and a whole-window clear under it cost OpenGL about a tenth of its
+// frame.
+void SdlWorldRenderer::ClearLetterbox(const SDL_Rect& world, const engine::RenderView& view) {
+  const int w = view.windowWidth, h = view.windowHeight;
+  const int top = std::clamp(world.y, 0, h), bottom = std::clamp(world.y + world.h, top, h);
+  const int left = std::clamp(world.x, 0, w), right = std::clamp(world.x + world.w, left, w);
+  const SDL_Rect bars[4] = {{0, 0, w, top},
+                            {0, bottom, w, h - bottom},
+                            {0, top, left, bottom - top},
+                            {right, top, w - right, bottom - top}};
+  SDL_Rect shown[4];
+  int count = 0;
+  for (const SDL_Rect& b : bars) {
+    if (b.w > 0 && b.h > 0) shown[count++] = b;
+  }
+  if (count == 0) return;
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderFillRects(renderer_, shown, count);
 }
 
 void SdlWorldRenderer::DrawSprite(const engine::DrawItem& item, const engine::RenderView& view) {

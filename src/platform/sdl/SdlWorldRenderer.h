@@ -29,6 +29,11 @@ class SdlWorldRenderer {
 
   // Leaves the window as the render target, with the world in place and the letterbox black.
   void Draw(engine::Engine& engine, const engine::RenderView& view);
+  // Draw in two halves: the draw list for the view, then the drawing of that list.
+  void Prepare(engine::Engine& engine, const engine::RenderView& view);
+  void DrawPrepared(engine::Engine& engine, const engine::RenderView& view);
+  // When an animated tile drawn last turns to its next frame (seconds of unscaled time).
+  double nextTileChange() const { return tiles_.nextChange(); }
   // After the textures were reloaded or the device lost its render targets.
   void Invalidate();
 
@@ -43,6 +48,7 @@ class SdlWorldRenderer {
   using TexturePtr = std::unique_ptr<SDL_Texture, TextureDeleter>;
 
   bool EnsureTargets(int width, int height);
+  void ClearLetterbox(const SDL_Rect& world, const engine::RenderView& view);
   void DrawSprite(const engine::DrawItem& item, const engine::RenderView& view);
   void DrawLight(const engine::RenderWorld& world, const engine::RenderView& view);
 
