@@ -73,6 +73,7 @@ thread_local bool listsGone = false;
 // when the thread ends.
 struct FreeLists {
   std::array<FreeFrame*, kClasses> heads{};
+  std::array<std::size_t, kClasses> out{};  // frames of the class handed out, not yet back
   std::size_t heapTakes = 0;
 
   FreeLists() = default;
@@ -95,12 +96,16 @@ FreeLists& Lists() {
   return lists;
 }
 
-// An empty class takes a few frames at once: a moment with one more sequence of that size
-// than ever before then finds its frame waiting, instead of allocating in a steady frame.
+// An empty class takes a few frames at once, and as many as it has out (up to kMaxRefill):
+// a moment with one more sequence of that size than ever before then finds its frame
+// waiting, and a rising peak reaches the heap a few times, not at every new high.
+constexpr std::size_t kMaxRefill = 64;
+
 void Refill(FreeLists& lists, std::size_t c) {
   const std::size_t bytes = (c + 1) * FramePool::kClassSize;
-  const std::size_t count =
+  const std::size_t least =
       bytes <= FramePool::kSmallFrame ? FramePool::kSmallRefill : FramePool::kLargeRefill;
+  const std::size_t count = std::max(least, std::min(lists.out[c], kMaxRefill));
   for (std::size_t i = 0; i < count; ++i) {
     void* frame = ::operator new(bytes);
     ++lists.heapTakes;
@@ -128,6 +133,7 @@ void* FramePool::Allocate(std::size_t size) {
   FreeFrame* frame = lists.heads[c];
   Unpoison(frame, bytes);
   lists.heads[c] = frame->next;
+  ++lists.out[c];
   return frame;
 }
 
@@ -140,6 +146,7 @@ void FramePool::Free(void* frame, std::size_t size) noexcept {
   CheckNotPooled(frame);
   std::size_t c = ClassOf(size);
   FreeLists& lists = Lists();
+  if (lists.out[c] > 0) --lists.out[c];
   lists.heads[c] = new (frame) FreeFrame{lists.heads[c]};
   Poison(frame, (c + 1) * kClassSize);
 }

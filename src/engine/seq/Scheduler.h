@@ -53,7 +53,6 @@ class Scheduler {
   bool WaitOver(SeqTask& task, int64_t frame);
   void Finish(SeqTask& task);
   void Compact();
-  void Grow();
   SeqTask* Find(SeqHandle handle) const;
 
   Engine& engine_;
