@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "GameRun.h"
 #include "app/GameSetup.h"
 #include "app/Options.h"
 #include "app/StateDump.h"
@@ -43,44 +44,17 @@ void ReelAtThePond(app::Options& o) {
   o.fishingAgent = "reel";
 }
 
-// A new game from that start, with the sounds of the audio hook recorded by their number in
-// the sound list.
-struct SoundRun {
-  explicit SoundRun(const Start& start) {
-    options.headless = true;
-    options.newGame = true;
-    options.map = start.map;
-    options.pos = start.pos;
-    options.bag = start.bag;
-    options.crops = start.crops;
-    options.quests = start.quests;
-    if (start.more) start.more(options);
-    options.contentDir = ZEPH_CONTENT_DIR;
-    dump = std::make_unique<app::StateDump>(h.engine());
-    setup = std::make_unique<app::GameSetup>(h.engine(), options);
-    std::string error;
-    started = setup->Start(*dump, error);
-    EXPECT_TRUE(started) << error;
-    if (!started) return;
-    setup->controller()->hooks.audio.playSound = [this](int index, bool) {
-      sounds.push_back(index);
-    };
-    h.Step(30);
-  }
-  void Press(Key key, int framesAfter) {
-    h.Tap(key);
-    h.Step(framesAfter);
-  }
-  bool Heard(int sound) const {
-    return std::find(sounds.begin(), sounds.end(), sound) != sounds.end();
-  }
-
-  testkit::Harness h;
-  app::Options options;
-  std::unique_ptr<app::StateDump> dump;
-  std::unique_ptr<app::GameSetup> setup;
-  std::vector<int> sounds;
-  bool started = false;
+// A new game from that start, with the sounds of the audio hook recorded.
+struct SoundRun : apptest::GameRun {
+  explicit SoundRun(const Start& start)
+      : GameRun([&start](app::Options& o) {
+          o.map = start.map;
+          o.pos = start.pos;
+          o.bag = start.bag;
+          o.crops = start.crops;
+          o.quests = start.quests;
+          if (start.more) start.more(o);
+        }) {}
 };
 
 struct Action {

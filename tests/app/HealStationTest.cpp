@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "GameRun.h"
 #include "app/GameSetup.h"
 #include "app/Options.h"
 #include "app/StateDump.h"
@@ -21,40 +22,15 @@ namespace {
 constexpr int kHealSound = 11;  // "heal" in data/sounds.json
 
 // Inside the Healing Hall at 10:00, just below the station, with a party of two.
-struct HallRun {
-  HallRun() {
-    options.headless = true;
-    options.newGame = true;
-    options.map = 10;
-    options.pos = engine::Vec2{265.5f, 5.5f};
-    options.time = "10:00";
-    options.party = "Nibbun:8,Sproutle:8";
-    options.contentDir = ZEPH_CONTENT_DIR;
-    dump = std::make_unique<app::StateDump>(h.engine());
-    setup = std::make_unique<app::GameSetup>(h.engine(), options);
-    std::string error;
-    started = setup->Start(*dump, error);
-    EXPECT_TRUE(started) << error;
-    if (!started) return;
-    setup->controller()->hooks.audio.playSound = [this](int index, bool) {
-      sounds.push_back(index);
-    };
-    h.Step(30);
-  }
-  game::ZephletParty& party() {
-    return *game::PlayerController::Instance->gameObject().GetComponent<game::ZephletParty>();
-  }
-  void Press(engine::Key key, int frames = 60) {
-    h.Tap(key);
-    h.Step(frames);
-  }
-
-  testkit::Harness h;
-  app::Options options;
-  std::unique_ptr<app::StateDump> dump;
-  std::unique_ptr<app::GameSetup> setup;
-  std::vector<int> sounds;
-  bool started = false;
+struct HallRun : apptest::GameRun {
+  HallRun()
+      : GameRun([](app::Options& o) {
+          o.map = 10;
+          o.pos = engine::Vec2{265.5f, 5.5f};
+          o.time = "10:00";
+          o.party = "Nibbun:8,Sproutle:8";
+        }) {}
+  void Press(engine::Key key, int frames = 60) { GameRun::Press(key, frames); }
 };
 
 // Yes (the first answer) heals every member with the heal sound and says so; No (one down)

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "GameRun.h"
 #include "app/GameSetup.h"
 #include "app/Options.h"
 #include "app/StateDump.h"
@@ -26,40 +27,15 @@
 namespace {
 
 // The town at 10:00 with a party of two, the player just below the healer's spot.
-struct TownRun {
-  TownRun() {
-    options.headless = true;
-    options.newGame = true;
-    options.map = 2;
-    options.pos = engine::Vec2{128.5f, 18.5f};
-    options.time = "10:00";
-    options.party = "Nibbun:8,Sproutle:8";
-    options.contentDir = ZEPH_CONTENT_DIR;
-    dump = std::make_unique<app::StateDump>(h.engine());
-    setup = std::make_unique<app::GameSetup>(h.engine(), options);
-    std::string error;
-    started = setup->Start(*dump, error);
-    EXPECT_TRUE(started) << error;
-    if (!started) return;
-    setup->controller()->hooks.audio.playSound = [this](int index, bool) {
-      sounds.push_back(index);
-    };
-    h.Step(30);
-  }
-  game::ZephletParty& party() {
-    return *game::PlayerController::Instance->gameObject().GetComponent<game::ZephletParty>();
-  }
-  void Talk(engine::Key key, int frames = 90) {
-    h.Tap(key);
-    h.Step(frames);
-  }
-
-  testkit::Harness h;
-  app::Options options;
-  std::unique_ptr<app::StateDump> dump;
-  std::unique_ptr<app::GameSetup> setup;
-  std::vector<int> sounds;
-  bool started = false;
+struct TownRun : apptest::GameRun {
+  TownRun()
+      : GameRun([](app::Options& o) {
+          o.map = 2;
+          o.pos = engine::Vec2{128.5f, 18.5f};
+          o.time = "10:00";
+          o.party = "Nibbun:8,Sproutle:8";
+        }) {}
+  void Talk(engine::Key key, int frames = 90) { Press(key, frames); }
 };
 
 // A hurt party, the healer's Yes: the fade goes black and clears, the heal sound plays and
