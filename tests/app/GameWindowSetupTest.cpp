@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/GameSetup.h"
@@ -21,6 +22,7 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiPalette.h"
 #include "engine/ui/UiSlider.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/ui/UiText.h"
 #include "engine/ui/UiToggle.h"
 #include "game/battle/BattleSystem.h"
@@ -159,6 +161,34 @@ TEST(GameWindowMenu, KeysWalkTheWatch) {
 }
 
 // The touch screen's bag button opens the bag straight from the world: on the watch, as Tab.
+// Back from a page of the watch, the focus is on the button that opened it, not the first.
+TEST(GameWindowMenu, BackFromAPageFocusesTheButtonThatOpenedIt) {
+  GameRun run;
+  ASSERT_TRUE(run.started);
+  game::GameWindow& gw = run.gw();
+  run.h.Tap(engine::Key::Escape);
+  ASSERT_TRUE(gw.TopMenuShown());
+  for (const auto& [downs, page] : {std::pair{4, Menu::Settings}, std::pair{3, Menu::Player}}) {
+    for (int i = 0; i < downs; ++i) {
+      run.h.Tap(engine::Key::Down);
+      run.h.Step(2);
+    }
+    engine::UiSelectable* opener = run.h.engine().ui().Focused();
+    ASSERT_NE(opener, nullptr);
+    EXPECT_NE(opener, gw.firstSelected.Get());
+    run.h.Tap(engine::Key::Return);
+    run.h.Step(10);
+    ASSERT_EQ(gw.watchMenu(), page);
+    run.h.Tap(engine::Key::Escape);
+    run.h.Step(10);
+    ASSERT_EQ(gw.watchMenu(), Menu::None);
+    EXPECT_EQ(run.h.engine().ui().Focused(), opener);
+    // The next walk starts from the top again.
+    gw.OnFocus();
+    run.h.Step(2);
+  }
+}
+
 TEST(GameWindowMenu, TheBagFromTheWorldOpensOnTheWatch) {
   GameRun run(engine::PlatformType::Mobile);
   ASSERT_TRUE(run.started);

@@ -9,6 +9,7 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiPalette.h"
 #include "engine/ui/UiRect.h"
+#include "engine/ui/UiSelectable.h"
 #include "engine/ui/UiSystem.h"
 #include "game/core/GameController.h"
 #include "game/core/SaveLoad.h"
@@ -127,6 +128,9 @@ void GameWindow::PlaySound(int index) {
 }
 
 void GameWindow::ShowWatchButtons(bool on) {
+  if (!on)
+    if (engine::UiSelectable* focused = engine().ui().Focused())
+      opener_ = engine::Ref<engine::UiSelectable>(*focused);
   ShowWatchPart(topMenuButtons, on);
   for (const auto& part : withTheButtons) ShowWatchPart(part, on);
   const PlayerController* p = PlayerController::Instance;
@@ -209,6 +213,8 @@ void GameWindow::BackToTopMenu() {
     controller_->EnterMode(GameState::TopMenu, this, ModeHandlerFor());
   PlaySound(kWatchClosedSound);
   OnFocus();
+  if (engine::UiSelectable* back = opener_.Get())
+    if (back->gameObject().ActiveInHierarchy()) engine().ui().SetFocus(back);
 }
 
 // The bag closes through its own close, which would come back to the watch's buttons.

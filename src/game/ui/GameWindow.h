@@ -123,6 +123,8 @@ class GameWindow : public GenericWindow {
   GameController* controller_ = nullptr;
   WatchMenu menu_ = WatchMenu::None;
   bool closing_ = false;
+  // The watch's button that opened the page now shown: the focus comes back to it.
+  engine::Ref<engine::UiSelectable> opener_;
 };
 
 }  // namespace game
