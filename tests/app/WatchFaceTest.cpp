@@ -339,7 +339,7 @@ TEST_P(TouchLayout, AWatchPageLeavesNoMoneyPeekingOut) {
 
 // A wild battle hides the touch controls its panels would cover (interact and run lay under
 // the message box on the watch); the battle's end brings them back with free roam.
-TEST_P(TouchLayout, ABattleHidesTheActionButtonsUntilItEnds) {
+TEST_P(TouchLayout, ABattleHidesTheActionAndMenuButtonsUntilItEnds) {
   options.battleAgent = "first";
   options.party = "Nibbun:30";
   Start(1, engine::Vec2{73.5f, 19.5f});
@@ -347,8 +347,10 @@ TEST_P(TouchLayout, ABattleHidesTheActionButtonsUntilItEnds) {
   engine::GameObject& controls = *Named("OnScreenControls");
   engine::GameObject& interact = *NamedUnder(controls, "Interact");
   engine::GameObject& run = *NamedUnder(controls, "Run");
+  engine::GameObject& menu = *NamedUnder(controls, "Menu");
   ASSERT_TRUE(interact.ActiveInHierarchy());
   ASSERT_TRUE(run.ActiveInHierarchy());
+  ASSERT_TRUE(menu.ActiveInHierarchy());
   const game::ZephletBase* foe = setup->parts().zephlets->FindSpecies("Sproutle");
   ASSERT_NE(foe, nullptr);
   gc.StartBattle(foe, 2);
@@ -356,10 +358,12 @@ TEST_P(TouchLayout, ABattleHidesTheActionButtonsUntilItEnds) {
   h.Step(60);
   EXPECT_FALSE(interact.ActiveInHierarchy());
   EXPECT_FALSE(run.ActiveInHierarchy());
+  EXPECT_FALSE(menu.ActiveInHierarchy());
   ASSERT_TRUE(h.RunUntil([&] { return gc.state() == game::GameState::FreeRoam; }, 60 * 120));
   h.Step(5);
   EXPECT_TRUE(interact.ActiveInHierarchy());
   EXPECT_TRUE(run.ActiveInHierarchy());
+  EXPECT_TRUE(menu.ActiveInHierarchy());
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TouchLayout,

@@ -271,6 +271,8 @@ void GameController::HideTouchControlsForBattle() {
   if (OnPc()) return;
   SetMoveButtons(false);
   hooks.ui.showActionButtons(false);
+  // The menu button is the touch screen's top button: a battle has its own panels.
+  hooks.gameWindow.showTopButton(false);
 }
 
 void GameController::ToggleUI(bool turnOn) {
