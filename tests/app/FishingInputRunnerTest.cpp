@@ -19,22 +19,6 @@ constexpr int kUntilTheBite = 330;
 // rest lets it fall, so the line holds, and the rests bring the fish in.
 constexpr int kPulls = 150;
 
-std::string Pad(const char* button, int wait = 5) {
-  return std::string("pad ") + button + "\nwait " + std::to_string(wait) + "\n";
-}
-
-std::string Tap(int x, int y, int wait = 10) {
-  const std::string at = std::to_string(x) + " " + std::to_string(y);
-  return "pointer " + at + " down\nwait 3\npointer " + at + " up\nwait " + std::to_string(wait) +
-         "\n";
-}
-
-std::string Repeat(int n, const std::string& step) {
-  std::string s;
-  for (int i = 0; i < n; ++i) s += step;
-  return s;
-}
-
 // Right to face the water, South to cast; the worm (below the six tools) picked, right along
 // its row to Select. South pulls while held. The pulls after the landing cast again, so East
 // closes that second bait list with nothing chosen.

@@ -26,6 +26,24 @@ inline std::string GrassWalk(int pairs) {
 constexpr const char* kInGrass = "--new-game --party Nibbun:10 --map 1 --pos 73.5,19.5";
 constexpr const char* kBeforeRouteTrainer = "--new-game --party Nibbun:10 --map 1 --pos 66.5,14.5";
 
+// Script lines: a pad button pressed for a frame, a finger down and up at a point of the
+// reference screen, a step said n times; each followed by its wait in frames.
+inline std::string Pad(const char* button, int wait = 5) {
+  return std::string("pad ") + button + "\nwait " + std::to_string(wait) + "\n";
+}
+
+inline std::string Tap(int x, int y, int wait = 10) {
+  const std::string at = std::to_string(x) + " " + std::to_string(y);
+  return "pointer " + at + " down\nwait 3\npointer " + at + " up\nwait " + std::to_string(wait) +
+         "\n";
+}
+
+inline std::string Repeat(int n, const std::string& step) {
+  std::string s;
+  for (int i = 0; i < n; ++i) s += step;
+  return s;
+}
+
 // East along the path into the first trainer's view; the presses read its lines.
 inline std::string IntoTheRouteTrainersView() {
   std::string s = "hold D 70\nwait 120\n";

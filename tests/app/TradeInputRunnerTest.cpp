@@ -10,23 +10,6 @@ namespace tradeinput {
 // Its own suite name: the runner fixture lives in an unnamed namespace per build batch.
 class TradeInputRunner : public Runner {};
 
-std::string Pad(const char* button, int wait = 5) {
-  return std::string("pad ") + button + "\nwait " + std::to_string(wait) + "\n";
-}
-
-// A finger down and up at a point of the phone's 320 x 180 reference screen.
-std::string Tap(int x, int y, int wait = 10) {
-  const std::string at = std::to_string(x) + " " + std::to_string(y);
-  return "pointer " + at + " down\nwait 3\npointer " + at + " up\nwait " + std::to_string(wait) +
-         "\n";
-}
-
-std::string Repeat(int n, const std::string& step) {
-  std::string s;
-  for (int i = 0; i < n; ++i) s += step;
-  return s;
-}
-
 // The phone's controls and the menus' buttons, in reference pixels.
 constexpr int kDPadUp[] = {32, 133};
 constexpr int kUse[] = {300, 160};
